@@ -1,0 +1,23 @@
+# The tests and the benchmarks.
+
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+include(GoogleTest)
+
+file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS tests/*.cpp)
+add_executable(tovalee_tests ${test_sources})
+target_include_directories(tovalee_tests PRIVATE tests)
+target_link_libraries(tovalee_tests PRIVATE ${LAYERS} GTest::gmock GTest::gtest_main)
+target_precompile_headers(tovalee_tests PRIVATE tests/support/precompiled.h)
+# Test bodies gain nothing from optimisation, and it triples their compile time.
+target_compile_options(tovalee_tests PRIVATE -O0)
+gtest_discover_tests(tovalee_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTIES TIMEOUT 600)
+
+file(GLOB_RECURSE bench_sources CONFIGURE_DEPENDS bench/*.cpp)
+if(bench_sources)
+add_executable(tovalee_bench EXCLUDE_FROM_ALL ${bench_sources} tests/support/sandbox.cpp tests/support/allocations.cpp)
+target_include_directories(tovalee_bench PRIVATE bench tests)
+target_link_libraries(tovalee_bench PRIVATE ${LAYERS} benchmark::benchmark benchmark::benchmark_main)
+target_precompile_headers(tovalee_bench PRIVATE src/platform/precompiled.h <benchmark/benchmark.h>)
+endif()

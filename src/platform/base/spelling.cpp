@@ -1,0 +1,42 @@
+#include "platform/base/spelling.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cctype>
+#include <numeric>
+#include <vector>
+
+namespace Platform {
+namespace {
+
+/// Keeps the search cheap whatever a file holds.
+constexpr std::size_t longestCompared = 100;
+
+bool SameLetter(unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); }
+
+std::size_t EditDistance(std::string_view a, std::string_view b) {
+    std::vector<std::size_t> row(b.size() + 1);
+    std::iota(row.begin(), row.end(), 0);
+    for (const char letter : a) {
+        std::size_t diagonal = row[0]++;
+        for (std::size_t i = 1; i < row.size(); ++i) {
+            const std::size_t replaced = diagonal + (SameLetter(letter, b[i - 1]) ? 0 : 1);
+            diagonal = row[i];
+            row[i] = std::min({replaced, row[i] + 1, row[i - 1] + 1});
+        }
+    }
+    return row.back();
+}
+
+}  // namespace
+
+std::string DidYouMean(std::string_view wrong, std::span<const std::string> valid) {
+    if (valid.empty()) return "";
+    const auto distance = [&](std::string_view name) {
+        return EditDistance(wrong.substr(0, longestCompared), name.substr(0, longestCompared));
+    };
+    return fmt::format("; did you mean \"{}\"?", *std::ranges::min_element(valid, {}, distance));
+}
+
+}  // namespace Platform

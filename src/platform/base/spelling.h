@@ -1,0 +1,13 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace Platform {
+
+/// The end of an error message about a wrong name: `; did you mean "x"?` with the nearest of `valid`, or nothing
+/// when there are none.
+std::string DidYouMean(std::string_view wrong, std::span<const std::string> valid);
+
+}  // namespace Platform
