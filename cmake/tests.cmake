@@ -11,13 +11,14 @@ target_link_libraries(tovalee_tests PRIVATE ${LAYERS} GTest::gmock GTest::gtest_
 target_precompile_headers(tovalee_tests PRIVATE tests/support/precompiled.h)
 # Test bodies gain nothing from optimisation, and it triples their compile time.
 target_compile_options(tovalee_tests PRIVATE -O0)
-gtest_discover_tests(tovalee_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTIES TIMEOUT 600)
+
+# Each test gets a process of its own, since the game has static state. Suites named Long... carry the label "long".
+set(discovery DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+gtest_discover_tests(tovalee_tests ${discovery} TEST_FILTER "-Long*" PROPERTIES TIMEOUT 180)
+gtest_discover_tests(tovalee_tests ${discovery} TEST_FILTER "Long*" PROPERTIES TIMEOUT 1200 LABELS long)
 
 file(GLOB_RECURSE bench_sources CONFIGURE_DEPENDS bench/*.cpp)
-if(bench_sources)
 add_executable(tovalee_bench EXCLUDE_FROM_ALL ${bench_sources} tests/support/sandbox.cpp tests/support/allocations.cpp)
 target_include_directories(tovalee_bench PRIVATE bench tests)
 target_link_libraries(tovalee_bench PRIVATE ${LAYERS} benchmark::benchmark benchmark::benchmark_main)
 target_precompile_headers(tovalee_bench PRIVATE src/platform/precompiled.h <benchmark/benchmark.h>)
-endif()

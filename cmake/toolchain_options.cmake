@@ -9,8 +9,8 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
 # Fused multiply-adds would make a run differ between processors.
 add_compile_options(-ffp-contract=off -Wall -Wextra)
-# Type descriptions take member offsets in polymorphic classes, and designated initialisers leave defaults out.
-add_compile_options(-Wno-invalid-offsetof -Wno-missing-field-initializers)
+# Designated initialisers leave defaults out on purpose.
+add_compile_options(-Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # g++ 12 raises these in correct code.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow)

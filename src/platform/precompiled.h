@@ -23,3 +23,10 @@
 #include <utility>
 #include <variant>
 #include <vector>
+
+#include "platform/base/log.h"
+#include "platform/frame/time.h"
+#include "platform/reflect/describe.h"
+#include "platform/scene/asset.h"
+#include "platform/scene/registry.h"
+#include "platform/scene/scene.h"

@@ -1,0 +1,66 @@
+#include <CLI/CLI.hpp>
+
+#include "app/options.h"
+
+namespace App {
+namespace {
+
+/// The build bakes the content next to the program.
+std::filesystem::path DefaultContent() {
+    std::error_code ignored;
+    return std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path() / "content";
+}
+
+std::string CheckWatch(const std::string& address) {
+    const bool isWellFormed = address.find('.', address.find(':')) != std::string::npos;
+    return isWellFormed ? "" : "expected OBJECT:Type.member, such as Hero:Transform.position";
+}
+
+void AddPlayOptions(CLI::App& app, Options& options) {
+    app.add_option("--scene", options.scene, "Start in this scene instead of the first")->type_name("NAME");
+    app.add_flag("--headless", options.headless,
+                 "Use no display or sound device, and run at full speed on simulated clocks");
+    app.add_option("--frames", options.frames, "Quit after this many frames")
+        ->type_name("N")
+        ->check(CLI::NonNegativeNumber.description(""));
+    app.add_option("--frame-time", options.frameTime, "Give every frame this length (headless: 1/60 by default)")
+        ->type_name("SECONDS")
+        ->check(CLI::PositiveNumber.description(""));
+    app.add_option("--watch", options.watches, "Print this member every frame, as a line of JSON; may be repeated")
+        ->type_name("OBJECT:Type.member")
+        ->allow_extra_args(false)
+        ->check(CheckWatch);
+    app.add_flag("--strict", options.strict, "Exit with 1 if an error was logged");
+}
+
+}  // namespace
+
+std::variant<Options, ExitCode> ParseCommandLine(int argc, char** argv) {
+    Options options;
+    options.content = DefaultContent();
+
+    CLI::App app("Tovalee, a side-scrolling platformer. Without a subcommand it plays the game.", "tovalee");
+    app.footer("Bad arguments or bad content exit with 2.");
+    app.require_subcommand(0, 1);
+    CLI::App* check = app.add_subcommand("check", "Load every scene, template and asset, and report what is wrong");
+    CLI::App* bake =
+        app.add_subcommand("bake", "Let terrain, ropes and the like build themselves, and write the result");
+    for (CLI::App* command : {&app, check, bake}) {
+        command->add_option("--content", options.content, "The content folder (default: the one the build baked)")
+            ->type_name("DIR")
+            ->required(command == bake);
+    }
+    bake->add_option("--out", options.bakeOutput, "Where to write the baked content")->type_name("DIR")->required();
+    AddPlayOptions(app, options);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error) == 0 ? ExitCode::Success : ExitCode::BadInput;
+    }
+    if (check->parsed()) options.command = Options::Command::Check;
+    if (bake->parsed()) options.command = Options::Command::Bake;
+    return options;
+}
+
+}  // namespace App

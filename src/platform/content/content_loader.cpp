@@ -1,0 +1,353 @@
+#include "platform/content/content_loader.h"
+
+#include "platform/base/spelling.h"
+#include "platform/reflect/codec.h"
+#include "platform/scene/life_cycle.h"
+#include "platform/scene/object_path.h"
+
+namespace Platform {
+namespace {
+
+// Templates multiply what a file holds; these bound the result.
+constexpr int deepestHierarchy = 200;
+constexpr std::size_t mostCreated = 2'000'000;
+
+const Value::List& ListOrEmpty(const Value& description, std::string_view key) {
+    static const Value::List empty;
+    const Value* list = description.Find(key);
+    return list ? list->Items() : empty;
+}
+
+/// A file holds `{"objects": [...]}`, or just one object.
+std::span<const Value> ObjectsOf(const Value& document) {
+    if (!document.Find("objects")) return {&document, 1};
+    if (document.Members().size() > 1) throw ContentError("\"objects\" must be the file's only member");
+    return document.Find("objects")->Items();
+}
+
+const TypeInfo& TypeOf(const Value& description, const TypeInfo& base) {
+    description.Members();
+    const Value* name = description.Find("type");
+    if (!name) throw ContentError("\"type\" is missing");
+    return TypeInfo::Named(name->Text(), base);
+}
+
+/// Members that the loader acts on itself. A field that is also called "type" or "id" is written "$type" or "$id".
+bool IsStructural(std::string_view key, const Object& target) {
+    if (!As<SceneObject>(&target)) return key == "type" || key == "id";
+    return key == "id" || key == "components" || key == "children" || key == "template" || key == "overrides";
+}
+
+std::string_view FieldName(std::string_view key) { return key.substr(key.starts_with('$') ? 1 : 0); }
+
+/// An object's description holds its transform's members too.
+Object& HolderOf(std::string_view key, Object& target) {
+    auto* object = As<SceneObject>(&target);
+    if (object && (key == "position" || key == "rotation" || key == "scale")) return object->GetTransform();
+    return target;
+}
+
+bool MayHoldReferences(const ValueType& type) {
+    return type.reference || type.record || (type.element && MayHoldReferences(*type.element));
+}
+
+}  // namespace
+
+ContentLoader::ContentLoader(std::string path, Value parsed) : document(std::move(parsed)) {
+    current.scope = &scopes.emplace_back(Scope{nullptr, std::move(path)});
+}
+
+ContentLoader::~ContentLoader() {
+    for (Transform* root : roots) LifeCycle::Discard(root->Owner());
+}
+
+template <class Work>
+void ContentLoader::ExplainingFailure(Work work) {
+    try {
+        work();
+    } catch (const std::exception& failure) {
+        std::string place = current.origin && current.target ? current.target->Label() : "";
+        if (As<Asset>(current.target) && current.origin) place = current.origin->Path() + ":" + place;
+        if (!Place().empty()) place += (place.empty() ? "" : ".") + Place();
+        throw ContentError(
+            fmt::format("{}.json: {}{}{}", current.scope->path, place, place.empty() ? "" : ": ", failure.what()));
+    }
+}
+
+std::span<Transform* const> ContentLoader::CreateObjects() {
+    ExplainingFailure([&] {
+        for (const Value& description : ObjectsOf(document)) CreateObject(description, nullptr, scopes.front(), 0);
+    });
+    for (Transform* root : roots) rootsByName.emplace(root->Owner().GetName(), root);
+    return roots;
+}
+
+void ContentLoader::Adopt(Asset& asset) {
+    ExplainingFailure([&] { Queue({&asset, &document, &scopes.front()}); });
+    created.push_back(&asset);
+}
+
+void ContentLoader::Fill() {
+    ExplainingFailure([&] {
+        // By index: reading may still come upon something described in place.
+        for (std::size_t i = 0; i < jobs.size(); ++i) {
+            current = jobs[i];
+            for (const auto& [key, value] : current.members->Members()) {
+                // Names are set already, and the index of roots views them.
+                if (IsStructural(key, *current.target) || (key == "name" && current.target == current.origin)) continue;
+                Object& holder = HolderOf(key, *current.target);
+                ReadField(holder.GetType(), &holder, FieldName(key), value, *this);
+            }
+        }
+        current.scope = &scopes.front();
+        // Assets first, since components look into theirs.
+        std::ranges::stable_partition(created, [](Object* object) { return As<Asset>(object) != nullptr; });
+        for (Object* object : created) {
+            auto* component = As<Component>(object);
+            current.target = object;
+            current.origin = component ? &component->Owner() : nullptr;
+            object->WhenLoaded();
+        }
+    });
+}
+
+std::vector<SceneObject*> ContentLoader::Release() {
+    std::vector<SceneObject*> objects;
+    for (Transform* root : std::exchange(roots, {})) objects.push_back(&root->Owner());
+    return objects;
+}
+
+SceneObject& ContentLoader::CreateObject(const Value& description, Transform* parent, Scope& scope, int depth) {
+    current = {parent ? &parent->Owner() : nullptr, nullptr, &scope, parent ? &parent->Owner() : nullptr};
+    if (depth > deepestHierarchy) throw ContentError("the objects are nested too deep");
+    if (created.size() > mostCreated) throw ContentError("there are too many objects");
+    description.Members();
+
+    const Value* base = description.Find("template");
+    SceneObject& object =
+        base ? CreateFromTemplate(base->Text(), parent, scope, depth) : CreateBareObject(description, parent);
+    const Job job{&object, &description, &scope, &object};
+    current = job;
+    Queue(job);
+
+    for (const Value& component : ListOrEmpty(description, "components")) {
+        current = job;
+        CreateComponent(component, object, scope);
+    }
+    AddRequirements(object);
+    for (const Value& child : ListOrEmpty(description, "children")) {
+        CreateObject(child, &object.GetTransform(), scope, depth + 1);
+    }
+    if (const Value* overrides = description.Find("overrides")) {
+        current = job;
+        for (const auto& [key, members] : overrides->Members()) {
+            current = job;
+            QueueOverride(key, members, object, scope);
+        }
+    }
+    return object;
+}
+
+SceneObject& ContentLoader::CreateBareObject(const Value& description, Transform* parent) {
+    const TypeInfo* transformType = &Transform::StaticType();
+    const Value* name = description.Find("name");
+    Within(std::string_view(name ? name->Text() : std::string_view()), [&] {
+        for (const Value& component : ListOrEmpty(description, "components")) {
+            const TypeInfo& type = TypeOf(component, Component::StaticType());
+            if (type.IsA(*transformType)) transformType = &type;
+            for (const TypeGetter required : type.requirements) {
+                if (required().IsA(*transformType)) transformType = &required();
+            }
+        }
+    });
+
+    SceneObject& object = SceneObject::CreateDetached(*transformType);
+    created.push_back(&object.GetTransform());
+    if (parent) {
+        parent->AttachChild(object.GetTransform());
+    } else {
+        roots.push_back(&object.GetTransform());
+    }
+    return object;
+}
+
+SceneObject& ContentLoader::CreateFromTemplate(const std::string& path, Transform* parent, Scope& scope, int depth) {
+    for (const Scope* user = &scope; user; user = user->outer) {
+        if (user->path == path) throw ContentError(fmt::format("the template \"{}\" includes itself", path));
+    }
+    if (!templates.contains(path)) templates.emplace(path, Assets::ReadJson(path));
+    const std::span<const Value> objects = ObjectsOf(templates[path]);
+    if (objects.size() != 1) throw ContentError(fmt::format("the template \"{}\" must hold one root object", path));
+
+    Scope& inner = scopes.emplace_back(Scope{&scope, path});
+    SceneObject& object = CreateObject(objects.front(), parent, inner, depth + 1);
+    scopesOfInstances.emplace(&object, &inner);
+    return object;
+}
+
+void ContentLoader::CreateComponent(const Value& description, SceneObject& object, Scope& scope) {
+    const TypeInfo& type = TypeOf(description, Component::StaticType());
+    const bool isItsTransform = object.GetTransform().GetType().IsA(type);
+    Component& component = isItsTransform ? object.GetTransform() : object.Attach(type);
+    if (!isItsTransform) created.push_back(&component);
+    Queue({&component, &description, &scope, &object});
+}
+
+void ContentLoader::AddRequirements(SceneObject& object) {
+    for (std::size_t i = 0; i < object.Components().size(); ++i) {
+        for (const TypeGetter required : object.Components()[i]->GetType().requirements) {
+            if (object.Find(required())) continue;
+            Component& added = object.Attach(required());
+            created.push_back(&added);
+            if (LifeCycle::editMode) added.WhenEditorReset();
+        }
+    }
+}
+
+/// The key is "Type", "Child/Path:Type", "Child/Path:" for the child object itself, or "#id".
+void ContentLoader::QueueOverride(const std::string& key, const Value& members, SceneObject& object, Scope& scope) {
+    const bool hasPath = key.find_first_of(":#") != std::string::npos;
+    Object* target = nullptr;
+    Within(std::string_view("overrides"),
+           [&] { target = &Locate((hasPath ? "./" : ".:") + key, Object::StaticType()); });
+
+    auto* component = As<Component>(target);
+    SceneObject* origin = component ? &component->Owner() : As<SceneObject>(target);
+    Queue({target, &members, &scope, origin ? origin : &object});
+}
+
+void ContentLoader::Queue(const Job& job) {
+    jobs.push_back(job);
+    Declare(*job.members, *job.target, *job.scope);
+    for (const auto& [key, value] : job.members->Members()) {
+        if (key == "name" && job.target == job.origin) job.origin->SetName(value.Text());
+        if (!value.IsList() && !value.IsMap()) continue;
+        if (const Member* field = job.target->GetType().FindField(FieldName(key))) {
+            current = job;
+            Within(field->name, [&] { CreateNested(*field->type, value, job); });
+        }
+    }
+}
+
+void ContentLoader::Declare(const Value& description, Object& object, Scope& scope) {
+    const Value* id = description.Find("id");
+    if (id && !scope.ids.emplace(id->Text(), &object).second) {
+        throw ContentError(fmt::format("the id \"{}\" is used twice", id->Text()));
+    }
+}
+
+/// Creates what is described in place of a reference, early enough for its id to be found from anywhere.
+void ContentLoader::CreateNested(const ValueType& type, const Value& value, const Job& job) {
+    if (!MayHoldReferences(type)) return;
+    if (value.IsList() && type.element) {
+        for (const Value& item : value.Items()) CreateNested(*type.element, item, job);
+    }
+    if (!value.IsMap()) return;
+    if (type.reference) {
+        CreateInPlace(value, *type.reference, job);
+        return;
+    }
+    for (const auto& [key, member] : value.Members()) {
+        const Member* field = type.record ? type.record().FindField(key) : nullptr;
+        if (const ValueType* inner = field ? field->type : type.element) CreateNested(*inner, member, job);
+    }
+}
+
+Object& ContentLoader::CreateInPlace(const Value& description, const ReferenceKind& kind, const Job& job) {
+    if (const auto made = job.scope->inPlace.find(&description); made != job.scope->inPlace.end()) return *made->second;
+
+    const TypeInfo& wanted = kind.type();
+    const TypeInfo& type = description.Find("type") || !wanted.CanCreate() ? TypeOf(description, wanted) : wanted;
+    Object* object = nullptr;
+    if (type.IsA(Asset::StaticType())) {
+        object = &ObjectStore::Adopt(type.Create());
+        ObjectStore::Tie(*object, *job.target);
+    } else if (type.IsA(Component::StaticType()) && job.origin) {
+        object = &job.origin->Attach(type);
+    } else {
+        throw ContentError(fmt::format("a {} cannot be described here", type.ShortName()));
+    }
+    job.scope->inPlace[&description] = object;
+
+    const Job interrupted = current;
+    Queue({object, &description, job.scope, job.origin});
+    current = interrupted;
+    created.push_back(object);
+    return *object;
+}
+
+Object& ContentLoader::Resolve(const Value& reference, const ReferenceKind& kind) {
+    Object& found =
+        reference.IsMap() ? CreateInPlace(reference, kind, Job(current)) : Locate(reference.Text(), kind.type());
+    if (kind.cast(&found)) return found;
+    if (auto* object = As<SceneObject>(&found)) {
+        for (Component* component : object->Components()) {
+            if (kind.cast(component)) return *component;
+        }
+    }
+    throw ContentError(fmt::format("\"{}\" is no {} and has none", found.Label(), kind.type().ShortName()));
+}
+
+/// "#id", "Object#id", an asset's path, or an object's or a template's path with an optional ":Type".
+Object& ContentLoader::Locate(std::string_view reference, const TypeInfo& wanted) {
+    if (const std::size_t hash = reference.find('#'); hash != std::string::npos) {
+        const std::string_view id = reference.substr(hash + 1);
+        return hash == 0 ? LocateId(id, current.origin, current.scope)
+                         : LocateId(id, &LocateObject(reference.substr(0, hash)), nullptr);
+    }
+    if (wanted.IsA(Asset::StaticType())) return Assets::Load(reference, wanted);
+
+    const std::size_t colon = std::min(reference.find(':'), reference.size());
+    const std::string_view path = reference.substr(0, colon);
+    const std::string_view typeName = reference.substr(std::min(colon + 1, reference.size()));
+    const bool isFile =
+        !path.starts_with('.') && !rootsByName.contains(path.substr(0, path.find('/'))) && Assets::Exists(path);
+    Object& found = isFile ? Assets::Load(path, Object::StaticType()) : LocateObject(path);
+
+    auto* object = As<SceneObject>(&found);
+    if (!object || typeName.empty()) return found;
+    if (Object* component = FindByTypeName(*object, typeName)) return *component;
+
+    std::vector<std::string> names;
+    for (Component* component : object->Components()) names.push_back(component->GetType().ShortName());
+    throw ContentError(fmt::format("\"{}\" has no {}{}", object->Path(), typeName, DidYouMean(typeName, names)));
+}
+
+SceneObject& ContentLoader::LocateObject(std::string_view path) {
+    const auto root = rootsByName.find(path.substr(0, path.find('/')));
+    const std::span<Transform* const> starts = root == rootsByName.end() ? roots : std::span(&root->second, 1);
+    if (SceneObject* object = FollowPath(starts, current.origin, path)) return *object;
+
+    std::vector<std::string> paths;
+    const bool fromOrigin = path.starts_with("./") && current.origin;
+    const std::string ownPath = fromOrigin ? current.origin->Path() : "";
+    for (const Transform* top : fromOrigin ? current.origin->GetTransform().Children() : roots) {
+        top->Owner().VisitTree(Inactive::Include, [&](const SceneObject& object) {
+            paths.push_back((fromOrigin ? "." : "") + object.Path().substr(ownPath.size()));
+            return true;
+        });
+    }
+    throw ContentError(fmt::format("there is no object or file \"{}\"{}", path, DidYouMean(path, paths)));
+}
+
+/// Looks in `scope` and the files that use it, then in the templates that `instance` or an ancestor was made from.
+Object& ContentLoader::LocateId(std::string_view id, const SceneObject* instance, const Scope* scope) const {
+    std::vector<const Scope*> searched;
+    for (; scope; scope = scope->outer) searched.push_back(scope);
+    for (const Transform* place = instance ? &instance->GetTransform() : nullptr; place; place = place->Parent()) {
+        for (auto [use, end] = scopesOfInstances.equal_range(&place->Owner()); use != end; ++use) {
+            searched.push_back(use->second);
+        }
+    }
+    for (const Scope* each : searched) {
+        if (const auto found = each->ids.find(id); found != each->ids.end()) return *found->second;
+    }
+
+    std::vector<std::string> ids;
+    for (const Scope* each : searched) {
+        for (const auto& entry : each->ids) ids.push_back(entry.first);
+    }
+    throw ContentError(fmt::format("there is no id \"{}\"{}", id, DidYouMean(id, ids)));
+}
+
+}  // namespace Platform

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <deque>
+#include <unordered_map>
+
+#include "platform/content/assets.h"
+#include "platform/reflect/stream.h"
+#include "platform/scene/scene_object.h"
+
+namespace Platform {
+
+/// Turns one content file into objects outside the scene. Everything is created first and filled in afterwards, so
+/// a reference may point anywhere. Failures are thrown as ContentError, naming the file and the place.
+class ContentLoader final : private Reader {
+public:
+    ContentLoader(std::string path, Value document);
+    /// Destroys the objects unless they were released.
+    ~ContentLoader() override;
+
+    /// Creates the objects of a scene or a template, with default values.
+    std::span<Transform* const> CreateObjects();
+    /// Takes the document as the description of this asset.
+    void Adopt(Asset& asset);
+
+    /// Reads every member, resolves every reference and runs the WhenLoaded hooks.
+    void Fill();
+    /// Hands over the roots.
+    std::vector<SceneObject*> Release();
+
+private:
+    /// One use of a file: ids belong to it, so that a template can be used many times.
+    struct Scope {
+        const Scope* outer = nullptr;
+        std::string path;
+        std::map<std::string, Object*, std::less<>> ids;
+        std::map<const Value*, Object*> inPlace;  ///< What was made for each description that stands for a reference.
+    };
+
+    /// Members to be read into something.
+    struct Job {
+        Object* target = nullptr;
+        const Value* members = nullptr;
+        Scope* scope = nullptr;
+        SceneObject* origin = nullptr;  ///< Where relative paths start; null inside an asset file.
+    };
+
+    template <class Work>
+    void ExplainingFailure(Work work);
+
+    SceneObject& CreateObject(const Value& description, Transform* parent, Scope& scope, int depth);
+    SceneObject& CreateBareObject(const Value& description, Transform* parent);
+    SceneObject& CreateFromTemplate(const std::string& path, Transform* parent, Scope& scope, int depth);
+    void CreateComponent(const Value& description, SceneObject& object, Scope& scope);
+    void AddRequirements(SceneObject& object);
+    void QueueOverride(const std::string& key, const Value& members, SceneObject& object, Scope& scope);
+    void Queue(const Job& job);
+    void CreateNested(const ValueType& type, const Value& value, const Job& job);
+    Object& CreateInPlace(const Value& description, const ReferenceKind& kind, const Job& job);
+    void Declare(const Value& description, Object& object, Scope& scope);
+
+    Object& Resolve(const Value& reference, const ReferenceKind& kind) override;
+    Object& Locate(std::string_view reference, const TypeInfo& wanted);
+    SceneObject& LocateObject(std::string_view path);
+    Object& LocateId(std::string_view id, const SceneObject* instance, const Scope* scope) const;
+
+    Value document;
+    std::map<std::string, Value> templates;
+    std::deque<Scope> scopes;
+    std::multimap<const SceneObject*, const Scope*> scopesOfInstances;
+    std::vector<Transform*> roots;
+    std::unordered_map<std::string_view, Transform*> rootsByName;
+    std::vector<Job> jobs;
+    std::vector<Object*> created;
+    Job current;  ///< What an error would be about.
+};
+
+}  // namespace Platform

@@ -1,0 +1,99 @@
+#include "platform/content/scene_writer.h"
+
+#include "platform/content/assets.h"
+#include "platform/reflect/codec.h"
+#include "platform/scene/life_cycle.h"
+#include "platform/scene/scene.h"
+
+namespace Platform {
+namespace {
+
+class SceneWriter final : private Writer {
+public:
+    Value Write() {
+        // All members first: only then is it known what is referred to, and so needs an id.
+        std::vector<Object*> everything;
+        Scene::VisitAll(Inactive::Include, [&](SceneObject& object) {
+            everything.push_back(&object);
+            everything.insert(everything.end(), object.Components().begin(), object.Components().end());
+            return true;
+        });
+        for (Object* object : everything) members[object] = {};
+        for (Object* object : everything) members[object] = ChangedMembers(*object);
+
+        Value::List objects;
+        for (const Transform* root : Scene::Roots()) {
+            if (!LifeCycle::IsPersistent(root->Owner())) objects.push_back(Assemble(root->Owner()));
+        }
+        return Value::Map{{"objects", std::move(objects)}};
+    }
+
+private:
+    Value Refer(Object& target) override {
+        auto* asset = As<Asset>(&target);
+        if (asset && !asset->Path().empty()) return asset->Path();
+        if (!asset && !members.contains(&target)) return ReferToTemplate(target);
+
+        const auto [entry, isFirst] = ids.emplace(&target, std::to_string(ids.size()));
+        if (!asset || !isFirst) return "#" + entry->second;
+        return Describe(*asset, ChangedMembers(*asset));
+    }
+
+    static Value ReferToTemplate(Object& target) {
+        auto* component = As<Component>(&target);
+        const std::string path = Assets::TemplatePath(component ? component->Owner() : target);
+        if (path.empty()) throw ContentError(fmt::format("a reference to \"{}\" cannot be stored", target.Label()));
+        return component ? path + ":" + component->GetType().name : path;
+    }
+
+    Value::Map ChangedMembers(Object& object) {
+        object.BeforeStored();
+        const TypeInfo& type = object.GetType();
+        Value written = WriteFields(type, &object, *this);
+        Value::Map changed;
+        for (auto& [name, value] : written.Members()) {
+            if (value == *DefaultsOf(type).Find(name)) continue;
+            changed.emplace_back(name == "type" || name == "id" ? "$" + name : name, std::move(value));
+        }
+        return changed;
+    }
+
+    const Value& DefaultsOf(const TypeInfo& type) {
+        Value& fields = defaults[&type];
+        Writer plain;
+        if (fields.IsNull()) fields = WriteFields(type, type.Create().get(), plain);
+        return fields;
+    }
+
+    Value::Map Describe(const Object& object, Value::Map description) const {
+        if (const auto id = ids.find(&object); id != ids.end())
+            description.emplace(description.begin(), "id", id->second);
+        if (!As<SceneObject>(&object)) description.emplace(description.begin(), "type", object.GetType().name);
+        return description;
+    }
+
+    Value Assemble(SceneObject& object) {
+        Value::List components;
+        for (Component* component : object.Components()) {
+            components.emplace_back(Describe(*component, std::move(members[component])));
+        }
+        Value::List children;
+        for (const Transform* child : object.GetTransform().Children()) children.push_back(Assemble(child->Owner()));
+
+        Value::Map description = Describe(object, std::move(members[&object]));
+        description.emplace_back("components", std::move(components));
+        if (!children.empty()) description.emplace_back("children", std::move(children));
+        return description;
+    }
+
+    // Keyed by address, but only ever searched.
+    std::unordered_map<const Object*, Value::Map> members;
+    std::unordered_map<const Object*, std::string> ids;
+    std::unordered_map<const TypeInfo*, Value> defaults;
+};
+
+}  // namespace
+
+Value WriteScene() { return SceneWriter().Write(); }
+
+}  // namespace Platform

@@ -1,0 +1,14 @@
+#include "platform/content/settings.h"
+
+#include "platform/reflect/describe.h"
+
+namespace Platform {
+
+DESCRIBE(Settings, Record, FIELDS(scenes, layers, version, buildNumber));
+
+Settings& Settings::Get() {
+    static Settings settings;
+    return settings;
+}
+
+}  // namespace Platform

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <map>
+
+#include "platform/scene/object.h"
+
+namespace Platform {
+
+/// The content folder's `settings.json`.
+struct Settings {
+    DESCRIBED(Settings);
+
+    /// Paths without the extension. A scene's name is the last part of its path; its build index is its place here.
+    std::vector<std::string> scenes;
+    /// The names of layers 0 to 31.
+    std::vector<std::string> layers{"Default"};
+    std::string version = "1.0";
+    int buildNumber = 1;
+
+    static Settings& Get();
+};
+
+}  // namespace Platform

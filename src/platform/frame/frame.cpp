@@ -1,0 +1,58 @@
+#include "platform/frame/frame.h"
+
+#include "platform/content/scene_loader.h"
+#include "platform/frame/time.h"
+#include "platform/scene/hook_schedule.h"
+#include "platform/scene/life_cycle.h"
+#include "platform/scene/object_store.h"
+
+namespace Platform {
+namespace {
+
+void HearTheOutsideWorld() { Routines::Resume(Routines::Phase::RealTime); }
+
+void StepPhysics() {
+    HookSchedule::RunPendingStarts();
+    while (Time::NextPhysicsStep()) {
+        HookSchedule::Run(Hook::PhysicsStep);
+        Routines::Resume(Routines::Phase::PhysicsStep);
+    }
+}
+
+void Update() {
+    HookSchedule::Run(Hook::Frame);
+    HookSchedule::RunPendingStarts();
+    Routines::Resume(Routines::Phase::Frame);
+    HookSchedule::Run(Hook::LateFrame);
+}
+
+void Present() { HookSchedule::RunPendingStarts(); }
+
+void FinishFrame() {
+    Routines::Resume(Routines::Phase::EndOfFrame);
+    LifeCycle::DestroyDue();
+    SceneLoader::ApplyPendingChange();
+    ObjectStore::CollectGarbage();
+}
+
+}  // namespace
+
+void RunFrame(float realSeconds) {
+    Time::BeginFrame(realSeconds);
+    HearTheOutsideWorld();
+    StepPhysics();
+    Update();
+    Present();
+    FinishFrame();
+}
+
+void ShutDown() {
+    SceneLoader::CancelPendingChange();
+    LifeCycle::Unload(LifeCycle::Unloading::SceneOnly);
+    LifeCycle::Unload(LifeCycle::Unloading::PersistentToo);
+    // Frees the routines, which all died with their owners.
+    Routines::Resume(Routines::Phase::EndOfFrame);
+    ObjectStore::CollectGarbage();
+}
+
+}  // namespace Platform

@@ -1,0 +1,81 @@
+#include "platform/scene/object_path.h"
+
+#include <charconv>
+
+#include "platform/reflect/codec.h"
+#include "platform/scene/scene.h"
+
+namespace Platform {
+namespace {
+
+/// Cuts the text up to the next separator off the front of `rest`.
+std::string_view TakePart(std::string_view& rest, char separator) {
+    const std::size_t end = std::min(rest.find(separator), rest.size());
+    const std::string_view part = rest.substr(0, end);
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+    return part;
+}
+
+const Value* Descend(const Value& value, std::string_view part) {
+    if (!value.IsList()) return value.Find(part);
+    std::size_t index = std::string::npos;
+    if (part.size() == 1) index = std::string_view("xyzw").find(part);
+    std::from_chars(part.data(), part.data() + part.size(), index);
+    return index < value.Items().size() ? &value.Items()[index] : nullptr;
+}
+
+std::optional<Value> ReadMember(Object& object, std::string_view memberPath) {
+    const Member* member = object.GetType().FindValue(TakePart(memberPath, '.'));
+    if (!member) return {};
+    Writer writer;
+    const Value whole = member->Write(object, writer);
+    const Value* value = &whole;
+    while (value && !memberPath.empty()) value = Descend(*value, TakePart(memberPath, '.'));
+    return value ? std::optional(*value) : std::nullopt;
+}
+
+}  // namespace
+
+SceneObject* FollowPath(std::span<Transform* const> roots, const SceneObject* origin, std::string_view path) {
+    // Null stands for the scene itself, above the roots.
+    const Transform* place = path.starts_with('.') && origin ? &origin->GetTransform() : nullptr;
+    while (!path.empty()) {
+        const std::string_view part = TakePart(path, '/');
+        if (part == ".") continue;
+        if (part == "..") {
+            if (!place) return nullptr;
+            place = place->Parent();
+            continue;
+        }
+        const std::span<Transform* const> choices = place ? place->Children() : roots;
+        const auto found =
+            std::ranges::find_if(choices, [&](Transform* each) { return each->Owner().GetName() == part; });
+        if (found == choices.end()) return nullptr;
+        place = *found;
+    }
+    return place ? &place->Owner() : nullptr;
+}
+
+Object* FindByTypeName(SceneObject& object, std::string_view typeName) {
+    if (object.GetType().IsCalled(typeName)) return &object;
+    for (Component* component : object.Components()) {
+        if (std::ranges::any_of(component->GetType().lineage, [&](auto* type) { return type->IsCalled(typeName); })) {
+            return component;
+        }
+    }
+    return nullptr;
+}
+
+std::optional<Value> ReadMember(std::string_view address) {
+    SceneObject* object = Scene::FindByPath(TakePart(address, ':'));
+    if (!object) return {};
+    // The type's name may have dots of its own.
+    for (std::size_t dot = address.find('.'); dot != std::string::npos; dot = address.find('.', dot + 1)) {
+        if (Object* holder = FindByTypeName(*object, address.substr(0, dot))) {
+            return ReadMember(*holder, address.substr(dot + 1));
+        }
+    }
+    return {};
+}
+
+}  // namespace Platform

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+
+#include "platform/prelude.h"
+
+/// The real game loop without a window, on the repository's `content/` folder; for tests and benchmarks.
+class Sandbox {
+public:
+    Sandbox();
+    Sandbox(const Sandbox&) = delete;
+    ~Sandbox();
+
+    /// Makes a scene of these objects, written as in a scene file's "objects" but without the brackets, the running
+    /// one. Its components are created and enabled; they start in the first frame.
+    void Load(std::string_view objects);
+    /// The same, after a bake.
+    void LoadBaked(std::string_view objects);
+    /// Bakes and loads a scene file of the content folder, such as "scenes/Level_1".
+    void LoadScene(const std::string& path);
+    /// Adds an asset or a template to the content folder, in memory.
+    void Provide(const std::string& path, std::string json);
+
+    void Step(int frames = 1);
+    void StepSeconds(float seconds);
+    /// Steps until the condition holds; false if it still doesn't after `maxSeconds`.
+    bool StepUntil(const std::function<bool()>& condition, float maxSeconds = 10);
+
+    /// These throw when there is no such object or component.
+    SceneObject& At(std::string_view path) const;
+    template <class T>
+    T& Get(std::string_view path) const {
+        return At(path).Require<T>();
+    }
+    Vector2 PositionOf(std::string_view path) const { return At(path).GetTransform().PositionXY(); }
+
+    /// The lines logged since the last call.
+    std::vector<std::string> TakeLog();
+
+    /// The folder of the running program, which also holds `tovalee` and the baked content.
+    static std::filesystem::path BuildFolder();
+
+    float frameTime = 1.f / 60;
+    /// Empty at first, and removed afterwards.
+    const std::filesystem::path scratchFolder;
+
+protected:
+    std::vector<std::string> untakenErrors;
+
+private:
+    std::vector<std::string> log;
+};
