@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/physics/physics_settings.h"
 #include "platform/scene/object.h"
 
 namespace Platform {
@@ -14,10 +15,13 @@ struct Settings {
     std::vector<std::string> scenes;
     /// The names of layers 0 to 31.
     std::vector<std::string> layers{"Default"};
+    PhysicsSettings physics;
     std::string version = "1.0";
     int buildNumber = 1;
 
     static Settings& Get();
+
+    void WhenLoaded() { physics.ResolveLayers(layers); }
 };
 
 }  // namespace Platform

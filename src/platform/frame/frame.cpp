@@ -2,6 +2,7 @@
 
 #include "platform/content/scene_loader.h"
 #include "platform/frame/time.h"
+#include "platform/physics/physics_step.h"
 #include "platform/scene/hook_schedule.h"
 #include "platform/scene/life_cycle.h"
 #include "platform/scene/object_store.h"
@@ -15,6 +16,7 @@ void StepPhysics() {
     HookSchedule::RunPendingStarts();
     while (Time::NextPhysicsStep()) {
         HookSchedule::Run(Hook::PhysicsStep);
+        Physics::Step(Time::physicsStep);
         Routines::Resume(Routines::Phase::PhysicsStep);
     }
 }

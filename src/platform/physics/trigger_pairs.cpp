@@ -1,0 +1,118 @@
+#include "platform/physics/trigger_pairs.h"
+
+#include "platform/physics/bodies/rigid_body.h"
+#include "platform/physics/collider_space.h"
+#include "platform/physics/physics_settings.h"
+
+namespace Platform {
+namespace {
+
+using TriggerHook = void (Component::*)(Collider&);
+
+bool BelongTogether(Collider& a, Collider& b) {
+    return &a.Owner() == &b.Owner() || (a.AttachedBody() && a.AttachedBody() == b.AttachedBody());
+}
+
+bool FormPair(Collider& a, Collider& b) {
+    return (a.IsTrigger() || b.IsTrigger()) && !BelongTogether(a, b) &&
+           PhysicsSettings::Get().LayersCollide(a.Owner().Layer(), b.Owner().Layer()) && a.IsTouching(b);
+}
+
+void Send(SceneObject& object, TriggerHook hook, Collider& other) {
+    object.Send([&](Component& component) {
+        if (object.IsActive()) (component.*hook)(other);
+    });
+}
+
+/// A rigid body's object hears of the colliders below it, too.
+void Tell(Collider& collider, TriggerHook hook, Collider& other) {
+    SceneObject& object = collider.Owner();
+    SceneObject& carrier = collider.AttachedBody() ? collider.AttachedBody()->Owner() : object;
+    Send(object, hook, other);
+    if (&carrier != &object) Send(carrier, hook, other);
+}
+
+void TellBoth(Collider& a, Collider& b, TriggerHook hook) {
+    Tell(a, hook, b);
+    Tell(b, hook, a);
+}
+
+}  // namespace
+
+TriggerPairs& TriggerPairs::Get() {
+    static TriggerPairs& pairs = *new TriggerPairs;
+    return pairs;
+}
+
+void TriggerPairs::Step() {
+    ColliderSpace::Get().TakeChanged(changed);
+    for (Collider* collider : changed) Reconsider(*collider);
+    SendExits();
+    SendEntersAndStays();
+}
+
+void TriggerPairs::Forget(Collider& collider) {
+    const auto known = partners.find(&collider);
+    if (known == partners.end()) return;
+    while (!known->second.empty()) Part(collider, *known->second.back());
+    partners.erase(known);
+    SendExits();
+}
+
+TriggerPairs::Key TriggerPairs::KeyOf(const Collider& a, const Collider& b) {
+    return {std::min(a.Serial(), b.Serial()), std::max(a.Serial(), b.Serial())};
+}
+
+void TriggerPairs::Reconsider(Collider& collider) {
+    if (const auto known = partners.find(&collider); known != partners.end()) {
+        const std::vector<Collider*>& others = known->second;
+        for (size_t i = others.size(); i-- > 0;) {
+            if (!FormPair(collider, *others[i])) Part(collider, *others[i]);
+        }
+    }
+    if (!collider.IsPresent()) return;
+    for (Collider* other : ColliderSpace::Get().Near(collider.GetShape().GetExtent().Grown(Collider::touchGap))) {
+        if (FormPair(collider, *other)) Join(collider, *other);
+    }
+}
+
+void TriggerPairs::Join(Collider& a, Collider& b) {
+    const Pair pair = a.Serial() < b.Serial() ? Pair{&a, &b} : Pair{&b, &a};
+    if (!pairs.try_emplace(KeyOf(a, b), pair).second) return;
+    partners[&a].push_back(&b);
+    partners[&b].push_back(&a);
+}
+
+void TriggerPairs::Part(Collider& a, Collider& b) {
+    const Pair pair = pairs.extract(KeyOf(a, b)).mapped();
+    std::erase(partners[&a], &b);
+    std::erase(partners[&b], &a);
+    ++partings;
+    if (pair.hasEntered) exits.push_back(pair);
+}
+
+void TriggerPairs::SendExits() {
+    if (std::exchange(isSending, true)) return;
+    for (size_t i = 0; i < exits.size(); ++i)
+        TellBoth(*exits[i].first, *exits[i].second, &Component::WhenTriggerExited);
+    exits.clear();
+    isSending = false;
+}
+
+void TriggerPairs::SendEntersAndStays() {
+    for (auto next = pairs.begin(); next != pairs.end();) {
+        const Key key = next->first;
+        const uint64_t partingsBefore = partings;
+        Pair& pair = next->second;
+        const bool isNew = !std::exchange(pair.hasEntered, true);
+
+        isSending = true;
+        TellBoth(*pair.first, *pair.second, isNew ? &Component::WhenTriggerEntered : &Component::WhenTriggerStayed);
+        isSending = false;
+        SendExits();
+
+        next = partings == partingsBefore ? std::next(next) : pairs.upper_bound(key);
+    }
+}
+
+}  // namespace Platform
