@@ -30,6 +30,7 @@ void AddPlayOptions(CLI::App& app, Options& options) {
         ->type_name("OBJECT:Type.member")
         ->allow_extra_args(false)
         ->check(CheckWatch);
+    app.add_option("--screenshot", options.screenshot, "Save a picture of the last frame")->type_name("FILE.png");
     app.add_flag("--strict", options.strict, "Exit with 1 if an error was logged");
 }
 

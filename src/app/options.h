@@ -23,6 +23,7 @@ struct Options {
     std::optional<int> frames;
     std::optional<float> frameTime;
     std::vector<std::string> watches;
+    std::filesystem::path screenshot;
     bool strict = false;
 };
 

@@ -7,6 +7,8 @@
 #include "platform/content/scene_loader.h"
 #include "platform/frame/frame.h"
 #include "platform/frame/time.h"
+#include "platform/render/drawing.h"
+#include "platform/render/window.h"
 #include "platform/scene/object_path.h"
 
 namespace App {
@@ -35,12 +37,22 @@ void PrintWatches(const std::vector<std::string>& watches) {
     fmt::print("{}\n", Value(std::move(line)).ToJson());
 }
 
+/// A failure must not keep the scene from unloading, which is when the game saves.
+void SaveScreenshot(const std::filesystem::path& file) {
+    try {
+        Drawing::Screenshot().Save(file);
+    } catch (const std::exception& failure) {
+        Log::Error("No screenshot was saved: {}", failure.what());
+    }
+}
+
 bool ShouldGoOn(const Options& options) { return !interrupted && (!options.frames || Time::Frame() < *options.frames); }
 
 }  // namespace
 
 ExitCode Play(const Options& options) {
     QuitInOrderOnSignals();
+    if (!options.headless) Window::Open("Tovalee");
     LoadFirstScene(options);
 
     FramePacer pacer;
@@ -49,7 +61,9 @@ ExitCode Play(const Options& options) {
         RunFrame(options.frameTime.value_or(elapsed));
         PrintWatches(options.watches);
     }
+    if (!options.screenshot.empty()) SaveScreenshot(options.screenshot);
     ShutDown();
+    Window::Close();
     return options.strict && Log::ErrorCount() > 0 ? ExitCode::ErrorsLogged : ExitCode::Success;
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/physics/physics_settings.h"
+#include "platform/base/name.h"
 #include "platform/scene/object.h"
 
 namespace Platform {
@@ -16,6 +17,8 @@ struct Settings {
     /// The names of layers 0 to 31.
     std::vector<std::string> layers{"Default"};
     PhysicsSettings physics;
+    /// From the back to the front.
+    std::vector<Name> sortingLayers{"Default"_name};
     std::string version = "1.0";
     int buildNumber = 1;
 

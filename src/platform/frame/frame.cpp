@@ -3,6 +3,9 @@
 #include "platform/content/scene_loader.h"
 #include "platform/frame/time.h"
 #include "platform/physics/physics_step.h"
+#include "platform/render/draw_queue.h"
+#include "platform/render/drawing.h"
+#include "platform/render/renderer_index.h"
 #include "platform/scene/hook_schedule.h"
 #include "platform/scene/life_cycle.h"
 #include "platform/scene/object_store.h"
@@ -28,7 +31,11 @@ void Update() {
     HookSchedule::Run(Hook::LateFrame);
 }
 
-void Present() { HookSchedule::RunPendingStarts(); }
+void Present() {
+    HookSchedule::RunPendingStarts();
+    RendererIndex::Get().UpdateVisibility();
+    Drawing::DrawToWindow();
+}
 
 void FinishFrame() {
     Routines::Resume(Routines::Phase::EndOfFrame);
@@ -41,6 +48,7 @@ void FinishFrame() {
 
 void RunFrame(float realSeconds) {
     Time::BeginFrame(realSeconds);
+    DrawQueue::Clear();
     HearTheOutsideWorld();
     StepPhysics();
     Update();

@@ -1,8 +1,14 @@
 #include "platform/maths/curve.h"
 
 #include "platform/maths/key_span.h"
+#include "platform/reflect/describe.h"
 
 namespace Platform {
+
+DESCRIBE(Curve::Key, Record, FIELDS(time, value, inTangent, outTangent));
+DESCRIBE(Curve, Record, FIELDS(keys));
+
+void Curve::WhenLoaded() { std::ranges::stable_sort(keys, {}, &Key::time); }
 
 Curve Curve::Constant(float value) { return {{Key{0, value}}}; }
 

@@ -2,11 +2,17 @@
 
 #include <vector>
 
+#include "platform/scene/object.h"
+
 namespace Platform {
 
 /// A value over time: cubic Hermite segments between keys, holding the end values beyond the first and last.
 struct Curve {
+    DESCRIBED(Curve);
+
     struct Key {
+        DESCRIBED(Key);
+
         float time = 0;
         float value = 0;
         float inTangent = 0;   ///< The slope arriving at the key.
@@ -24,6 +30,7 @@ struct Curve {
     /// 0 when there are no keys.
     float Evaluate(float time) const;
 
+    void WhenLoaded();
     bool operator==(const Curve&) const = default;
 };
 

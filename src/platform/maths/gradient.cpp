@@ -1,6 +1,7 @@
 #include "platform/maths/gradient.h"
 
 #include "platform/maths/key_span.h"
+#include "platform/reflect/describe.h"
 
 namespace Platform {
 namespace {
@@ -14,6 +15,15 @@ T Sample(const std::vector<Key>& keys, T Key::*value, Gradient::Mode mode, float
 }
 
 }  // namespace
+
+DESCRIBE(Gradient::ColorKey, Record, FIELDS(time, color));
+DESCRIBE(Gradient::AlphaKey, Record, FIELDS(time, alpha));
+DESCRIBE(Gradient, Record, FIELDS(colorKeys, alphaKeys, mode));
+
+void Gradient::WhenLoaded() {
+    std::ranges::stable_sort(colorKeys, {}, &ColorKey::time);
+    std::ranges::stable_sort(alphaKeys, {}, &AlphaKey::time);
+}
 
 Gradient Gradient::Between(Color start, Color end) { return {{{0, start}, {1, end}}, {{0, start.a}, {1, end.a}}}; }
 

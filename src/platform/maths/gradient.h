@@ -3,17 +3,22 @@
 #include <vector>
 
 #include "platform/maths/color.h"
+#include "platform/scene/object.h"
 
 namespace Platform {
 
 /// A colour over time, holding the end keys beyond the first and last. Without keys it is opaque white.
 struct Gradient {
+DESCRIBED(Gradient);
+
     enum class Mode {
         Blend,
         Fixed,  ///< Each key's value holds from the key before it, with no blending.
     };
 
     struct ColorKey {
+DESCRIBED(ColorKey);
+
         float time = 0;
         Color color = Color::white;  ///< Its alpha is not read.
 
@@ -21,6 +26,8 @@ struct Gradient {
     };
 
     struct AlphaKey {
+DESCRIBED(AlphaKey);
+
         float time = 0;
         float alpha = 1;
 
@@ -36,6 +43,7 @@ struct Gradient {
 
     Color Evaluate(float time) const;
 
+    void WhenLoaded();
     bool operator==(const Gradient&) const = default;
 };
 

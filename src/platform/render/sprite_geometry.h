@@ -1,0 +1,21 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/render/sprite.h"
+#include "platform/render/vertex.h"
+
+namespace Platform {
+
+/// How a sprite with a border covers an area of another size. The corners always keep their size.
+enum class SpriteFill {
+    Stretch,
+    Tile,        ///< Repeats at its own size; the last tile is cut off.
+    WholeTiles,  ///< Repeats, stretched so that no tile is cut.
+};
+
+/// Appends the quads that cover `area`, where one pixel of the sprite measures `unitsPerPixel`.
+void AppendSlicedSprite(std::vector<Vertex>& corners, const Sprite& sprite, Rect area, float unitsPerPixel,
+                        SpriteFill fill, Color32 color);
+
+}  // namespace Platform
