@@ -13,8 +13,9 @@ protected:
 
     /// Loads the objects after one named "Camera".
     void LoadInView(std::string_view objects) {
-        Load(R"({"name": "Camera", "position": [0, 0, -10], "components": [{"type": "Camera", "background": "#000000"}]},)" +
-             std::string(objects));
+        Load(
+            R"({"name": "Camera", "position": [0, 0, -10], "components": [{"type": "Camera", "background": "#000000"}]},)" +
+            std::string(objects));
     }
 
     /// Draws the scene and reads one pixel.

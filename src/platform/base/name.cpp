@@ -1,5 +1,7 @@
 #include "platform/base/name.h"
 
+#include <fmt/format.h>
+
 #include <deque>
 #include <unordered_map>
 
@@ -32,3 +34,7 @@ Name::Name(std::string_view text) {
 const std::string& Name::Text() const { return Table().texts[index]; }
 
 }  // namespace Platform
+
+// Formatting a Name needs this, and <fmt/core.h> only declares it.
+template auto fmt::formatter<fmt::string_view>::format(const fmt::string_view&, fmt::format_context& context) const
+    -> decltype(context.out());

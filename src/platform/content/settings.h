@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "platform/physics/physics_settings.h"
 #include "platform/base/name.h"
+#include "platform/physics/physics_settings.h"
 #include "platform/scene/object.h"
 
 namespace Platform {

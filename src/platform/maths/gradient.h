@@ -9,7 +9,7 @@ namespace Platform {
 
 /// A colour over time, holding the end keys beyond the first and last. Without keys it is opaque white.
 struct Gradient {
-DESCRIBED(Gradient);
+    DESCRIBED(Gradient);
 
     enum class Mode {
         Blend,
@@ -17,7 +17,7 @@ DESCRIBED(Gradient);
     };
 
     struct ColorKey {
-DESCRIBED(ColorKey);
+        DESCRIBED(ColorKey);
 
         float time = 0;
         Color color = Color::white;  ///< Its alpha is not read.
@@ -26,7 +26,7 @@ DESCRIBED(ColorKey);
     };
 
     struct AlphaKey {
-DESCRIBED(AlphaKey);
+        DESCRIBED(AlphaKey);
 
         float time = 0;
         float alpha = 1;

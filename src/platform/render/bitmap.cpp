@@ -66,7 +66,8 @@ void Bitmap::Save(const std::filesystem::path& file) const {
 Bitmap Bitmap::Resized(int newWidth, int newHeight) const {
     if (newWidth == width && newHeight == height) return *this;
     Bitmap resized = Filled(newWidth, newHeight, {});
-    stbir_resize_uint8(&pixels.front().r, width, height, 0, &resized.pixels.front().r, newWidth, newHeight, 0, channels);
+    stbir_resize_uint8(&pixels.front().r, width, height, 0, &resized.pixels.front().r, newWidth, newHeight, 0,
+                       channels);
     return resized;
 }
 

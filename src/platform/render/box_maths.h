@@ -24,10 +24,13 @@ Bounds BoundsAround(const Items& items, Point pointOf = {}) {
 /// The axis-aligned box around a box that is moved, turned and scaled.
 constexpr Bounds Transformed(const Bounds& box, const Matrix& pose) {
     const auto reach = [&pose](int axis, float extent) { return Max(pose.Column(axis), -pose.Column(axis)) * extent; };
-    return {pose.TransformPoint(box.center), reach(0, box.extents.x) + reach(1, box.extents.y) + reach(2, box.extents.z)};
+    return {pose.TransformPoint(box.center),
+            reach(0, box.extents.x) + reach(1, box.extents.y) + reach(2, box.extents.z)};
 }
 
 /// Grown in x and y.
-constexpr Bounds Padded(const Bounds& box, float margin) { return {box.center, box.extents + Vector3(margin, margin, 0)}; }
+constexpr Bounds Padded(const Bounds& box, float margin) {
+    return {box.center, box.extents + Vector3(margin, margin, 0)};
+}
 
 }  // namespace Platform

@@ -16,7 +16,8 @@ DESCRIBE(Camera, Component,
 
 Camera* Camera::Main() {
     auto found = std::ranges::find_if(cameras, [](Camera* each) { return each->Owner().Tag() == "MainCamera"_name; });
-    if (found == cameras.end()) found = std::ranges::find_if(cameras, [](Camera* each) { return !each->targetTexture; });
+    if (found == cameras.end())
+        found = std::ranges::find_if(cameras, [](Camera* each) { return !each->targetTexture; });
     return found == cameras.end() ? nullptr : *found;
 }
 
@@ -71,7 +72,8 @@ Vector3 Camera::ScreenToViewportPoint(Vector3 point) const {
 }
 
 Vector2 Camera::HalfSizeAt(float distance) const {
-    const float height = orthographic ? orthographicSize : std::tan(fieldOfView / 2 * Maths::degreesToRadians) * distance;
+    const float height =
+        orthographic ? orthographicSize : std::tan(fieldOfView / 2 * Maths::degreesToRadians) * distance;
     return {height * Aspect(), height};
 }
 

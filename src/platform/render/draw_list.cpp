@@ -10,8 +10,8 @@ DrawList::State StateOf(const Paint& paint) {
     if (!material) return {.shader = &Shader::Default(), .clip = paint.clip};
     const Vector2 scale = material->textureScale;
     const Vector2 offset = material->textureOffset;
-    return {&material->GetShader(), material->blend, material->stencil, {scale.x, scale.y, offset.x, offset.y},
-            paint.clip};
+    return {
+        &material->GetShader(), material->blend, material->stencil, {scale.x, scale.y, offset.x, offset.y}, paint.clip};
 }
 
 const Texture* TextureOf(const Paint& paint, Name property) {

@@ -33,7 +33,9 @@ const DrawList& PrepareOverlays() {
     return BatchInOrder({});
 }
 
-Gl::Surface WholeOf(Texture* target) { return {target, Rect::FromCorners({}, target ? target->Size() : Screen::Size())}; }
+Gl::Surface WholeOf(Texture* target) {
+    return {target, Rect::FromCorners({}, target ? target->Size() : Screen::Size())};
+}
 
 /// The screen and the cameras' working images are remade only when their size changes.
 Texture& Reuse(Ref<Texture>& texture, Vector2 size) {
@@ -121,7 +123,8 @@ const DrawList& Prepare(const Camera& camera) {
         camera, [](const Renderer& renderer, const Bounds& bounds) { order.Add(renderer, bounds.center); });
     const Frustum frustum(camera.ViewProjection());
     for (const QueuedDraw& draw : DrawQueue::Draws()) {
-        if (!draw.isOverlay && camera.DrawsLayer(draw.place.objectLayer) && frustum.Touches(draw.bounds)) order.Add(draw);
+        if (!draw.isOverlay && camera.DrawsLayer(draw.place.objectLayer) && frustum.Touches(draw.bounds))
+            order.Add(draw);
     }
     return BatchInOrder(frustum);
 }

@@ -32,8 +32,8 @@ Rect Frustum::AreaBetween(float lowZ, float highZ) const {
         // Following an edge to the two depths gives the corners of the slices seen there. An
         // edge that does not lead into the scene has no such corners, and counts whole.
         const bool leadsIn = far.z > near.z;
-        for (const float t : {leadsIn ? (lowZ - near.z) / (far.z - near.z) : 0,
-                              leadsIn ? (highZ - near.z) / (far.z - near.z) : 1}) {
+        for (const float t :
+             {leadsIn ? (lowZ - near.z) / (far.z - near.z) : 0, leadsIn ? (highZ - near.z) / (far.z - near.z) : 1}) {
             const Vector2 point = Lerp(near, far, t).XY();
             low = Min(low, point);
             high = Max(high, point);

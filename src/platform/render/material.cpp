@@ -19,7 +19,8 @@ DESCRIBE(Material, Asset,
 
 void Material::WhenLoaded() {
     if (!Shader::Find(shader)) {
-        throw ContentError(fmt::format("there is no shader \"{}\"{}", shader, DidYouMean(shader.Text(), Shader::Names())));
+        throw ContentError(
+            fmt::format("there is no shader \"{}\"{}", shader, DidYouMean(shader.Text(), Shader::Names())));
     }
 }
 

@@ -28,8 +28,8 @@ void Mesh::SetPositions(std::span<const Vector3> values) {
     for (std::size_t i = 0; i < vertices.size(); ++i) vertices[i].position = positions[i];
     bounds.reset();
     for (MeshRenderer* user : users) {
- if (user) user->InvalidateBounds();
-}
+        if (user) user->InvalidateBounds();
+    }
 }
 
 void Mesh::SetUvs(std::span<const Vector2> values) {

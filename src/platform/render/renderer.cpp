@@ -7,7 +7,8 @@
 
 namespace Platform {
 
-DESCRIBE(Renderer, Component, FIELDS(sortingLayer, sortingOrder, material), WATCHED(isVisible, IsVisible), WATCHED(bounds, WorldBounds));
+DESCRIBE(Renderer, Component, FIELDS(sortingLayer, sortingOrder, material), WATCHED(isVisible, IsVisible),
+         WATCHED(bounds, WorldBounds));
 
 Material& Renderer::OwnMaterial() {
     const auto owned = ObjectStore::Dependants(*this);

@@ -13,10 +13,11 @@ std::unordered_map<Name, const Shader*>& ShadersByName() {
 }  // namespace
 
 Shader::Shader(Source definition) : name(definition.name), source(std::move(definition)) {
-    source.properties.insert(source.properties.begin(),
-                             {ShaderProperty::Texture("_MainTex"),
-                              ShaderProperty::Vector("_Color", ToVector(Color::white)).PerInstance()});
-    if (std::cmp_greater(std::ranges::count_if(source.properties, &ShaderProperty::perInstance), maxInstanceProperties)) {
+    source.properties.insert(
+        source.properties.begin(),
+        {ShaderProperty::Texture("_MainTex"), ShaderProperty::Vector("_Color", ToVector(Color::white)).PerInstance()});
+    if (std::cmp_greater(std::ranges::count_if(source.properties, &ShaderProperty::perInstance),
+                         maxInstanceProperties)) {
         throw std::logic_error(fmt::format("The shader \"{}\" has too many per-instance properties", name));
     }
     ShadersByName()[name] = this;

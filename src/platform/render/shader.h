@@ -26,7 +26,9 @@ struct ShaderProperty {
     Vector4 initial;
     bool perInstance = false;  ///< An instanced draw may give an array of it. Only the vertex code can read it.
 
-    static ShaderProperty Float(std::string_view name, float initial = 0) { return {Name(name), Kind::Float, {initial}}; }
+    static ShaderProperty Float(std::string_view name, float initial = 0) {
+        return {Name(name), Kind::Float, {initial}};
+    }
     static ShaderProperty Vector(std::string_view name, Vector4 initial = {}) {
         return {Name(name), Kind::Vector, initial};
     }

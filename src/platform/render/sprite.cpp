@@ -8,7 +8,8 @@ namespace Platform {
 namespace {
 
 Ref<Sprite> Cut(Texture& texture, const SpriteCut& cut) {
-    const Ref<Sprite> sprite = Sprite::Create(texture, cut.rect, cut.pivot.value_or(texture.pivot), texture.pixelsPerUnit);
+    const Ref<Sprite> sprite =
+        Sprite::Create(texture, cut.rect, cut.pivot.value_or(texture.pivot), texture.pixelsPerUnit);
     sprite->border = cut.border;
     return sprite;
 }
@@ -29,7 +30,9 @@ Ref<Sprite> CutByName(const std::string& sheet, const std::string& name) {
     throw ContentError(fmt::format("\"{}\" has no sprite \"{}\"{}", sheet, name, DidYouMean(name, names)));
 }
 
-bool IsDescribedAsSprite(const std::string& path) { return Assets::Exists(path) && Assets::ReadJson(path).Find("texture"); }
+bool IsDescribedAsSprite(const std::string& path) {
+    return Assets::Exists(path) && Assets::ReadJson(path).Find("texture");
+}
 
 Asset* Import(const std::string& path) {
     if (const std::size_t colon = path.find(':'); colon != std::string::npos) {

@@ -57,8 +57,9 @@ void AppendSlicedSprite(std::vector<Vertex>& corners, const Sprite& sprite, Rect
     Slice(rows, {low.y, high.y, uv.y, uv.Max().y}, {sprite.rect.height, border.y, border.w}, unitsPerPixel, fill);
     for (const Strip& row : rows) {
         for (const Strip& column : columns) {
-            const auto quad = QuadCorners(Rect::FromCorners({column.from, row.from}, {column.to, row.to}),
-                                          Rect::FromCorners({column.uvFrom, row.uvFrom}, {column.uvTo, row.uvTo}), color);
+            const auto quad =
+                QuadCorners(Rect::FromCorners({column.from, row.from}, {column.to, row.to}),
+                            Rect::FromCorners({column.uvFrom, row.uvFrom}, {column.uvTo, row.uvTo}), color);
             corners.insert(corners.end(), quad.begin(), quad.end());
         }
     }

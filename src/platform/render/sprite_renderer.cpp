@@ -14,7 +14,8 @@ SpriteFill FillFor(SpriteRenderer::DrawMode drawMode, SpriteRenderer::TileMode t
 }  // namespace
 
 DESCRIBE(SpriteRenderer, Renderer, FIELDS(sprite, color, flipX, flipY, drawMode, tileMode, size),
-         PROPERTY(sprite, GetSprite, SetSprite), PROPERTY(flipX, FlipX, SetFlipX), PROPERTY(flipY, FlipY, SetFlipY), PROPERTY(size, Size, SetSize), PROPERTY(drawMode, GetDrawMode, SetDrawMode));
+         PROPERTY(sprite, GetSprite, SetSprite), PROPERTY(flipX, FlipX, SetFlipX), PROPERTY(flipY, FlipY, SetFlipY),
+         PROPERTY(size, Size, SetSize), PROPERTY(drawMode, GetDrawMode, SetDrawMode));
 
 void SpriteRenderer::Draw(DrawList& list) const {
     if (!sprite || color.a <= 0) return;

@@ -1,7 +1,7 @@
 #include "platform/render/trail_renderer.h"
 
-#include "platform/reflect/describe.h"
 #include "platform/frame/time.h"
+#include "platform/reflect/describe.h"
 
 namespace Platform {
 

@@ -2,6 +2,7 @@
 
 #include "platform/reflect/describe.h"
 #include "platform/tiles/tilemap_collider.h"
+#include "platform/tiles/tilemap_renderer.h"
 
 namespace Platform {
 
@@ -19,6 +20,7 @@ void Tilemap::WhenLoaded() {
     for (const std::string& row : rows) size.x = std::max(size.x, static_cast<int>(row.size()));
     ++revision;
     for (TilemapCollider* collider : Owner().FindAll<TilemapCollider>()) collider->NoteNewTiles();
+    for (TilemapRenderer* renderer : Owner().FindAll<TilemapRenderer>()) renderer->NoteNewTiles();
 }
 
 char Tilemap::TileAt(Vector2Int cell) const {

@@ -25,6 +25,8 @@ public:
 
     CellBounds GetCellBounds() const { return {origin, origin + size}; }
     bool HasTile(Vector2Int cell) const { return TileAt(cell) != noTile; }
+    /// The character in the cell; a blank for an empty one.
+    char TileAt(Vector2Int cell) const;
     /// Differs after the tiles have changed.
     int Revision() const { return revision; }
 
@@ -32,7 +34,6 @@ private:
     static constexpr char noTile = ' ';
 
     void WhenLoaded() override;
-    char TileAt(Vector2Int cell) const;
 
     std::vector<std::string> rows;
     Vector2Int origin;

@@ -89,7 +89,8 @@ TEST_F(CameraTest, TheIndexFindsWhatATestOfEveryRendererFinds) {
         camera.GetTransform().SetPosition({random.InsideUnitCircle() * 100, -10});
 
         std::vector<Renderer*> found, expected;
-        RendererIndex::Get().ForEachSeenBy(camera, [&](Renderer& renderer, const Bounds&) { found.push_back(&renderer); });
+        RendererIndex::Get().ForEachSeenBy(camera,
+                                           [&](Renderer& renderer, const Bounds&) { found.push_back(&renderer); });
         std::ranges::copy_if(all, std::back_inserter(expected), &Renderer::IsVisible);
         std::ranges::sort(found);
         std::ranges::sort(expected);

@@ -7,16 +7,19 @@
 #include "platform/render/sorting_group.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/trail_renderer.h"
+#include "platform/tiles/tilemap.h"
 #include "support/picture_test.h"
 
 namespace Platform {
 namespace {
 
 const Shader stripes({.name = "Test/Stripes",
-                      .properties = {ShaderProperty::Float("_Edge", 0.5f), ShaderProperty::Vector("_Right", {0, 0, 1, 1})},
+                      .properties = {ShaderProperty::Float("_Edge", 0.5f),
+                                     ShaderProperty::Vector("_Right", {0, 0, 1, 1})},
                       .fragment = "return ViewPoint().x < _Edge ? color : _Right;"});
 const Shader layered({.name = "Test/Layered",
-                      .properties = {ShaderProperty::TextureArray("_Layers"), ShaderProperty::Float("_Layer").PerInstance()},
+                      .properties = {ShaderProperty::TextureArray("_Layers"),
+                                     ShaderProperty::Float("_Layer").PerInstance()},
                       .vertex = "custom.x = _Layer;",
                       .fragment = "return texture(_Layers, vec3(uv, custom.x)) * color;"});
 const Shader broken({.name = "Test/Broken", .fragment = "return nothing;"});
@@ -187,7 +190,9 @@ TEST_F(DrawingTest, CamerasDrawToTexturesAndFinishTheirImage) {
     Material& dimming = NewAsset<Material>();
     dimming.color = {0.5f, 1, 1};
     TheCamera().targetTexture = nullptr;
-    TheCamera().finishImage = [&](Texture& source, Texture& destination) { Drawing::Copy(source, destination, &dimming); };
+    TheCamera().finishImage = [&](Texture& source, Texture& destination) {
+        Drawing::Copy(source, destination, &dimming);
+    };
     EXPECT_THAT(PixelAt(50, 75), LooksLike(Color(0.5f, 0, 0)));
     EXPECT_EQ(PixelAt(50, 25), Color::black);
 }
@@ -230,7 +235,8 @@ TEST_F(DrawingTest, AMeshIsFoundAfterItsPointsMoveIntoView) {
 TEST_F(DrawingTest, InstancesTakeTheirOwnValuesForOneFrame) {
     Material& material = NewAsset<Material>();
     material.shader = layered.GetName();
-    material.SetTexture("_Layers"_name, Texture::CreateArray({Texture::Create(1, 1, {1, 1, 0}), Texture::Create(4, 2, blue)}));
+    material.SetTexture("_Layers"_name,
+                        Texture::CreateArray({Texture::Create(1, 1, {1, 1, 0}), Texture::Create(4, 2, blue)}));
     PropertyBlock properties;
     properties.SetFloats("_Layer"_name, std::vector{0.f, 0.f, 1.f});
     properties.SetColors("_Color"_name, std::vector{red, green, Color::white});
@@ -277,6 +283,17 @@ TEST_F(DrawingTest, ATrailLastsForItsTime) {
     EXPECT_EQ(ColorAt({2, 0}), Color::black);
 }
 
+TEST_F(DrawingTest, ATilemapDrawsOnlyTheTilesInView) {
+    LoadInView(R"({"name": "Map", "position": [-100, 0], "scale": [2, 2],
+                   "components": [{"type": "TilemapRenderer", "legend": {"#": "builtin/white"}}]})");
+    Step();
+    Get<Tilemap>("Map").SetRows({std::string(1000, '#'), std::string(1000, '?')});
+    EXPECT_EQ(ColorAt({-4.9f, 3}), Color::white);
+    EXPECT_EQ(ColorAt({4.9f, 3}), Color::white);
+    EXPECT_EQ(ColorAt({0, 1}), Color::black);
+    EXPECT_EQ(Drawing::Prepare(TheCamera()).Vertices().size(), 6u * 4);
+}
+
 TEST_F(DrawingTest, EqualMaterialsShareABatchAndASteadyFrameDoesNotAllocate) {
     SpriteRenderer* last = nullptr;
     for (int i = 0; i < 50; ++i) (last = &AddSquare(red))->OwnMaterial().color = green;
@@ -301,7 +318,8 @@ protected:
     }
 
     void Show(std::string_view sprite) {
-        LoadInView(fmt::format(R"({{"name": "Image", "components": [{{"type": "SpriteRenderer", "sprite": "{}"}}]}})", sprite));
+        LoadInView(fmt::format(R"({{"name": "Image", "components": [{{"type": "SpriteRenderer", "sprite": "{}"}}]}})",
+                               sprite));
     }
 };
 

@@ -64,7 +64,8 @@ std::string Declarations(const Shader& shader, GLenum stage) {
         if (!property.perInstance) {
             code += fmt::format("uniform {} {};\n", TypeName(property.kind), property.name);
         } else if (stage == GL_VERTEX_SHADER) {
-            code += fmt::format("layout(location = {}) in {} {};\n", location++, TypeName(property.kind), property.name);
+            code +=
+                fmt::format("layout(location = {}) in {} {};\n", location++, TypeName(property.kind), property.name);
         }
     }
     return code;
