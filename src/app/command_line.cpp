@@ -16,7 +16,22 @@ std::string CheckWatch(const std::string& address) {
     return isWellFormed ? "" : "expected OBJECT:Type.member, such as Hero:Transform.position";
 }
 
+void AddHostOptions(CLI::App& app, Platform::Host& host) {
+    using enum Platform::Host::Kind;
+    static const std::map<std::string, Platform::Host::Kind> kinds{
+        {"desktop", Desktop}, {"android", Android}, {"editor", Editor}};
+    app.add_option_function<std::string>(
+           "--platform", [&host](const std::string& name) { host.kind = kinds.at(name); },
+           "Behave as on this platform (default: desktop)")
+        ->type_name("")
+        ->check(CLI::IsMember(kinds));
+    app.add_flag("--tv", host.isTelevision, "Behave as on a television");
+    app.add_flag("--development", host.isDevelopmentBuild, "Behave as a development build");
+}
+
 void AddPlayOptions(CLI::App& app, Options& options) {
+    app.add_option("--data", options.data, "Keep saves and preferences here (default: ~/.local/share/tovalee)")
+        ->type_name("DIR");
     app.add_option("--scene", options.scene, "Start in this scene instead of the first")->type_name("NAME");
     app.add_flag("--headless", options.headless,
                  "Use no display or sound device, and run at full speed on simulated clocks");
@@ -26,6 +41,9 @@ void AddPlayOptions(CLI::App& app, Options& options) {
     app.add_option("--frame-time", options.frameTime, "Give every frame this length (headless: 1/60 by default)")
         ->type_name("SECONDS")
         ->check(CLI::PositiveNumber.description(""));
+    app.add_option("--seed", options.seed, "Seed the random numbers (headless or scripted: 0 by default)")
+        ->type_name("N");
+    app.add_option("--input", options.inputScript, "Play this input script, and quit at its end")->type_name("FILE");
     app.add_option("--watch", options.watches, "Print this member every frame, as a line of JSON; may be repeated")
         ->type_name("OBJECT:Type.member")
         ->allow_extra_args(false)
@@ -53,6 +71,7 @@ std::variant<Options, ExitCode> ParseCommandLine(int argc, char** argv) {
     }
     bake->add_option("--out", options.bakeOutput, "Where to write the baked content")->type_name("DIR")->required();
     AddPlayOptions(app, options);
+    AddHostOptions(app, options.host);
 
     try {
         app.parse(argc, argv);

@@ -6,6 +6,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/services/application.h"
+
 namespace App {
 
 /// How the program ends.
@@ -18,6 +20,10 @@ struct Options {
     Command command = Command::Play;
     std::filesystem::path content;
     std::filesystem::path bakeOutput;
+    std::filesystem::path data;
+    std::filesystem::path inputScript;
+    Platform::Host host;
+    std::optional<std::int64_t> seed;
     std::string scene;
     bool headless = false;
     std::optional<int> frames;

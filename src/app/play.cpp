@@ -3,13 +3,20 @@
 #include <csignal>
 
 #include "app/frame_pacer.h"
+#include "app/script/input_script.h"
+#include "platform/audio/audio_output.h"
+#include "platform/base/files.h"
 #include "platform/base/log.h"
 #include "platform/content/scene_loader.h"
 #include "platform/frame/frame.h"
 #include "platform/frame/time.h"
+#include "platform/input/hardware.h"
+#include "platform/maths/random.h"
 #include "platform/render/drawing.h"
 #include "platform/render/window.h"
 #include "platform/scene/object_path.h"
+#include "platform/services/data_folder.h"
+#include "platform/services/wall_clock.h"
 
 namespace App {
 namespace {
@@ -18,10 +25,38 @@ using namespace Platform;
 
 constexpr float headlessFrameTime = 1.f / 60;
 
-volatile std::sig_atomic_t interrupted = 0;
-
 void QuitInOrderOnSignals() {
-    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { interrupted = 1; });
+    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { Application::Quit(); });
+}
+
+void SetUpServices(const Options& options) {
+    Host::Current() = options.host;
+    Host::Current().hasPlayer = !options.headless;
+    if (!options.data.empty()) DataFolder::Use(options.data);
+    if (options.headless) WallClock::Simulate();
+
+    const bool mustRepeat = options.headless || !options.inputScript.empty();
+    Random::InitState(options.seed.value_or(mustRepeat ? 0 : WallClock::UtcNow().time_since_epoch().count()));
+}
+
+/// The window and the input and sound devices, open for as long as this lives.
+struct Devices {
+    Devices() {
+        Window::Open("Tovalee");
+        InputHardware::Open();
+        AudioOutput::OpenDevice();
+    }
+    Devices(const Devices&) = delete;
+    ~Devices() {
+        AudioOutput::Close();
+        InputHardware::Close();
+        Window::Close();
+    }
+};
+
+std::optional<InputScript> ReadScript(const std::filesystem::path& file) {
+    if (file.empty()) return {};
+    return InputScript(Files::Read(file), file);
 }
 
 void LoadFirstScene(const Options& options) {
@@ -46,24 +81,29 @@ void SaveScreenshot(const std::filesystem::path& file) {
     }
 }
 
-bool ShouldGoOn(const Options& options) { return !interrupted && (!options.frames || Time::Frame() < *options.frames); }
+bool ShouldGoOn(const Options& options) {
+    return !Application::IsQuitting() && (!options.frames || Time::Frame() < *options.frames);
+}
 
 }  // namespace
 
 ExitCode Play(const Options& options) {
     QuitInOrderOnSignals();
-    if (!options.headless) Window::Open("Tovalee");
+    SetUpServices(options);
+    std::optional<InputScript> script = ReadScript(options.inputScript);
+    std::optional<Devices> devices;
+    if (!options.headless) devices.emplace();
     LoadFirstScene(options);
 
     FramePacer pacer;
-    while (ShouldGoOn(options)) {
+    while ((!script || script->Advance()) && ShouldGoOn(options)) {
         const float elapsed = options.headless ? headlessFrameTime : pacer.AwaitNextFrame(Time::TargetFrameRate());
         RunFrame(options.frameTime.value_or(elapsed));
         PrintWatches(options.watches);
     }
     if (!options.screenshot.empty()) SaveScreenshot(options.screenshot);
     ShutDown();
-    Window::Close();
+    if (script && script->HasFailed()) return ExitCode::ErrorsLogged;
     return options.strict && Log::ErrorCount() > 0 ? ExitCode::ErrorsLogged : ExitCode::Success;
 }
 

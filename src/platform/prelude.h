@@ -4,7 +4,11 @@
 
 #include "platform/base/log.h"
 #include "platform/frame/time.h"
+#include "platform/input/input.h"
 #include "platform/maths/color.h"
+#include "platform/maths/curve.h"
+#include "platform/maths/gradient.h"
+#include "platform/maths/random.h"
 #include "platform/maths/rect.h"
 #include "platform/reflect/describe.h"
 #include "platform/scene/asset.h"
@@ -16,8 +20,11 @@ namespace Log = Platform::Log;
 namespace Maths = Platform::Maths;
 namespace Scene = Platform::Scene;
 namespace Layers = Platform::Layers;
+namespace Random = Platform::Random;
+namespace Input = Platform::Input;
 
 using Platform::Bounds, Platform::Color, Platform::Color32, Platform::Matrix, Platform::Quaternion, Platform::Rect;
+using Platform::Curve, Platform::Gradient, Platform::KeyCode;
 using Platform::Vector2, Platform::Vector2Int, Platform::Vector3, Platform::Vector4;
 
 using Platform::As, Platform::Asset, Platform::Component, Platform::NewAsset, Platform::Object, Platform::Record;

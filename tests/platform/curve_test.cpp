@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/maths/gradient.h"
+#include "platform/reflect/codec.h"
 
 namespace Platform {
 namespace {
@@ -15,6 +16,11 @@ TEST(Curve, FollowsItsTangentsAndHoldsItsEnds) {
     EXPECT_EQ(cube.Evaluate(9), 64);
     EXPECT_EQ(cube.Evaluate(std::nanf("")), 1);
     EXPECT_EQ(Curve().Evaluate(0), 0);
+}
+
+TEST(Curve, KeysFromContentMayComeInAnyOrder) {
+    const auto curve = FromSaveJson<Curve>(R"({"keys": [{"time": 2, "value": 8}, {"time": 0, "value": 4}]})");
+    EXPECT_EQ(curve.Evaluate(1), 6);
 }
 
 TEST(Gradient, BlendsColourAndAlphaOnSeparateKeys) {

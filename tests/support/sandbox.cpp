@@ -2,10 +2,16 @@
 
 #include <unistd.h>
 
+#include "app/script/input_script.h"
+#include "platform/audio/audio_output.h"
 #include "platform/content/assets.h"
 #include "platform/content/bake.h"
 #include "platform/content/scene_loader.h"
 #include "platform/frame/frame.h"
+#include "platform/services/application.h"
+#include "platform/services/data_folder.h"
+#include "platform/services/preferences.h"
+#include "platform/services/wall_clock.h"
 
 using namespace Platform;
 
@@ -14,6 +20,16 @@ namespace {
 const std::string testScene = "scenes/Test";
 
 std::string SceneOf(std::string_view objects) { return fmt::format(R"({{"objects": [{}]}})", objects); }
+
+void ResetServices(const std::filesystem::path& dataFolder) {
+    DataFolder::Use(dataFolder);
+    Preferences::Unload();
+    Host::Current() = {};
+    Application::CancelQuit();
+    WallClock::Simulate();
+    Random::InitState(0);
+    InputFeed::Reset();
+}
 
 }  // namespace
 
@@ -25,11 +41,13 @@ Sandbox::Sandbox() : scratchFolder(std::filesystem::temp_directory_path() / fmt:
         if (level == Log::Level::Error) untakenErrors.emplace_back(line);
     });
     Time::SetScale(1);
+    ResetServices(scratchFolder / "data");
     Assets::Open("content");
 }
 
 Sandbox::~Sandbox() {
     ShutDown();
+    AudioOutput::Close();
     Log::Redirect({});
     std::filesystem::remove_all(scratchFolder);
 }
@@ -62,6 +80,30 @@ void Sandbox::StepSeconds(float seconds) { Step(Maths::RoundToInt(seconds / fram
 bool Sandbox::StepUntil(const std::function<bool()>& condition, float maxSeconds) {
     for (int left = Maths::RoundToInt(maxSeconds / frameTime); left > 0 && !condition(); --left) Step();
     return condition();
+}
+
+void Sandbox::Tap(KeyCode key, int frames) {
+    Press(key);
+    Step(frames);
+    Release(key);
+    Step();
+}
+
+void Sandbox::ClickAt(Vector2 position) {
+    InputFeed::MouseMove(position);
+    Tap(KeyCode::MouseLeft);
+}
+
+void Sandbox::TouchAt(Vector2 position) {
+    InputFeed::TouchDown(0, position);
+    InputFeed::TouchUp(0);
+    Step(2);
+}
+
+bool Sandbox::PlayScript(std::string_view text) {
+    App::InputScript script(text, "script");
+    while (script.Advance()) Step();
+    return !script.HasFailed();
 }
 
 SceneObject& Sandbox::At(std::string_view path) const {

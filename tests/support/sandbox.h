@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/input/input_feed.h"
 #include "platform/prelude.h"
 
 /// The real game loop without a window, on the repository's `content/` folder; for tests and benchmarks.
@@ -26,6 +27,18 @@ public:
     /// Steps until the condition holds; false if it still doesn't after `maxSeconds`.
     bool StepUntil(const std::function<bool()>& condition, float maxSeconds = 10);
 
+    // Keys, mouse buttons and gamepad buttons, seen from the next frame on. InputFeed has fingers, sticks and the rest.
+
+    void Press(KeyCode key) { Platform::InputFeed::Key(key, true); }
+    void Release(KeyCode key) { Platform::InputFeed::Key(key, false); }
+    /// Holds the key down for that many frames, then runs one more in which it comes up.
+    void Tap(KeyCode key, int frames = 1);
+    /// Each runs a frame with the left button or a finger down at these pixels, and one with it up.
+    void ClickAt(Vector2 position);
+    void TouchAt(Vector2 position);
+    /// Steps through an input script. A wait that times out or a failed `expect` logs an error and gives false.
+    bool PlayScript(std::string_view script);
+
     /// These throw when there is no such object or component.
     SceneObject& At(std::string_view path) const;
     template <class T>
@@ -41,7 +54,7 @@ public:
     static std::filesystem::path BuildFolder();
 
     float frameTime = 1.f / 60;
-    /// Empty at first, and removed afterwards.
+    /// Empty at first, and removed afterwards. The data folder is "data" inside it.
     const std::filesystem::path scratchFolder;
 
 protected:

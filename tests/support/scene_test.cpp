@@ -8,8 +8,8 @@
 SceneTest::ProgramRun SceneTest::RunProgram(const std::string& arguments) const {
     const std::string output = scratchFolder / "output.txt";
     const std::string errors = scratchFolder / "log.txt";
-    const std::string command =
-        fmt::format("'{}/tovalee' {} > '{}' 2> '{}'", BuildFolder().string(), arguments, output, errors);
+    const std::string command = fmt::format("XDG_DATA_HOME='{}' '{}/tovalee' {} > '{}' 2> '{}'", scratchFolder.string(),
+                                            BuildFolder().string(), arguments, output, errors);
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Platform::Files::Read(output), Platform::Files::Read(errors)};
 }

@@ -4,7 +4,7 @@
 
 namespace Platform {
 
-DESCRIBE(Settings, Record, FIELDS(scenes, layers, sortingLayers, physics, version, buildNumber));
+DESCRIBE(Settings, Record, FIELDS(scenes, layers, sortingLayers, physics, axes, actions, version, buildNumber));
 
 Settings& Settings::Get() {
     static Settings settings;

@@ -3,6 +3,8 @@
 #include <map>
 
 #include "platform/base/name.h"
+#include "platform/input/input_action.h"
+#include "platform/input/input_axis.h"
 #include "platform/physics/physics_settings.h"
 #include "platform/scene/object.h"
 
@@ -19,6 +21,9 @@ struct Settings {
     PhysicsSettings physics;
     /// From the back to the front.
     std::vector<Name> sortingLayers{"Default"_name};
+    /// Added to the standard axes, or in their place when named alike.
+    std::vector<InputAxis> axes;
+    std::vector<ActionMap> actions;
     std::string version = "1.0";
     int buildNumber = 1;
 

@@ -1,7 +1,13 @@
 #include "platform/frame/frame.h"
 
+#include "platform/audio/mixer.h"
+#include "platform/audio/music.h"
 #include "platform/content/scene_loader.h"
 #include "platform/frame/time.h"
+#include "platform/input/hardware.h"
+#include "platform/input/input_feed.h"
+#include "platform/input/player_input.h"
+#include "platform/input/pointers.h"
 #include "platform/physics/physics_step.h"
 #include "platform/render/draw_queue.h"
 #include "platform/render/drawing.h"
@@ -9,11 +15,18 @@
 #include "platform/scene/hook_schedule.h"
 #include "platform/scene/life_cycle.h"
 #include "platform/scene/object_store.h"
+#include "platform/services/preferences.h"
 
 namespace Platform {
 namespace {
 
-void HearTheOutsideWorld() { Routines::Resume(Routines::Phase::RealTime); }
+void HearTheOutsideWorld() {
+    InputHardware::Poll();
+    InputFeed::BeginFrame();
+    PlayerInput::RaiseAll();
+    Pointers::RaiseChanges();
+    Routines::Resume(Routines::Phase::RealTime);
+}
 
 void StepPhysics() {
     HookSchedule::RunPendingStarts();
@@ -37,6 +50,12 @@ void Present() {
     Drawing::DrawToWindow();
 }
 
+void AdvanceSound(float realSeconds) {
+    SoundEvent::FollowEmitters();
+    Music::Advance(realSeconds);
+    Mixer::Advance(realSeconds);
+}
+
 void FinishFrame() {
     Routines::Resume(Routines::Phase::EndOfFrame);
     LifeCycle::DestroyDue();
@@ -53,6 +72,7 @@ void RunFrame(float realSeconds) {
     StepPhysics();
     Update();
     Present();
+    AdvanceSound(realSeconds);
     FinishFrame();
 }
 
@@ -60,6 +80,7 @@ void ShutDown() {
     SceneLoader::CancelPendingChange();
     LifeCycle::Unload(LifeCycle::Unloading::SceneOnly);
     LifeCycle::Unload(LifeCycle::Unloading::PersistentToo);
+    Preferences::Flush();
     // Frees the routines, which all died with their owners.
     Routines::Resume(Routines::Phase::EndOfFrame);
     ObjectStore::CollectGarbage();

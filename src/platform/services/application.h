@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Platform {
+
+/// What the game takes itself to be running on. These are run-time settings, so one build can play every part.
+struct Host {
+    enum class Kind { Desktop, Android, Editor };
+
+    Kind kind = Kind::Desktop;
+    bool isDevelopmentBuild = false;
+    bool isTelevision = false;
+    /// False in tests and headless runs, which must not open a browser.
+    bool hasPlayer = false;
+
+    static Host& Current();
+
+    /// The editor runs on a desktop too.
+    bool IsDesktop() const { return kind != Kind::Android; }
+};
+
+namespace Application {
+
+/// The frame runs to its end, and then the scene unloads in order. Safe in a signal handler.
+void Quit();
+bool IsQuitting();
+void CancelQuit();
+
+/// Shows a web page in the player's browser. Anything but an http or https address is refused with a warning.
+bool OpenUrl(std::string_view url);
+
+/// The two lower-case letters of the user's language, or nothing when none is set.
+std::string LanguageCode();
+
+}  // namespace Application
+}  // namespace Platform

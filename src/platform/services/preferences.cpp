@@ -1,0 +1,110 @@
+#include "platform/services/preferences.h"
+
+#include <map>
+#include <optional>
+
+#include "platform/base/files.h"
+#include "platform/base/log.h"
+#include "platform/reflect/codec.h"
+#include "platform/services/data_folder.h"
+
+namespace Platform::Preferences {
+namespace {
+
+template <class T>
+using Table = std::map<std::string, T, std::less<>>;
+
+/// JSON does not tell 1 from 1.0, so each type has a table of its own. A key is in at most one of them.
+struct Store {
+    Table<int> integers;
+    Table<float> floats;
+    Table<std::string> texts;
+};
+
+std::optional<Store> loaded;
+bool hasChanges = false;
+
+std::filesystem::path File() { return DataFolder::Path() / "preferences.json"; }
+
+Store ReadStore() {
+    try {
+        if (!std::filesystem::exists(File())) return {};
+        const auto tables = FromSaveJson<Table<Value>>(Files::Read(File()));
+        Store store;
+        Reader reader(Dialect::Save);
+        Codec<Table<int>>::Read(store.integers, tables.at("integers"), reader);
+        Codec<Table<float>>::Read(store.floats, tables.at("floats"), reader);
+        Codec<Table<std::string>>::Read(store.texts, tables.at("texts"), reader);
+        return store;
+    } catch (const std::exception& error) {
+        Log::Warning("{} cannot be read, so the defaults are used: {}", File().string(), error.what());
+        return {};
+    }
+}
+
+std::string ToJson(const Store& store) {
+    return fmt::format(R"({{"integers":{},"floats":{},"texts":{}}})", ToSaveJson(store.integers),
+                       ToSaveJson(store.floats), ToSaveJson(store.texts));
+}
+
+Store& Loaded() { return loaded ? *loaded : loaded.emplace(ReadStore()); }
+
+template <class T>
+T Get(const Table<T>& table, std::string_view key, T fallback) {
+    const auto found = table.find(key);
+    return found != table.end() ? found->second : fallback;
+}
+
+template <class T>
+void Set(Table<T>& table, std::string_view key, T value) {
+    const auto found = table.find(key);
+    if (found != table.end() && found->second == value) return;
+    DeleteKey(key);
+    table.emplace(key, std::move(value));
+    hasChanges = true;
+}
+
+}  // namespace
+
+int GetInt(std::string_view key, int fallback) { return Get(Loaded().integers, key, fallback); }
+float GetFloat(std::string_view key, float fallback) { return Get(Loaded().floats, key, fallback); }
+std::string GetString(std::string_view key, std::string_view fallback) {
+    return Get(Loaded().texts, key, std::string(fallback));
+}
+
+void SetInt(std::string_view key, int value) { Set(Loaded().integers, key, value); }
+void SetFloat(std::string_view key, float value) { Set(Loaded().floats, key, value); }
+void SetString(std::string_view key, std::string_view value) { Set(Loaded().texts, key, std::string(value)); }
+
+bool HasKey(std::string_view key) {
+    const Store& store = Loaded();
+    return store.integers.contains(key) || store.floats.contains(key) || store.texts.contains(key);
+}
+
+void DeleteKey(std::string_view key) {
+    Store& store = Loaded();
+    const std::string text(key);
+    hasChanges |= store.integers.erase(text) + store.floats.erase(text) + store.texts.erase(text) > 0;
+}
+
+void DeleteAll() {
+    loaded.emplace();
+    hasChanges = true;
+}
+
+void Flush() {
+    if (!hasChanges) return;
+    try {
+        Files::Write(File(), ToJson(Loaded()));
+        hasChanges = false;
+    } catch (const std::system_error& error) {
+        Log::Warning("The preferences were not saved: {}", error.what());
+    }
+}
+
+void Unload() {
+    loaded.reset();
+    hasChanges = false;
+}
+
+}  // namespace Platform::Preferences
