@@ -5,6 +5,7 @@
 #include "platform/content/scene_loader.h"
 #include "platform/input/input_feed.h"
 #include "platform/reflect/codec.h"
+#include "platform/render/drawing.h"
 
 namespace App {
 
@@ -102,6 +103,10 @@ ScriptStep Gamepad(ScriptWords& words) {
     });
 }
 
+ScriptStep Screenshot(ScriptWords& words) {
+    return AtOnce([file = words.Word("a file's name")] { Drawing::Screenshot().Save(file); });
+}
+
 struct Verb {
     std::string_view name;
     ScriptStep (*parse)(ScriptWords&);
@@ -113,6 +118,7 @@ constexpr Verb verbs[] = {
     {"wait-scene", WaitScene},
     {"wait-until", WaitUntil},
     {"expect", Expect},
+    {"screenshot", Screenshot},
     {"key", Key},
     {"mouse", Mouse},
     {"wheel", Wheel},

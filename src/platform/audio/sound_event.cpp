@@ -2,7 +2,8 @@
 
 #include "platform/audio/mixer.h"
 #include "platform/reflect/describe.h"
-#include "platform/scene/scene.h"
+#include "platform/render/camera.h"
+#include "platform/scene/transform.h"
 
 namespace Platform {
 namespace {
@@ -17,7 +18,7 @@ std::vector<Follower> followers;
 float masterVolume = 1;
 
 VoiceSettings HeardFrom(const Transform& emitter, const SoundEvent& sound) {
-    const SceneObject* listener = Scene::FindByTag("MainCamera"_name);
+    const Camera* listener = Camera::Main();
     const Vector2 offset = listener ? emitter.PositionXY() - listener->GetTransform().PositionXY() : Vector2::zero;
     const float nearness = 1 - Maths::InverseLerp(0, sound.range, offset.Length());
     return {.volume = masterVolume * sound.volume * nearness, .pan = sound.range > 0 ? offset.x / sound.range : 0};

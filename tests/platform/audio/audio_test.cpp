@@ -56,7 +56,8 @@ protected:
         fullAmplitude = Listen().Amplitude(low, 0);
         ASSERT_GT(fullAmplitude, 0.005f);
         Mixer::StopAll();
-        Load(R"({"name": "Speaker", "components": [{"type": "AudioSource"}]}, {"name": "Ear", "tag": "MainCamera"})");
+        Load(R"({"name": "Speaker", "components": [{"type": "AudioSource"}]},
+                {"name": "Ear", "components": [{"type": "Platform.Camera"}]})");
         source = Get<AudioSource>("Speaker");
     }
 
