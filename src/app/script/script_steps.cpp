@@ -1,6 +1,7 @@
 #include "app/script/script_steps.h"
 
 #include "app/script/script_condition.h"
+#include "app/script/ui_press.h"
 #include "platform/base/spelling.h"
 #include "platform/content/scene_loader.h"
 #include "platform/input/input_feed.h"
@@ -107,6 +108,15 @@ ScriptStep Screenshot(ScriptWords& words) {
     return AtOnce([file = words.Word("a file's name")] { Drawing::Screenshot().Save(file); });
 }
 
+template <UiPress::Device device>
+ScriptStep PressObject(ScriptWords& words) {
+    const std::string path = words.Word("an object's path");
+    const auto press = std::make_shared<UiPress>(path, device);
+    return WaitFor(
+        words, [press] { return press->Advance(); },
+        [press, path] { return fmt::format("cannot press {}: {}", path, press->Complaint()); });
+}
+
 struct Verb {
     std::string_view name;
     ScriptStep (*parse)(ScriptWords&);
@@ -124,6 +134,8 @@ constexpr Verb verbs[] = {
     {"wheel", Wheel},
     {"touch", Finger},
     {"gamepad", Gamepad},
+    {"click", PressObject<UiPress::Device::Mouse>},
+    {"tap", PressObject<UiPress::Device::Finger>},
 };
 // clang-format on
 

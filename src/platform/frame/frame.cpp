@@ -16,6 +16,9 @@
 #include "platform/scene/life_cycle.h"
 #include "platform/scene/object_store.h"
 #include "platform/services/preferences.h"
+#include "platform/tween/tween_sequence.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/events/event_system.h"
 
 namespace Platform {
 namespace {
@@ -25,6 +28,7 @@ void HearTheOutsideWorld() {
     InputFeed::BeginFrame();
     PlayerInput::RaiseAll();
     Pointers::RaiseChanges();
+    EventSystem::Update();
     Routines::Resume(Routines::Phase::RealTime);
 }
 
@@ -41,11 +45,13 @@ void Update() {
     HookSchedule::Run(Hook::Frame);
     HookSchedule::RunPendingStarts();
     Routines::Resume(Routines::Phase::Frame);
+    TweenSequence::UpdateAll();
     HookSchedule::Run(Hook::LateFrame);
 }
 
 void Present() {
     HookSchedule::RunPendingStarts();
+    Canvas::UpdateAll();
     RendererIndex::Get().UpdateVisibility();
     Drawing::DrawToWindow();
 }

@@ -105,6 +105,7 @@ void Transform::SetParent(Transform* newParent, Keep keep) {
         SetLocalScale(parent ? DivideOrZero(before.scale, parent->WorldScale()) : before.scale);
     }
 
+    WhenGivenParent(keep);
     AnnounceChildrenChanged(oldParent);
     AnnounceChildrenChanged(newParent);
     Owner().VisitTree(Inactive::Include, [](SceneObject& object) {

@@ -79,6 +79,8 @@ public:
 
 protected:
     void WhenLoaded() override { MarkMoved(); }
+    /// For a subclass whose pose depends on its parent; runs before any component hears of the change.
+    virtual void WhenGivenParent(Keep) {}
 
 private:
     friend class LifeCycle;

@@ -1,0 +1,104 @@
+#include "platform/ui/events/event_system.h"
+
+#include "platform/frame/time.h"
+#include "platform/input/input.h"
+#include "platform/ui/events/dispatch.h"
+#include "platform/ui/events/pointer_tracker.h"
+
+namespace Platform::EventSystem {
+namespace {
+
+/// A held direction moves the selection at once, again after a pause, and then steadily.
+class DirectionRepeater {
+public:
+    bool Fires(Vector2 direction) {
+        constexpr float firstPause = 0.4f;
+        constexpr float laterPause = 0.1f;
+        const bool isNew = std::exchange(held, direction) != direction;
+        wait -= Time::UnscaledDelta();
+        if (direction == Vector2::zero || (!isNew && wait > 0)) return false;
+        wait = isNew ? firstPause : laterPause;
+        return true;
+    }
+
+private:
+    Vector2 held;
+    float wait = 0;
+};
+
+Ref<SceneObject> selected;
+PointerTracker mouse(Pointer::mouse);
+std::vector<PointerTracker> fingers;
+DirectionRepeater repeater;
+
+void FollowMouse() {
+    mouse.MoveTo(Input::MousePosition());
+    if (Input::MousePressed(0)) mouse.Press();
+    if (Input::MouseReleased(0)) mouse.Release();
+    if (Input::Wheel() != Vector2::zero) {
+        Dispatch::Send(Dispatch::Nearest<WheelHandler>(mouse.Target()), &WheelHandler::WhenWheelTurned, Input::Wheel());
+    }
+}
+
+void FollowFingers() {
+    const std::span<const Touch> touches = Input::Touches();
+    std::erase_if(fingers, [&](const PointerTracker& finger) {
+        return std::ranges::find(touches, finger.Id(), &Touch::id) == touches.end();
+    });
+    for (const Touch& touch : touches) {
+        const auto known = std::ranges::find(fingers, touch.id, &PointerTracker::Id);
+        PointerTracker& finger = known != fingers.end() ? *known : fingers.emplace_back(touch.id);
+        finger.MoveTo(touch.position);
+        if (touch.phase == Touch::Phase::Began) finger.Press();
+        if (touch.phase == Touch::Phase::Ended) {
+            finger.Release();
+            finger.Leave();
+        }
+    }
+}
+
+Vector2 HeldDirection() {
+    constexpr float leastTilt = 0.5f;
+    const float x = Input::Axis("Horizontal"_name);
+    const float y = Input::Axis("Vertical"_name);
+    if (std::max(std::abs(x), std::abs(y)) < leastTilt) return Vector2::zero;
+    return std::abs(x) > std::abs(y) ? Vector2(Maths::Sign(x), 0) : Vector2(0, Maths::Sign(y));
+}
+
+bool AnyPressed(std::initializer_list<KeyCode> keys) { return std::ranges::any_of(keys, Input::KeyPressed); }
+
+void FollowKeys() {
+    using enum KeyCode;
+    if (const Vector2 direction = HeldDirection(); repeater.Fires(direction)) {
+        Dispatch::Send(selected, &SelectionHandler::WhenNavigated, direction);
+    }
+    if (AnyPressed({Return, KeypadEnter, Space, PadSouth})) Dispatch::Send(selected, &SelectionHandler::WhenSubmitted);
+    if (AnyPressed({Escape, PadEast})) {
+        Dispatch::Send(Dispatch::Nearest<CancelHandler>(selected), &CancelHandler::WhenCancelled);
+    }
+}
+
+}  // namespace
+
+SceneObject* Selected() { return selected; }
+
+void Select(SceneObject* object) {
+    if (selected.Get() == object) return;
+    const Ref<SceneObject> chosen = object;
+    Dispatch::SendEnding(std::exchange(selected, chosen), &SelectionHandler::WhenDeselected);
+    if (selected == chosen) Dispatch::Send(chosen, &SelectionHandler::WhenSelected);
+}
+
+bool IsPointerOverUi(int pointerId) {
+    if (pointerId == Pointer::mouse) return mouse.Target() != nullptr;
+    const auto finger = std::ranges::find(fingers, pointerId, &PointerTracker::Id);
+    return finger != fingers.end() && finger->Target();
+}
+
+void Update() {
+    FollowMouse();
+    FollowFingers();
+    FollowKeys();
+}
+
+}  // namespace Platform::EventSystem
