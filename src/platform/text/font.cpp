@@ -64,8 +64,7 @@ public:
 private:
     bool Load() {
         const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
-        return !FT_Init_FreeType(&library) &&
-               !FT_New_Memory_Face(library, data, bytes.size(), 0, &face) &&
+        return !FT_Init_FreeType(&library) && !FT_New_Memory_Face(library, data, bytes.size(), 0, &face) &&
                !FT_Set_Pixel_Sizes(face, 0, pixelsPerEm) && stbtt_InitFont(&tables, data, 0);
     }
 

@@ -16,7 +16,9 @@ void PathTween::Restart() {
     if (closed) points.push_back(*start);
 
     tween.Kill();
-    tween = TweenSequence::Start(*this).FollowPath(GetTransform(), std::move(points), duration, ease).Loops(loops, loopKind);
+    tween = TweenSequence::Start(*this)
+                .FollowPath(GetTransform(), std::move(points), duration, ease)
+                .Loops(loops, loopKind);
     tween.OnComplete([this] { onComplete.Raise(); });
 }
 

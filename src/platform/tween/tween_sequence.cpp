@@ -54,8 +54,8 @@ TweenSequence TweenSequence::Animate(const Object& target, float seconds, Ease e
 }
 
 template <class Target, class T>
-TweenSequence TweenSequence::Blend(Target& target, T (Target::*get)() const, void (Target::*set)(T), T to, float seconds,
-                   Ease ease) const {
+TweenSequence TweenSequence::Blend(Target& target, T (Target::*get)() const, void (Target::*set)(T), T to,
+                                   float seconds, Ease ease) const {
     return Animate(
         target, seconds, ease, [&target, get] { return (target.*get)(); },
         [&target, set, to](T from, float progress) {
@@ -81,10 +81,13 @@ TweenSequence TweenSequence::MoveAnchored(RectTransform& target, Vector2 to, flo
     return Blend(target, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, to, seconds, ease);
 }
 
-TweenSequence TweenSequence::FollowPath(Transform& target, std::vector<Vector3> points, float seconds, Ease ease) const {
+TweenSequence TweenSequence::FollowPath(Transform& target, std::vector<Vector3> points, float seconds,
+                                        Ease ease) const {
     return Animate(
         target, seconds, ease, [&target] { return target.LocalPosition(); },
-        [&target, points](Vector3 from, float progress) { target.SetLocalPosition(AlongPath(from, points, progress)); });
+        [&target, points](Vector3 from, float progress) {
+            target.SetLocalPosition(AlongPath(from, points, progress));
+        });
 }
 
 TweenSequence TweenSequence::Rotate(Transform& target, Vector3 degrees, float seconds, Ease ease) const {
@@ -101,8 +104,8 @@ TweenSequence TweenSequence::Scale(Transform& target, Vector3 to, float seconds,
     return Blend(target, &Transform::LocalScale, &Transform::SetLocalScale, to, seconds, ease);
 }
 
-TweenSequence TweenSequence::PunchScale(Transform& target, Vector3 punch, float seconds, int vibrations, float elasticity,
-                        Ease ease) const {
+TweenSequence TweenSequence::PunchScale(Transform& target, Vector3 punch, float seconds, int vibrations,
+                                        float elasticity, Ease ease) const {
     return Animate(
         target, seconds, ease, [&target] { return target.LocalScale(); },
         [=, &target](Vector3 from, float progress) {

@@ -38,14 +38,15 @@ public:
     TweenSequence MoveLocal(Transform& target, Vector3 to, float seconds, Ease ease = defaultEase) const;
     TweenSequence MoveAnchored(RectTransform& target, Vector2 to, float seconds, Ease ease = defaultEase) const;
     /// Along straight lines through points in the parent's space, at an even pace before easing.
-    TweenSequence FollowPath(Transform& target, std::vector<Vector3> points, float seconds, Ease ease = defaultEase) const;
+    TweenSequence FollowPath(Transform& target, std::vector<Vector3> points, float seconds,
+                             Ease ease = defaultEase) const;
     /// To Euler angles in the world, by the shortest way.
     TweenSequence Rotate(Transform& target, Vector3 degrees, float seconds, Ease ease = defaultEase) const;
     TweenSequence Scale(Transform& target, Vector3 to, float seconds, Ease ease = defaultEase) const;
     /// Swings the scale out by `punch` and back, `vibrations` times ever more weakly. Between two of them it swings the
     /// other way by `elasticity` (0..1) of that.
     TweenSequence PunchScale(Transform& target, Vector3 punch, float seconds, int vibrations, float elasticity,
-                     Ease ease = defaultEase) const;
+                             Ease ease = defaultEase) const;
     TweenSequence Fade(CanvasGroup& target, float alpha, float seconds, Ease ease = defaultEase) const;
     TweenSequence Fade(Graphic& target, float alpha, float seconds, Ease ease = defaultEase) const;
     TweenSequence Call(std::function<void()> action) const;
@@ -76,7 +77,8 @@ private:
     TweenSequence Animate(const Object& target, float seconds, Ease ease, Read read, Apply apply) const;
     /// Adds a step that blends a property towards `to`.
     template <class Target, class T>
-    TweenSequence Blend(Target& target, T (Target::*get)() const, void (Target::*set)(T), T to, float seconds, Ease ease) const;
+    TweenSequence Blend(Target& target, T (Target::*get)() const, void (Target::*set)(T), T to, float seconds,
+                        Ease ease) const;
     TweenState& State() const;
 
     std::shared_ptr<TweenState> state;

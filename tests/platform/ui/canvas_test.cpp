@@ -15,8 +15,9 @@ class CanvasTest : public PictureTest {
 protected:
     /// The canvas, "C", has a unit for each of the screen's 100 x 100 pixels.
     void LoadCanvas(const std::string& children) {
-        LoadInView(R"({"name": "C", "components": [{"type": "Canvas", "referenceResolution": [100, 100]}], "children": [)" +
-                   children + "]}");
+        LoadInView(
+            R"({"name": "C", "components": [{"type": "Canvas", "referenceResolution": [100, 100]}], "children": [)" +
+            children + "]}");
         Step();
     }
 
@@ -89,7 +90,9 @@ TEST_F(CanvasTest, EachFingerReleasesWhatItPressed) {
     std::string heard;
     for (const std::string side : {"L", "R"}) {
         auto& events = Get<UiEvents>("C/" + side);
-        const auto note = [&](Event<>& event, std::string word) { event.Add(events, [=, &heard] { heard += side + word; }); };
+        const auto note = [&](Event<>& event, std::string word) {
+            event.Add(events, [=, &heard] { heard += side + word; });
+        };
         note(events.onEnter, "enter ");
         note(events.onDown, "down ");
         note(events.onUp, "up ");

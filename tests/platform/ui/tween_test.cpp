@@ -34,8 +34,10 @@ TEST_F(TweenSequenceTest, AnEmptySequenceRunsAtTheNextUpdate) {
 }
 
 TEST_F(TweenSequenceTest, StepsFollowEachOtherAndAYoyoRetracesThem) {
-    Start().Move(Box(), {3, 0, 0}, 3.f / 32, Ease::Linear).Move(Box(), {3, 5, 0}, 5.f / 32, Ease::Linear).Loops(
-        2, TweenSequence::Loop::Yoyo);
+    Start()
+        .Move(Box(), {3, 0, 0}, 3.f / 32, Ease::Linear)
+        .Move(Box(), {3, 5, 0}, 5.f / 32, Ease::Linear)
+        .Loops(2, TweenSequence::Loop::Yoyo);
     const Vector2 expected[] = {{2, 0}, {3, 1}, {3, 3}, {3, 5}, {3, 3}, {3, 1}, {2, 0}, {0, 0}};
     for (const Vector2 position : expected) {
         Step();

@@ -9,7 +9,8 @@
 
 namespace Platform {
 
-DESCRIBE(ScrollView, Component, FIELDS(horizontal, vertical), PROPERTY(scrollPosition, ScrollPosition, SetScrollPosition),
+DESCRIBE(ScrollView, Component, FIELDS(horizontal, vertical),
+         PROPERTY(scrollPosition, ScrollPosition, SetScrollPosition),
          PROPERTY(verticalPosition, VerticalPosition, SetVerticalPosition), REQUIRES(RectTransform), REQUIRES(Mask));
 
 void ScrollView::SetScrollPosition(Vector2 value) {
@@ -34,14 +35,16 @@ void ScrollView::EachLateFrame() {
 
 void ScrollView::WhenDragged(const Pointer& pointer) {
     const RectTransform& view = RectTransform::Of(*this);
-    draggedThisFrame = HitTest::ToLocal(view, pointer.position) - HitTest::ToLocal(view, pointer.position - pointer.delta);
+    draggedThisFrame =
+        HitTest::ToLocal(view, pointer.position) - HitTest::ToLocal(view, pointer.position - pointer.delta);
     MoveContent(draggedThisFrame);
 }
 
 void ScrollView::WhenWheelTurned(Vector2 notches) {
     constexpr float viewsPerNotch = 0.2f;
     velocity = Vector2::zero;
-    MoveContent(-(vertical ? notches : Vector2(notches.x - notches.y, 0)) * RectTransform::Of(*this).Size() * viewsPerNotch);
+    MoveContent(-(vertical ? notches : Vector2(notches.x - notches.y, 0)) * RectTransform::Of(*this).Size() *
+                viewsPerNotch);
 }
 
 void ScrollView::Arrange() {
@@ -60,7 +63,8 @@ Vector2 ScrollView::Travel() const {
 
 void ScrollView::MoveContent(Vector2 offset) {
     const Vector2 travel = Travel();
-    SetScrollPosition(position - Vector2(travel.x > 0 ? offset.x / travel.x : 0, travel.y > 0 ? offset.y / travel.y : 0));
+    SetScrollPosition(position -
+                      Vector2(travel.x > 0 ? offset.x / travel.x : 0, travel.y > 0 ? offset.y / travel.y : 0));
 }
 
 void ScrollView::Coast() {

@@ -16,7 +16,8 @@ public:
     /// Its first child. Throws when there is none.
     RectTransform& Content() const { return RectTransform::Of(GetTransform().Child(0)); }
 
-    /// From (0, 0) at the bottom left to (1, 1) at the top right. It is kept even where the content is too short to move.
+    /// From (0, 0) at the bottom left to (1, 1) at the top right. It is kept even where the content is too short to
+    /// move.
     Vector2 ScrollPosition() const { return position; }
     void SetScrollPosition(Vector2 value);
     float VerticalPosition() const { return position.y; }

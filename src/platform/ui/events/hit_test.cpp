@@ -46,7 +46,8 @@ void Collect(SceneObject& object, Vector2 worldPoint, std::vector<SceneObject*>&
     if (!inside && Mask::On(object)) return;
 
     const std::span<Transform* const> children = object.GetTransform().Children();
-    for (auto child = children.rbegin(); child != children.rend(); ++child) Collect((*child)->Owner(), worldPoint, hits);
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+        Collect((*child)->Owner(), worldPoint, hits);
     if (inside && StopsPointer(object)) hits.push_back(&object);
 }
 

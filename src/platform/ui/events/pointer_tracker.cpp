@@ -25,7 +25,8 @@ void PointerTracker::Press() {
     pressed = Dispatch::Nearest<PressHandler>(target);
     draggable = Dispatch::Nearest<DragHandler>(target);
     const SceneObject* selected = EventSystem::Selected();
-    if (selected && !(target && target->GetTransform().IsWithin(selected->GetTransform()))) EventSystem::Select(nullptr);
+    if (selected && !(target && target->GetTransform().IsWithin(selected->GetTransform())))
+        EventSystem::Select(nullptr);
     Dispatch::Send(pressed, &PressHandler::WhenPointerDown, pointer);
 }
 
