@@ -23,8 +23,8 @@ void AddHostOptions(CLI::App& app, Platform::Host& host) {
     app.add_option_function<std::string>(
            "--platform", [&host](const std::string& name) { host.kind = kinds.at(name); },
            "Behave as on this platform (default: desktop)")
-        ->type_name("")
-        ->check(CLI::IsMember(kinds));
+        ->type_name("desktop|android|editor")
+        ->check(CLI::IsMember(kinds).description(""));
     app.add_flag("--tv", host.isTelevision, "Behave as on a television");
     app.add_flag("--development", host.isDevelopmentBuild, "Behave as a development build");
 }

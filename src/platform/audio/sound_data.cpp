@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/audio/ogg_pages.h"
+
 namespace Platform {
 namespace {
 
@@ -56,6 +58,7 @@ private:
 class VorbisSound final : public SoundData {
 public:
     explicit VorbisSound(std::string file) : bytes(std::move(file)) {
+        if (!HasIntactOggPages(bytes)) throw std::runtime_error("damaged Ogg data");
         const VorbisReader reader(bytes);
         channels = reader.Channels();
         sampleRate = reader.SampleRate();

@@ -191,11 +191,12 @@ TEST_F(AudioTest, AMissingOrDamagedSoundLogsOneLineAndIsSilent) {
     Files::Write(scratchFolder / "good.wav", ToneFile(low, 0.25f));
     Files::Write(scratchFolder / "header.wav", ToneFile(low, 1).substr(0, 30));
     Files::Write(scratchFolder / "cut.ogg", Files::Read("content/sound/coin.ogg").substr(0, 200));
+    Files::Write(scratchFolder / "flipped.ogg", Files::Read("content/sound/coin.ogg").replace(110, 8, 8, '\xfe'));
     Files::Write(scratchFolder / "text.ogg", "not a sound");
     Assets::Open(scratchFolder);
 
     EXPECT_EQ(Assets::Load<AudioClip>("good").Length(), 0.25f);
-    for (const char* path : {"header", "cut", "text", "missing"}) {
+    for (const char* path : {"header", "cut", "flipped", "text", "missing"}) {
         for (int use = 0; use < 2; ++use) source->PlayOneShot(&Assets::Load<AudioClip>(path));
         EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr(path)));
         EXPECT_FALSE(source->IsPlaying());

@@ -151,6 +151,19 @@ TEST_F(HardwareTest, KeysAndButtonsArriveUnderOurCodes) {
     EXPECT_TRUE(Application::IsQuitting());
 }
 
+TEST_F(HardwareTest, PositionsArePixelsFromTheBottomLeft) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    SDL_Window* window = SDL_CreateWindow("", 0, 0, 200, 100, 0);
+    const Uint32 id = SDL_GetWindowID(window);
+
+    Send({.motion = {.type = SDL_MOUSEMOTION, .windowID = id, .x = 30, .y = 99}});
+    EXPECT_EQ(Input::MousePosition(), Vector2(30, 0));
+    Send({.tfinger = {.type = SDL_FINGERDOWN, .fingerId = 77, .x = 0.5f, .y = 0.25f, .windowID = id}});
+    ASSERT_EQ(Input::Touches().size(), 1u);
+    EXPECT_EQ(Input::Touches()[0].position, Vector2(100, 75));
+    SDL_DestroyWindow(window);
+}
+
 TEST_F(HardwareTest, AGamepadCanBePluggedInPlayedRumbledAndPulledOut) {
     Uint16 lowMotor = 0;
     const SDL_VirtualJoystickDesc description{
