@@ -44,6 +44,23 @@ TEST_F(CanvasTest, AnchorsFollowTheScreenAndSurviveCopyingAndReparenting) {
     EXPECT_EQ(PixelsOf("C/Bar/Moved"), (Rect{350, 170, 40, 20}));
 }
 
+/// Has its scene baked.
+struct NeedsBaking final : Component {
+    DESCRIBED(NeedsBaking);
+    void WhenValidated() override { Owner().SetName("Baked"); }
+};
+DESCRIBE(NeedsBaking, Component);
+
+TEST_F(CanvasTest, ABakeMovesNothing) {
+    LoadBaked(R"({"name": "C", "components": [{"type": "Canvas", "referenceResolution": [100, 100]}], "children": [
+        {"name": "Panel", "components": [{"type": "RectTransform", "size": [60, 40]}, {"type": "NeedsBaking"}], "children": [
+            {"name": "Corner", "position": [-5, -5], "components": [{"type": "RectTransform", "anchor": "TopRight", "size": [20, 10]}]},
+            {"name": "Text", "components": [{"type": "TextLabel"}]}]}]})");
+    Step();
+    EXPECT_EQ(PixelsOf("C/Baked/Corner"), (Rect{55, 55, 20, 10}));
+    EXPECT_EQ(PixelsOf("C/Baked/Text"), (Rect{20, 30, 60, 40}));
+}
+
 TEST_F(CanvasTest, RowsAndGridsPlaceTheirChildren) {
     LoadCanvas(R"(
         {"name": "Row", "components": [{"type": "RowLayout", "spacing": 4, "padding": [2, 3], "alignment": "BottomRight"}],
