@@ -48,7 +48,7 @@ bool Collider::IsTouchingLayers(LayerMask layers) {
 }
 
 bool Collider::Passes(ContactFilter filter) const {
-    if (!filter.layers.Contains(Owner().Layer())) return false;
+    if (!filter.layers.Contains(layer)) return false;
     if (!isTrigger || filter.triggers == ContactFilter::Triggers::Include) return true;
     return filter.triggers == ContactFilter::Triggers::AsInSettings && PhysicsSettings::Get().queriesHitTriggers;
 }
@@ -59,7 +59,13 @@ void Collider::MarkChanged() {
     if (isRegistered) ColliderSpace::Get().NoteChange(*this);
 }
 
+void Collider::WhenLayerChanged() {
+    layer = static_cast<uint8_t>(Owner().Layer());
+    MarkChanged();
+}
+
 void Collider::WhenEnabled() {
+    WhenLayerChanged();
     ColliderSpace::Get().Add(*this);
     FindBody();
 }

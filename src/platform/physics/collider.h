@@ -45,6 +45,7 @@ public:
     bool IsTouching(Collider& other);
     bool IsTouchingLayers(LayerMask layers);
 
+    /// For enabled colliders.
     bool Passes(ContactFilter filter) const;
     /// Counts up as colliders are enabled. It gives results an order that is the same in every run.
     uint64_t Serial() const { return serial; }
@@ -69,7 +70,7 @@ private:
     void WhenEnabled() override;
     void WhenDisabled() override;
     void WhenMoved() override { MarkChanged(); }
-    void WhenLayerChanged() override { MarkChanged(); }
+    void WhenLayerChanged() override;
     void WhenReparented() override { FindBody(); }
 
     bool IsRegistered() const { return isRegistered; }
@@ -79,6 +80,7 @@ private:
     Vector2 offset;
     bool isTrigger = false;
 
+    uint8_t layer = 0;  ///< The object's, kept here to spare each query a trip to another part of memory.
     bool isRegistered = false;
     bool isShapeStale = true;
     bool awaitsSync = false;

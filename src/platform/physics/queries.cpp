@@ -22,9 +22,8 @@ const Shape& BoxProbe(Vector2 center, Vector2 size, float angle) {
 }
 
 Travel MakeTravel(Precise direction, float length) {
-    const bool moves = length > 0 && !direction.IsZero() && std::isfinite(direction.LengthSquared());
-    if (!moves) return {std::isfinite(direction.LengthSquared()) ? direction.Normalized() : Precise(), 0};
-    return {direction.Normalized(), std::min(length, worldReach)};
+    if (direction.IsZero() || !std::isfinite(direction.LengthSquared())) return {};
+    return {direction.Normalized(), length > 0 ? std::min(length, worldReach) : 0};
 }
 
 Impact ImpactFromInside(Vector2 origin, const Travel& travel) { return {0, origin, (-travel.direction).Rounded()}; }
@@ -32,13 +31,16 @@ Impact ImpactFromInside(Vector2 origin, const Travel& travel) { return {0, origi
 struct RayCast {
     Vector2 origin;
     Travel travel;
+    Vector2 end = origin + travel.Offset();
+    Extent reach = Extent::Between(origin, end).Grown(roundingMargin);
 
     std::span<Collider* const> Candidates() const {
         if (!IsWithinWorld(origin)) return {};
-        return ColliderSpace::Get().NearLine(origin, origin + travel.Offset());
+        return ColliderSpace::Get().NearLine(origin, end);
     }
 
     std::optional<Impact> Against(const Shape& target) const {
+        if (!target.GetExtent().Meets(reach)) return std::nullopt;
         const bool hasInside = target.IsFilled() || target.Radius() > 0;
         if (!hasInside || !Contains(target, origin)) return SweepPoint(origin, travel, target);
         return CastsHitFromInside() ? std::optional(ImpactFromInside(origin, travel)) : std::nullopt;

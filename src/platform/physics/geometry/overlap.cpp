@@ -53,6 +53,7 @@ bool BordersMeet(const Shape& first, const Shape& second, float gap) {
 }  // namespace
 
 bool Contains(const Shape& shape, Vector2 point) {
+    if (!shape.GetExtent().Meets({point, point})) return false;
     const auto covers = [&](const Segment& segment) { return IsWithin(segment, point, shape.Radius()); };
     return Encloses(shape, point) || shape.AnySegmentNear({point, point}, covers);
 }

@@ -20,8 +20,11 @@ struct Precise {
     constexpr double LengthSquared() const { return x * x + y * y; }
     double Length() const { return std::sqrt(LengthSquared()); }
     Precise Normalized() const {
+        // Most rays and most facets lie along an axis.
+        if (y == 0) return {x == 0 ? 0 : std::copysign(1.0, x), 0};
+        if (x == 0) return {0, std::copysign(1.0, y)};
         const double length = Length();
-        return length > 0 ? Precise(x / length, y / length) : Precise();
+        return {x / length, y / length};
     }
     constexpr Precise Perpendicular() const { return {-y, x}; }
 

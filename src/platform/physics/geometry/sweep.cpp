@@ -79,8 +79,8 @@ private:
 /// Calls `visit` on the segments of `target` near the strip that `start` covers as it travels.
 template <class Visit>
 void EachSegmentAlong(const Extent& start, const Travel& travel, const Shape& target, const Visit& visit) {
-    constexpr float roundingMargin = 0.01f;
     const Extent from = start.Grown(roundingMargin), swept = from.Swept(travel.Offset());
+    const Extent reached = swept.Grown(target.Radius());
     const Precise across = travel.direction.Perpendicular();
     const auto isOnTheWay = [&](const Extent& part) {
         if (!part.Meets(swept)) return false;
@@ -88,7 +88,7 @@ void EachSegmentAlong(const Extent& start, const Travel& travel, const Shape& ta
         return std::abs(across.Dot(low + high)) <= std::abs(across.x) * size.x + std::abs(across.y) * size.y;
     };
     target.AnySegment(isOnTheWay, [&](const Segment& segment) {
-        visit(segment);
+        if (segment.GetExtent().Meets(reached)) visit(segment);
         return false;
     });
 }

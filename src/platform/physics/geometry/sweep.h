@@ -7,6 +7,9 @@
 
 namespace Platform {
 
+/// Widens the rough tests that come before an exact one, so that rounding never hides a hit from it.
+inline constexpr float roundingMargin = 0.01f;
+
 /// A straight move.
 struct Travel {
     Precise direction;  ///< Of unit length, or zero.
