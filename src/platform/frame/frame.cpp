@@ -9,6 +9,7 @@
 #include "platform/input/player_input.h"
 #include "platform/input/pointers.h"
 #include "platform/physics/physics_step.h"
+#include "platform/physics/pointer_press.h"
 #include "platform/render/draw_queue.h"
 #include "platform/render/drawing.h"
 #include "platform/render/renderer_index.h"
@@ -29,6 +30,7 @@ void HearTheOutsideWorld() {
     PlayerInput::RaiseAll();
     Pointers::RaiseChanges();
     EventSystem::Update();
+    Physics::SendPointerPresses();
     Routines::Resume(Routines::Phase::RealTime);
 }
 

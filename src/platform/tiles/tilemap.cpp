@@ -18,7 +18,6 @@ void Tilemap::WhenLoaded() {
     if (!IsWithinWorld(Vector2(origin.x, origin.y))) throw ContentError("the origin lies outside the world");
     size = {0, static_cast<int>(rows.size())};
     for (const std::string& row : rows) size.x = std::max(size.x, static_cast<int>(row.size()));
-    ++revision;
     for (TilemapCollider* collider : Owner().FindAll<TilemapCollider>()) collider->NoteNewTiles();
     for (TilemapRenderer* renderer : Owner().FindAll<TilemapRenderer>()) renderer->NoteNewTiles();
 }

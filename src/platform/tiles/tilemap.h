@@ -27,8 +27,6 @@ public:
     bool HasTile(Vector2Int cell) const { return TileAt(cell) != noTile; }
     /// The character in the cell; a blank for an empty one.
     char TileAt(Vector2Int cell) const;
-    /// Differs after the tiles have changed.
-    int Revision() const { return revision; }
 
 private:
     static constexpr char noTile = ' ';
@@ -39,7 +37,6 @@ private:
     Vector2Int origin;
 
     Vector2Int size;
-    int revision = 0;
 };
 
 }  // namespace Platform
