@@ -11,6 +11,13 @@ SpriteFill FillFor(SpriteRenderer::DrawMode drawMode, SpriteRenderer::TileMode t
     return tileMode == SpriteRenderer::TileMode::Adaptive ? SpriteFill::WholeTiles : SpriteFill::Tile;
 }
 
+std::span<const Vertex> Trimmed(std::span<const Vertex> corners, const Silhouette& silhouette) {
+    static std::vector<Vertex> trimmed;
+    trimmed.clear();
+    for (std::size_t i = 0; i < corners.size(); i += 4) silhouette.AppendTrimmed(trimmed, corners.subspan(i).first<4>());
+    return trimmed;
+}
+
 }  // namespace
 
 DESCRIBE(SpriteRenderer, Renderer, FIELDS(sprite, color, flipX, flipY, drawMode, tileMode, size),
@@ -21,13 +28,22 @@ void SpriteRenderer::Draw(DrawList& list) const {
     if (!sprite || color.a <= 0) return;
     Matrix pose = GetTransform().LocalToWorld();
     if (flipX || flipY) pose = pose * Matrix::FromPose({}, {}, {Mirror(), 1});
-    const Paint paint = PaintWith(sprite->texture.Get());
-    if (drawMode == DrawMode::Simple) return list.AddQuads(paint, QuadCorners(Area(), sprite->UvRect(), color), pose);
+    const Texture* texture = sprite->texture;
+    // A material or a property block may show something where the texture has nothing.
+    const Silhouette* silhouette = texture && !material && properties.IsEmpty() ? texture->GetSilhouette() : nullptr;
+    list.AddQuads(PaintWith(texture), silhouette ? Trimmed(Corners(), *silhouette) : Corners(), pose);
+}
 
+std::span<const Vertex> SpriteRenderer::Corners() const {
     static std::vector<Vertex> corners;
     corners.clear();
-    AppendSlicedSprite(corners, *sprite, Area(), 1 / sprite->pixelsPerUnit, FillFor(drawMode, tileMode), color);
-    list.AddQuads(paint, corners, pose);
+    if (drawMode == DrawMode::Simple) {
+        const auto quad = QuadCorners(Area(), sprite->UvRect(), color);
+        corners.assign(quad.begin(), quad.end());
+    } else {
+        AppendSlicedSprite(corners, *sprite, Area(), 1 / sprite->pixelsPerUnit, FillFor(drawMode, tileMode), color);
+    }
+    return corners;
 }
 
 Bounds SpriteRenderer::LocalBounds() const {

@@ -36,6 +36,8 @@ private:
     Bounds LocalBounds() const override;
     /// Before flipping.
     Rect Area() const;
+    /// Before flipping. The result lasts until the next call.
+    std::span<const Vertex> Corners() const;
     Vector2 Mirror() const { return {flipX ? -1.f : 1.f, flipY ? -1.f : 1.f}; }
 
     Ref<Sprite> sprite;

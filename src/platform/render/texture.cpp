@@ -143,7 +143,9 @@ Gl::Image& Texture::CurrentImage() const {
         image = std::make_unique<Gl::Image>(stack);
     } else {
         // A file's pixels are not kept in memory as well.
-        image = std::make_unique<Gl::Image>(Premultiplied(bitmap ? *bitmap : Decode()));
+        const Bitmap pixels = Premultiplied(bitmap ? *bitmap : Decode());
+        image = std::make_unique<Gl::Image>(pixels);
+        if (!file.empty()) silhouette = Silhouette(pixels);
     }
     return *image;
 }

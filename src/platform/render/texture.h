@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "platform/maths/rect.h"
-#include "platform/render/bitmap.h"
+#include "platform/render/silhouette.h"
 #include "platform/scene/asset.h"
 
 namespace Platform {
@@ -68,6 +68,8 @@ public:
     // For the drawing code.
 
     void Bind(int unit) const;
+    /// Known for an image file that has been drawn and not changed.
+    const Silhouette* GetSilhouette() const { return image && !file.empty() ? &silhouette : nullptr; }
     Gl::Image& ImageToDrawOn();
 
 private:
@@ -87,6 +89,8 @@ private:
     mutable std::filesystem::path file;
     mutable std::optional<Bitmap> bitmap;
     mutable std::unique_ptr<Gl::Image> image;
+
+    mutable Silhouette silhouette;
 };
 
 }  // namespace Platform

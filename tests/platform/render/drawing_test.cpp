@@ -335,6 +335,26 @@ TEST_F(ImageFileTest, SpritesAreCutFromTheBottomLeft) {
     EXPECT_THAT([&] { Show("sheet:tip"); }, testing::ThrowsMessage<ContentError>(HasSubstr("did you mean \"top\"")));
 }
 
+TEST_F(ImageFileTest, AWideImageIsTrimmedWithoutLosingPixels) {
+    Bitmap hill = Bitmap::Filled(1000, 200, Color::clear);
+    for (int x = 0; x < 900; ++x) {
+        for (int y = 0; y < x / 6; ++y) hill.pixels[y * hill.width + x] = red;
+    }
+    hill.Save(scratchFolder / "hill.png");
+    Screen::SetMode({500, 500}, false);
+    Show("hill");
+    const Bitmap whole = Drawing::Screenshot();
+    EXPECT_TRUE(Drawing::Screenshot().pixels == whole.pixels);
+
+    const auto corners = Drawing::Prepare(*Camera::Main()).Vertices();
+    float area = 0;
+    for (std::size_t i = 0; i < corners.size(); i += 4) {
+        const Vector3 diagonal = corners[i + 2].position - corners[i].position;
+        area += diagonal.x * diagonal.y;
+    }
+    EXPECT_LT(area, 10 * 2 / 2);
+}
+
 TEST_F(ImageFileTest, ABadFileLogsOnceAndShowsAPlaceholder) {
     Bitmap::Filled(64, 64, red).Save(scratchFolder / "cut.png");
     Files::Write(scratchFolder / "cut.png", Files::Read(scratchFolder / "cut.png").substr(0, 50));
