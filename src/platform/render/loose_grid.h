@@ -67,8 +67,8 @@ public:
 
 private:
     static constexpr int levelCount = 6;
-    static constexpr int columns = 256;
-    static constexpr int rows = 64;
+    static constexpr int columns = 1024;
+    static constexpr int rows = 32;
 
     struct Level {
         std::vector<Entry*> cells;
