@@ -36,7 +36,8 @@ Bitmap Bitmap::Placeholder(int width, int height) {
 
 Vector2Int Bitmap::ReadSize(const std::filesystem::path& file) {
     Vector2Int size;
-    if (std::error_code ignored; !std::filesystem::is_regular_file(file, ignored)) FailToRead(file, "there is no such file");
+    if (std::error_code ignored; !std::filesystem::is_regular_file(file, ignored))
+        FailToRead(file, "there is no such file");
     if (!stbi_info(file.c_str(), &size.x, &size.y, nullptr)) FailToRead(file, stbi_failure_reason());
     if (std::max(size.x, size.y) > largestSide) FailToRead(file, fmt::format("a side is over {} pixels", largestSide));
     return size;

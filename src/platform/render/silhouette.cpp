@@ -26,8 +26,8 @@ Silhouette::Silhouette(const Bitmap& bitmap) {
         while (bottom < top && isEmpty(bottom)) ++bottom;
         while (bottom < top && isEmpty(top - 1)) --top;
         const int reach = bottom < top ? margin : -margin;
-        columns.push_back(Rect::FromCorners(Vector2(left, bottom - reach) / size,
-                                            Vector2(left + columnWidth, top + reach) / size));
+        columns.push_back(
+            Rect::FromCorners(Vector2(left, bottom - reach) / size, Vector2(left + columnWidth, top + reach) / size));
     }
 }
 
@@ -43,7 +43,8 @@ void Silhouette::AppendTrimmed(std::vector<Vertex>& corners, std::span<const Ver
         const Vector2 low = Max(column.Min(), uv.Min());
         const Vector2 high = Min(column.Max(), uv.Max());
         if (low.x >= high.x || low.y >= high.y) continue;
-        const auto piece = QuadCorners(Rect::FromCorners(place(low), place(high)), Rect::FromCorners(low, high), quad[0].color);
+        const auto piece =
+            QuadCorners(Rect::FromCorners(place(low), place(high)), Rect::FromCorners(low, high), quad[0].color);
         corners.insert(corners.end(), piece.begin(), piece.end());
     }
 }

@@ -14,7 +14,8 @@ SpriteFill FillFor(SpriteRenderer::DrawMode drawMode, SpriteRenderer::TileMode t
 std::span<const Vertex> Trimmed(std::span<const Vertex> corners, const Silhouette& silhouette) {
     static std::vector<Vertex> trimmed;
     trimmed.clear();
-    for (std::size_t i = 0; i < corners.size(); i += 4) silhouette.AppendTrimmed(trimmed, corners.subspan(i).first<4>());
+    for (std::size_t i = 0; i < corners.size(); i += 4)
+        silhouette.AppendTrimmed(trimmed, corners.subspan(i).first<4>());
     return trimmed;
 }
 

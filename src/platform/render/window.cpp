@@ -15,7 +15,7 @@ constexpr int smallestWindow = 180;
 
 SDL_Window* window = nullptr;
 SDL_GLContext context = nullptr;
-bool isShown = false;  ///< False while `window` only serves to hold an offscreen context.
+bool isShown = false;  ///< False while `window` only serves to hold the context.
 
 DisplayMode wantedMode = simulatedModes[0];
 bool isFullScreen = false;
@@ -78,11 +78,9 @@ void Window::Open(const std::string& title) {
 }
 
 void Window::Close() {
-    if (!window) return;
-    SDL_GL_DeleteContext(std::exchange(context, nullptr));
-    SDL_DestroyWindow(std::exchange(window, nullptr));
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    isShown = false;
+    if (!std::exchange(isShown, false)) return;
+    SDL_SetWindowFullscreen(window, 0);
+    SDL_HideWindow(window);
 }
 
 bool Window::IsOpen() { return isShown; }

@@ -7,7 +7,7 @@ namespace Platform::Window {
 
 /// Opens a resizable window of the screen's size. Throws std::runtime_error when there is no display to open it on.
 void Open(const std::string& title);
-/// Gives the display its own mode back. Nothing can be drawn afterwards.
+/// Hides the window and gives the display its own mode back. The context stays, since textures outlive the window.
 void Close();
 bool IsOpen();
 

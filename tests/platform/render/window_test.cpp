@@ -1,0 +1,119 @@
+#include "platform/render/window.h"
+
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
+
+#include "platform/base/files.h"
+#include "platform/input/hardware.h"
+#include "platform/input/input.h"
+#include "support/picture_test.h"
+
+namespace Platform {
+namespace {
+
+/// An X server of the test's own, whose screen can be read from a file.
+class VirtualDisplay {
+public:
+    explicit VirtualDisplay(const std::filesystem::path& folder) : screenFile(folder / "Xvfb_screen0") {
+        int channel[2];
+        if (pipe(channel) != 0) throw std::runtime_error("no pipe");
+        server = fork();
+        if (server == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            execlp("Xvfb", "Xvfb", "-displayfd", std::to_string(channel[1]).c_str(), "-noreset", "-screen", "0",
+                   fmt::format("{0}x{0}x24", side).c_str(), "-fbdir", folder.c_str(), nullptr);
+            _exit(1);
+        }
+        close(channel[1]);
+        std::string name = ":";
+        for (char digit; read(channel[0], &digit, 1) == 1 && digit != '\n';) name += digit;
+        close(channel[0]);
+        setenv("DISPLAY", name.c_str(), true);
+        setenv("SDL_VIDEODRIVER", "x11", true);
+    }
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    ~VirtualDisplay() {
+        kill(server, SIGTERM);
+        waitpid(server, nullptr, 0);
+    }
+
+    Color CenterPixel() const {
+        // The file ends with the pixels, as blue, green, red and a spare byte.
+        const std::string file = Files::Read(screenFile);
+        const char* pixel = &file.at(file.size() - (side * side / 2 - side / 2) * 4);
+        return Color32(pixel[2], pixel[1], pixel[0]).ToColor();
+    }
+
+    static constexpr int side = 300;
+
+private:
+    std::filesystem::path screenFile;
+    pid_t server = 0;
+};
+
+class WindowTest : public PictureTest {
+protected:
+    void TearDown() override {
+        PictureTest::TearDown();
+        InputHardware::Close();
+        Window::Close();
+    }
+
+    /// The X server answers in its own time.
+    bool Eventually(const std::function<bool()>& condition) {
+        return StepUntil(
+            [&] { return condition() || (std::this_thread::sleep_for(std::chrono::milliseconds(10)), false); }, 30);
+    }
+
+    static void Xdotool(std::string_view commands) {
+        ASSERT_EQ(std::system(fmt::format("xdotool search --sync --name Tovalee {}", commands).c_str()), 0);
+    }
+
+    VirtualDisplay display{scratchFolder};
+};
+
+TEST_F(WindowTest, ShowsTheSceneHearsAKeyAndFollowsAResize) {
+    Screen::SetMode({200, 200}, false);
+    Window::Open("Tovalee");
+    InputHardware::Open();
+    LoadInView(R"({"components": [{"type": "SpriteRenderer", "sprite": "builtin/white", "color": "#ff0000"}]})");
+    EXPECT_TRUE(Eventually([&] { return display.CenterPixel() == red; }));
+
+    Xdotool("windowfocus --sync");
+    ASSERT_EQ(std::system("xdotool key space"), 0);
+    EXPECT_TRUE(Eventually([] { return Input::KeyPressed(KeyCode::Space); }));
+
+    Xdotool("windowsize 400 200");
+    EXPECT_TRUE(Eventually([] { return Camera::Main()->Aspect() == 2; }));
+
+    ASSERT_THAT(Screen::SupportedModes(), testing::SizeIs(1));
+    EXPECT_EQ(Screen::SupportedModes().front().width, VirtualDisplay::side);
+    Screen::SetMode({240, 180}, false);
+    EXPECT_TRUE(Eventually([] { return Screen::Size() == Vector2(240, 180); }));
+}
+
+using ScreenshotTest = SceneTest;
+
+TEST_F(ScreenshotTest, NeedsNoDisplayThoughAWindowDoes) {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"})
+        unsetenv(variable);
+    Files::Write(scratchFolder / "settings.json", R"({"scenes": ["sky"]})");
+    Files::Write(scratchFolder / "sky.json",
+                 R"({"objects": [{"components": [{"type": "Camera", "background": "#0000ff"}]}]})");
+    const std::string arguments = fmt::format("--content '{0}' --data '{0}' --frames 2", scratchFolder.string());
+
+    const ProgramRun windowed = RunProgram(arguments);
+    EXPECT_EQ(windowed.exitCode, 2);
+    EXPECT_THAT(windowed.log, HasSubstr("--headless"));
+
+    const std::filesystem::path file = scratchFolder / "shot.png";
+    EXPECT_EQ(RunProgram(fmt::format("{} --headless --screenshot '{}'", arguments, file.string())).exitCode, 0);
+    EXPECT_EQ(Bitmap::Load(file).At(1279, 719), Color32(0, 0, 255));
+}
+
+}  // namespace
+}  // namespace Platform
