@@ -12,6 +12,9 @@
 #include "platform/input/input.h"
 #include "support/picture_test.h"
 
+/// Opening a real display makes SDL look for the desktop's message bus, and the bus library leaks when there is none.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
+
 namespace Platform {
 namespace {
 
