@@ -24,11 +24,22 @@ const Value* Descend(const Value& value, std::string_view part) {
     return index < value.Items().size() ? &value.Items()[index] : nullptr;
 }
 
-std::optional<Value> ReadMember(Object& object, std::string_view memberPath) {
-    const Member* member = object.GetType().FindValue(TakePart(memberPath, '.'));
-    if (!member) return {};
+Value WriteMember(const Member& member, void* self) {
     Writer writer;
-    const Value whole = member->Write(object, writer);
+    if (member.locate) return member.type->write(member.locate(self), writer);
+    const std::shared_ptr<void> value = member.type->Create();
+    member.get(self, value.get());
+    return member.type->write(value.get(), writer);
+}
+
+std::optional<Value> ReadMember(const TypeInfo& type, void* self, std::string_view memberPath) {
+    const Member* member = type.FindValue(TakePart(memberPath, '.'));
+    if (!member) return {};
+    // Going into a record itself, and not into its JSON, reaches its watched members too.
+    if (member->locate && member->type->record && !memberPath.empty()) {
+        return ReadMember(member->type->record(), member->locate(self), memberPath);
+    }
+    const Value whole = WriteMember(*member, self);
     const Value* value = &whole;
     while (value && !memberPath.empty()) value = Descend(*value, TakePart(memberPath, '.'));
     return value ? std::optional(*value) : std::nullopt;
@@ -72,7 +83,7 @@ std::optional<Value> ReadMember(std::string_view address) {
     // The type's name may have dots of its own.
     for (std::size_t dot = address.find('.'); dot != std::string::npos; dot = address.find('.', dot + 1)) {
         if (Object* holder = FindByTypeName(*object, address.substr(0, dot))) {
-            return ReadMember(*holder, address.substr(dot + 1));
+            return ReadMember(holder->GetType(), holder, address.substr(dot + 1));
         }
     }
     return {};

@@ -1,0 +1,61 @@
+#include "core/level/level_steps.h"
+
+#include "core/characters/character.h"
+#include "core/characters/tool.h"
+#include "core/level/world_manager.h"
+#include "core/platforms/moving_platform_detect.h"
+
+namespace Corvane::TaldorEngine {
+namespace {
+
+/// The order of everything in a level. Each list reads from top to bottom, one system a line.
+class GameSteps final : public LevelSteps {
+    void Create(WorldManager& level) override {
+        level.InitializeSaveState();
+        WorldManager::FindLayers();
+        MovingPlatformDetect::Setup();
+    }
+
+    void Frame(WorldManager& level) override {
+        MovingPlatformDetect::Run();
+        Character::AICharacters();
+        level.update.Raise(false);
+        level.PauseInput();
+        MovingPlatformDetect::ResetQuery();
+    }
+
+    void LateFrame(WorldManager& level) override {
+        Character::LateAICharacters();
+        level.lateUpdate.Raise(false);
+    }
+
+    void EndOfFrame(WorldManager& level) override {
+        WorldManager::ClearInputs();
+        level.endOfFrameUpdate.Raise(false);
+    }
+
+    void Reset(WorldManager& level) override {
+        WorldManager::ResetInputs();
+        level.update.Raise(true);
+        level.lateUpdate.Raise(true);
+        level.endOfFrameUpdate.Raise(true);
+        level.worldResetAll.Raise();
+        Time::SetScale(1);
+        Character::ResetMovingPlatforms();
+        Tool::ResetTools();
+        Character::ResetAllAI();
+        level.BlockPlayerInput(false);
+    }
+
+    void Save(WorldManager& level) override {
+        level.onSave.Raise();
+        level.SaveTheOptions();
+    }
+
+    void Leave(WorldManager& level) override { level.Save(); }
+};
+
+GameSteps steps;
+
+}  // namespace
+}  // namespace Corvane::TaldorEngine

@@ -1,0 +1,29 @@
+#pragma once
+
+namespace Corvane {
+
+// clang-format off
+/// Chooses an easing curve. All start at 0. `Spike`, `Sin` and the three gravity arcs come back to 0; the rest end at 1.
+enum class Tween {
+    EaseIn, EaseOut, EaseInOut,
+    EaseInBack, EaseOutBack, EaseInOutBack,
+    EaseInBounce, EaseOutBounce, EaseInOutBounce,
+    EaseInCubic, EaseOutCubic, EaseInOutCubic,
+    EaseInElastic, EaseOutElastic, EaseInOutElastic,
+    EaseInExpo, EaseOutExpo, EaseInOutExpo,
+    EaseInSine, EaseOutSine, EaseInOutSine,
+    Spike, Gravity, GravityBounce, GravitySingleBounce, OnOff, Linear, Sin,
+};
+// clang-format on
+
+namespace EasingFunction {
+
+/// The progress at time `t`, which is capped at 1 but not raised to 0.
+float Run(Tween tween, float t);
+/// A duration of 0 or less is over at once.
+inline float Run(Tween tween, float elapsed, float duration) { return Run(tween, duration > 0 ? elapsed / duration : 1); }
+
+constexpr float Flip(float t) { return 1 - t; }
+
+}  // namespace EasingFunction
+}  // namespace Corvane

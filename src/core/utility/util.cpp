@@ -1,0 +1,34 @@
+#include "core/utility/util.h"
+
+#include "platform/content/scene_loader.h"
+#include "platform/input/input.h"
+#include "platform/render/camera.h"
+
+namespace Corvane::Util {
+
+void OverrideIfBigger(Vector2& oldValue, Vector2 newValue) {
+    if (std::abs(newValue.x) > std::abs(oldValue.x)) oldValue.x = newValue.x;
+    if (std::abs(newValue.y) > std::abs(oldValue.y)) oldValue.y = newValue.y;
+}
+
+Vector2 GetNearest90Normal(Vector2 normal) {
+    return std::ranges::min({Vector2::up, Vector2::down, Vector2::right, Vector2::left}, {},
+                            [&](Vector2 axis) { return Angle(axis, normal); });
+}
+
+void InitUtil() {
+    camera = Platform::Camera::Main();
+    UILayer = Layers::Find("UI");
+}
+
+Vector2 MousePosition(Vector2 defaultPosition) {
+    if (!camera) return defaultPosition;
+    const float distanceToLevel = -camera->GetTransform().Position().z;
+    return camera->ScreenToWorldPoint({Platform::Input::MousePosition(), distanceToLevel}).XY();
+}
+
+std::string GetSceneName(int buildIndex) { return Platform::SceneLoader::NameAt(buildIndex); }
+
+int SceneCount() { return Platform::SceneLoader::Count(); }
+
+}  // namespace Corvane::Util
