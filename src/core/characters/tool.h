@@ -53,7 +53,9 @@ public:
     virtual float ToolValue() const { return 0; }
     /// False if it has no such projectile.
     virtual bool ChangeProjectile(Name /*name*/) { return false; }
-    virtual void ChangeFirearmProjectile(ItemEventData& item) { item.success = ChangeProjectile(Name(item.genericString)); }
+    virtual void ChangeFirearmProjectile(ItemEventData& item) {
+        item.success = ChangeProjectile(Name(item.genericString));
+    }
 
     // For the holder's abilities.
     virtual void Recoil(Vector2& /*velocity*/, AnimationSignals& /*signals*/) {}

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/physics_prelude.h"
+#include "platform/physics/prelude.h"
+#include "platform/prelude.h"
 
 namespace Corvane {
 

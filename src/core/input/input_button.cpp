@@ -36,8 +36,8 @@ DESCRIBE(InputButtonSO, Asset,
 
 template <class Query>
 bool InputButtonSO::AnyBinding(Query query) const {
-    return std::ranges::any_of(
-        bindings, [&](InputButtonSO* bound) { return bound && bound != this && (bound->*query)(false); });
+    return std::ranges::any_of(bindings,
+                               [&](InputButtonSO* bound) { return bound && bound != this && (bound->*query)(false); });
 }
 
 template <class Change>
@@ -144,7 +144,8 @@ void InputButtonSO::InputCancelled(const ActionContext& context) {
 }
 
 void InputButtonSO::EndFrame() {
-    WithBindings([](InputButtonSO& button) { button.inputPressed = button.inputReleased = button.axisReleased = false; });
+    WithBindings(
+        [](InputButtonSO& button) { button.inputPressed = button.inputReleased = button.axisReleased = false; });
 }
 
 void InputButtonSO::ResetState() {
@@ -160,13 +161,15 @@ void InputButtonSO::RestoreSavedValues() {
 }
 
 void InputButtonSO::DeleteSavedValues() {
-    for (const auto prefix : {keyPrefix, mousePrefix, axisPrefix, typePrefix}) Preferences::DeleteKey(PreferenceKey(prefix));
+    for (const auto prefix : {keyPrefix, mousePrefix, axisPrefix, typePrefix})
+        Preferences::DeleteKey(PreferenceKey(prefix));
 }
 
 void InputButtonSO::OverrideKeyboardKey(KeyCode code) { Override(key, code, PreferenceKey(keyPrefix)); }
 
 void InputButtonSO::OverrideMouseKey(int button) {
-    Override(mouse, Platform::EnumFromNumber<InputMouse>(button).value_or(InputMouse::None), PreferenceKey(mousePrefix));
+    Override(mouse, Platform::EnumFromNumber<InputMouse>(button).value_or(InputMouse::None),
+             PreferenceKey(mousePrefix));
 }
 
 void InputButtonSO::OverrideType(InputType kind) { Override(type, kind, PreferenceKey(typePrefix)); }

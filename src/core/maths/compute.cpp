@@ -86,7 +86,8 @@ float SmootherLerp(float previousFollowPosition, float previousTargetPosition, f
     return targetPosition - lag + std::exp(-decay) * (previousFollowPosition - previousTargetPosition + lag);
 }
 
-Vector3 LerpToTarget(Vector3 origin, Vector3 target, Vector3& previousTarget, float factorX, float factorY, float speed) {
+Vector3 LerpToTarget(Vector3 origin, Vector3 target, Vector3& previousTarget, float factorX, float factorY,
+                     float speed) {
     const Vector3 previous = std::exchange(previousTarget, target);
     return {FollowAxis(origin.x, target.x, previous.x, factorX, speed),
             FollowAxis(origin.y, target.y, previous.y, factorY, speed), origin.z};

@@ -3,7 +3,8 @@
 #include <optional>
 
 #include "core/maths/easing.h"
-#include "platform/physics_prelude.h"
+#include "platform/physics/prelude.h"
+#include "platform/prelude.h"
 
 /// The maths that gameplay shares. Angles are degrees, anticlockwise; what takes time reads the game clock itself.
 namespace Corvane::Compute {
@@ -14,7 +15,9 @@ using Platform::Angle, Platform::Dot;
 
 inline float Atan2(Vector3 direction) { return std::atan2(direction.y, direction.x) * Maths::radiansToDegrees; }
 /// The turn about the view axis that takes +x onto `direction`.
-inline Quaternion Atan2Quaternion(Vector3 direction) { return Quaternion::AngleAxis(Atan2(direction), Vector3::forward); }
+inline Quaternion Atan2Quaternion(Vector3 direction) {
+    return Quaternion::AngleAxis(Atan2(direction), Vector3::forward);
+}
 inline Quaternion LookAtDirection(Vector2 direction) { return Atan2Quaternion(direction); }
 /// -1 when `b` lies clockwise of `a`, else 1.
 constexpr float CrossSign(Vector2 a, Vector2 b) { return Maths::Sign(Cross(a, b)); }
@@ -59,7 +62,8 @@ Vector3 LerpConditional(Vector3 from, Vector3 to, bool& lerping, float smooth);
 /// Follows a target that moved steadily through this frame.
 float SmootherLerp(float previousFollowPosition, float previousTargetPosition, float targetPosition, float speed);
 /// SmootherLerp with a factor for each axis: 0 stays and 1 snaps. It keeps `previousTarget` up to date.
-Vector3 LerpToTarget(Vector3 origin, Vector3 target, Vector3& previousTarget, float factorX, float factorY, float speed);
+Vector3 LerpToTarget(Vector3 origin, Vector3 target, Vector3& previousTarget, float factorX, float factorY,
+                     float speed);
 float SineWave(float phase, float speed, float amplitude);
 
 // Geometry.

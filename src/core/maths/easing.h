@@ -21,7 +21,9 @@ namespace EasingFunction {
 /// The progress at time `t`, which is capped at 1 but not raised to 0.
 float Run(Tween tween, float t);
 /// A duration of 0 or less is over at once.
-inline float Run(Tween tween, float elapsed, float duration) { return Run(tween, duration > 0 ? elapsed / duration : 1); }
+inline float Run(Tween tween, float elapsed, float duration) {
+    return Run(tween, duration > 0 ? elapsed / duration : 1);
+}
 
 constexpr float Flip(float t) { return 1 - t; }
 

@@ -30,7 +30,9 @@ std::optional<Corners> OutlineOf(const Collider& collider) {
 
 /// The rider's own motion adds to the platform's where it goes against it.
 Vector2 RelativeVelocity(Vector2 platform, Vector2 rider) {
-    const auto relative = [](float own, float other) { return own == 0 || Compute::SameSign(own, other) ? own : own - other; };
+    const auto relative = [](float own, float other) {
+        return own == 0 || Compute::SameSign(own, other) ? own : own - other;
+    };
     return {relative(platform.x, rider.x), relative(platform.y, rider.y)};
 }
 

@@ -86,7 +86,8 @@ private:
     }
 
     bool PlatformIsBehind() const {
-        return latch == LatchMPType::Standing ? displacement.y > 0 : latch == LatchMPType::Ceiling && displacement.y < 0;
+        return latch == LatchMPType::Standing ? displacement.y > 0
+                                              : latch == LatchMPType::Ceiling && displacement.y < 0;
     }
     bool Obstructs(const Hit& hit) const { return hit && hit.transform != platform; }
 

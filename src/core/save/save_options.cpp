@@ -58,6 +58,8 @@ void SaveOptions::DeleteSlotData(int slotIndex) {
     Save();
 }
 
-std::string SaveOptions::RetrieveSaveFolder() const { return HasSlot(currentSlot) ? SlotFolder(currentSlot) : gameName; }
+std::string SaveOptions::RetrieveSaveFolder() const {
+    return HasSlot(currentSlot) ? SlotFolder(currentSlot) : gameName;
+}
 
 }  // namespace Corvane::TaldorEngine

@@ -3,6 +3,8 @@
 #include "platform/content/scene_loader.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/events/hit_test.h"
 
 namespace Corvane::Util {
 
@@ -25,6 +27,15 @@ Vector2 MousePosition(Vector2 defaultPosition) {
     if (!camera) return defaultPosition;
     const float distanceToLevel = -camera->GetTransform().Position().z;
     return camera->ScreenToWorldPoint({Platform::Input::MousePosition(), distanceToLevel}).XY();
+}
+
+Vector2 MousePositionUI(const Platform::Canvas* canvas) {
+    const Vector2 pixel = Platform::Input::MousePosition();
+    return canvas ? canvas->ScreenToWorld(pixel).XY() : pixel;
+}
+
+std::span<SceneObject* const> GetEventSystemRaycastResults() {
+    return Platform::HitTest::All(Platform::Input::MousePosition());
 }
 
 std::string GetSceneName(int buildIndex) { return Platform::SceneLoader::NameAt(buildIndex); }

@@ -4,11 +4,17 @@
 
 namespace Platform {
 
-DESCRIBE(Settings, Record, FIELDS(scenes, layers, sortingLayers, physics, axes, actions, version, buildNumber));
+DESCRIBE(Settings, Record,
+         FIELDS(scenes, layers, sortingLayers, physics, axes, actions, version, buildNumber, saveScrambleKey));
 
 Settings& Settings::Get() {
     static Settings settings;
     return settings;
+}
+
+void Settings::WhenLoaded() {
+    physics.ResolveLayers(layers);
+    if (saveScrambleKey < 1 || saveScrambleKey > 1023) throw ContentError("saveScrambleKey must be from 1 to 1023");
 }
 
 }  // namespace Platform

@@ -26,10 +26,12 @@ struct Settings {
     std::vector<ActionMap> actions;
     std::string version = "1.0";
     int buildNumber = 1;
+    /// What scrambled save files are combined with, from 1 to 1023. Changing it makes those files unreadable.
+    int saveScrambleKey = 423;
 
     static Settings& Get();
 
-    void WhenLoaded() { physics.ResolveLayers(layers); }
+    void WhenLoaded();
 };
 
 }  // namespace Platform

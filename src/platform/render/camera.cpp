@@ -10,7 +10,8 @@ std::vector<Camera*> cameras;
 
 }  // namespace
 
-DESCRIBE(Camera, Component,
+// Enabled early, so that other components find the main camera as they are created.
+DESCRIBE(Camera, Component, PRIORITY(-2000),
          FIELDS(orthographic, orthographicSize, fieldOfView, nearClip, farClip, viewport, order, cullingMask, clears,
                 background, targetTexture));
 
