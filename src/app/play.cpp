@@ -54,6 +54,13 @@ struct Devices {
     }
 };
 
+/// However the run ends, the scene is unloaded in order, which is when the game saves.
+struct OrderlyEnd {
+    OrderlyEnd() = default;
+    OrderlyEnd(const OrderlyEnd&) = delete;
+    ~OrderlyEnd() { ShutDown(); }
+};
+
 std::optional<InputScript> ReadScript(const std::filesystem::path& file) {
     if (file.empty()) return {};
     return InputScript(Files::Read(file), file);
@@ -61,6 +68,7 @@ std::optional<InputScript> ReadScript(const std::filesystem::path& file) {
 
 void LoadFirstScene(const Options& options) {
     if (options.scene.empty() && SceneLoader::Count() == 0) throw ContentError("settings.json: it lists no scenes");
+    SceneLoader::CreatePersistentObjects();
     SceneLoader::LoadNow(options.scene.empty() ? SceneLoader::NameAt(0) : options.scene);
 }
 
@@ -72,7 +80,6 @@ void PrintWatches(const std::vector<std::string>& watches) {
     fmt::print("{}\n", Value(std::move(line)).ToJson());
 }
 
-/// A failure must not keep the scene from unloading, which is when the game saves.
 void SaveScreenshot(const std::filesystem::path& file) {
     try {
         Drawing::Screenshot().Save(file);
@@ -85,14 +92,10 @@ bool ShouldGoOn(const Options& options) {
     return !Application::IsQuitting() && (!options.frames || Time::Frame() < *options.frames);
 }
 
-}  // namespace
-
-ExitCode Play(const Options& options) {
-    QuitInOrderOnSignals();
-    SetUpServices(options);
-    std::optional<InputScript> script = ReadScript(options.inputScript);
+void RunGame(const Options& options, std::optional<InputScript>& script) {
     std::optional<Devices> devices;
     if (!options.headless) devices.emplace();
+    const OrderlyEnd orderlyEnd;
     LoadFirstScene(options);
 
     FramePacer pacer;
@@ -102,7 +105,15 @@ ExitCode Play(const Options& options) {
         PrintWatches(options.watches);
     }
     if (!options.screenshot.empty()) SaveScreenshot(options.screenshot);
-    ShutDown();
+}
+
+}  // namespace
+
+ExitCode Play(const Options& options) {
+    QuitInOrderOnSignals();
+    SetUpServices(options);
+    std::optional<InputScript> script = ReadScript(options.inputScript);
+    RunGame(options, script);
     if (script && script->HasFailed()) return ExitCode::ErrorsLogged;
     return options.strict && Log::ErrorCount() > 0 ? ExitCode::ErrorsLogged : ExitCode::Success;
 }

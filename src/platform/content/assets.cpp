@@ -184,9 +184,11 @@ Object& Assets::LoadFile(const std::string& path) {
 }
 
 Object* Assets::FindResource(std::string_view name, const TypeInfo& wanted) {
+    constexpr std::string_view extensions[] = {".json", ".png", ".ogg", ".wav"};
     try {
         const std::string path = fmt::format("resources/{}", name);
-        return Exists(path) ? &Load(path, wanted) : nullptr;
+        const auto exists = [&](std::string_view extension) { return Exists(path, extension); };
+        return std::ranges::any_of(extensions, exists) ? &Load(path, wanted) : nullptr;
     } catch (const ContentError& error) {
         Log::Error("{}", error.what());
         return nullptr;

@@ -28,7 +28,7 @@ public:
     ~EditMode() {
         LifeCycle::Unload(LifeCycle::Unloading::SceneOnly);
         LifeCycle::editMode = false;
-        ObjectStore::CollectGarbage();
+        LifeCycle::FreeDestroyed();
     }
 };
 
@@ -47,7 +47,9 @@ std::string AssetPathOf(fs::path file) { return file.replace_extension(); }
 bool IsScene(const std::string& path) { return path.starts_with("scenes/") || SceneLoader::IndexOf(path) >= 0; }
 
 /// A template that names objects of the scenes that use it can only be checked as part of those.
-bool CanStandAlone(const std::string& path) { return !path.starts_with("templates/"); }
+bool CanStandAlone(const std::string& path) {
+    return !path.starts_with("templates/") || std::ranges::count(Settings::Get().persistent, path) > 0;
+}
 
 void CheckFile(const std::string& path) {
     if (!IsScene(path) && CanStandAlone(path)) {
@@ -103,6 +105,7 @@ void BakeContent(const fs::path& out) {
 
 bool CheckContent() {
     std::set<std::string> paths(Settings::Get().scenes.begin(), Settings::Get().scenes.end());
+    paths.insert(Settings::Get().persistent.begin(), Settings::Get().persistent.end());
     for (const fs::path& file : ContentFiles()) {
         if (file.extension() == ".json" && file != "settings.json") paths.insert(AssetPathOf(file));
     }

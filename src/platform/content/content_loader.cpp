@@ -40,6 +40,23 @@ bool IsStructural(std::string_view key, const Object& target) {
 
 std::string_view FieldName(std::string_view key) { return key.substr(key.starts_with('$') ? 1 : 0); }
 
+bool IsObjectName(std::string_view key, const Object& target) {
+    return FieldName(key) == "name" && As<SceneObject>(&target);
+}
+
+/// Says `fault` of a key, and how to write "type" where a member was meant.
+[[noreturn]] void RefuseKey(std::string_view key, std::string_view fault) {
+    const std::string_view advice = key == "type" ? "; a member of that name is written \"$type\"" : "";
+    throw ContentError(fmt::format("\"{}\" {}{}", key, fault, advice));
+}
+
+/// What an object is made of is settled before overrides apply.
+void RefuseStructure(const Value& overridden, const Object& target) {
+    for (const auto& [key, value] : overridden.Members()) {
+        if (key != "id" && IsStructural(key, target)) RefuseKey(key, "cannot be overridden");
+    }
+}
+
 /// An object's description holds its transform's members too.
 Object& HolderOf(std::string_view key, Object& target) {
     auto* object = As<SceneObject>(&target);
@@ -93,8 +110,9 @@ void ContentLoader::Fill() {
         for (std::size_t i = 0; i < jobs.size(); ++i) {
             current = jobs[i];
             for (const auto& [key, value] : current.members->Members()) {
+                if (current.members->Find(key) != &value) RefuseKey(key, "is given twice");
                 // Names are set already, and the index of roots views them.
-                if (IsStructural(key, *current.target) || (key == "name" && current.target == current.origin)) continue;
+                if (IsStructural(key, *current.target) || IsObjectName(key, *current.target)) continue;
                 Object& holder = HolderOf(key, *current.target);
                 ReadField(holder.GetType(), &holder, FieldName(key), value, *this);
             }
@@ -208,19 +226,22 @@ void ContentLoader::AddRequirements(SceneObject& object) {
 void ContentLoader::QueueOverride(const std::string& key, const Value& members, SceneObject& object, Scope& scope) {
     const bool hasPath = key.find_first_of(":#") != std::string::npos;
     Object* target = nullptr;
-    Within(std::string_view("overrides"),
-           [&] { target = &Locate((hasPath ? "./" : ".:") + key, Object::StaticType()); });
+    Within(std::string_view("overrides"), [&] {
+        target = &Locate((hasPath ? "./" : ".:") + key, Object::StaticType());
+        RefuseStructure(members, *target);
+    });
 
     auto* component = As<Component>(target);
     SceneObject* origin = component ? &component->Owner() : As<SceneObject>(target);
     Queue({target, &members, &scope, origin ? origin : &object});
+    AddRequirements(origin ? *origin : object);
 }
 
 void ContentLoader::Queue(const Job& job) {
     jobs.push_back(job);
     Declare(*job.members, *job.target, *job.scope);
     for (const auto& [key, value] : job.members->Members()) {
-        if (key == "name" && job.target == job.origin) job.origin->SetName(value.Text());
+        if (IsObjectName(key, *job.target)) job.origin->SetName(value.Text());
         if (!value.IsList() && !value.IsMap()) continue;
         if (const Member* field = job.target->GetType().FindField(FieldName(key))) {
             current = job;

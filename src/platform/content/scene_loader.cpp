@@ -8,6 +8,7 @@
 #include "platform/content/settings.h"
 #include "platform/frame/time.h"
 #include "platform/scene/life_cycle.h"
+#include "platform/scene/scene.h"
 
 namespace Platform {
 namespace {
@@ -103,6 +104,12 @@ int SceneLoader::IndexOf(std::string_view name) {
     return -1;
 }
 
+void SceneLoader::CreatePersistentObjects() {
+    for (const std::string& path : Settings::Get().persistent) {
+        Scene::KeepAcrossScenes(Scene::Instantiate(Assets::Load<SceneObject>(path)));
+    }
+}
+
 void SceneLoader::LoadNow(std::string_view scene) {
     const int index = IndexOf(scene);
     const std::string path = index < 0 ? std::string(scene) : Settings::Get().scenes[index];
@@ -117,7 +124,7 @@ void SceneLoader::ApplyPendingChange() {
         try {
             pending->staged = Stage(pending->path, pending->document.get());
             pending->load->progress = SceneLoad::readyProgress;
-        } catch (const ContentError& error) {
+        } catch (const std::exception& error) {
             Log::Error("{}", error.what());
             return CancelPendingChange();
         }

@@ -59,6 +59,8 @@ public:
 
     // For the program and tests, outside any frame.
 
+    /// Instantiates the settings' persistent templates; once, before the first scene. Throws ContentError.
+    static void CreatePersistentObjects();
     /// Changes scene before it returns. `scene` is a listed name or any path. Throws ContentError.
     static void LoadNow(std::string_view scene);
 

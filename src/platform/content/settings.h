@@ -16,6 +16,8 @@ struct Settings {
 
     /// Paths without the extension. A scene's name is the last part of its path; its build index is its place here.
     std::vector<std::string> scenes;
+    /// Templates that are instantiated before the first scene and outlive every scene.
+    std::vector<std::string> persistent;
     /// The names of layers 0 to 31.
     std::vector<std::string> layers{"Default"};
     PhysicsSettings physics;

@@ -15,7 +15,6 @@
 #include "platform/render/renderer_index.h"
 #include "platform/scene/hook_schedule.h"
 #include "platform/scene/life_cycle.h"
-#include "platform/scene/object_store.h"
 #include "platform/services/preferences.h"
 #include "platform/tween/tween_sequence.h"
 #include "platform/ui/canvas.h"
@@ -68,7 +67,7 @@ void FinishFrame() {
     Routines::Resume(Routines::Phase::EndOfFrame);
     LifeCycle::DestroyDue();
     SceneLoader::ApplyPendingChange();
-    ObjectStore::CollectGarbage();
+    LifeCycle::FreeDestroyed();
 }
 
 }  // namespace
@@ -89,9 +88,7 @@ void ShutDown() {
     LifeCycle::Unload(LifeCycle::Unloading::SceneOnly);
     LifeCycle::Unload(LifeCycle::Unloading::PersistentToo);
     Preferences::Flush();
-    // Frees the routines, which all died with their owners.
-    Routines::Resume(Routines::Phase::EndOfFrame);
-    ObjectStore::CollectGarbage();
+    LifeCycle::FreeDestroyed();
 }
 
 }  // namespace Platform

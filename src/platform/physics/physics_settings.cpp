@@ -1,6 +1,7 @@
 #include "platform/physics/physics_settings.h"
 
 #include "platform/content/settings.h"
+#include "platform/physics/geometry/shape.h"
 #include "platform/reflect/describe.h"
 
 namespace Platform {
@@ -9,6 +10,10 @@ DESCRIBE(PhysicsSettings, Record,
          FIELDS(gravity, gravity3D, castsHitFromInside, queriesHitTriggers, ignoredLayerPairs));
 
 PhysicsSettings& PhysicsSettings::Get() { return Settings::Get().physics; }
+
+void PhysicsSettings::WhenLoaded() const {
+    if (!IsWithinWorld(gravity)) throw ContentError("the gravity is too strong, or not a number");
+}
 
 void PhysicsSettings::ResolveLayers(std::span<const std::string> layerNames) {
     const auto find = [&](const std::string& name) {

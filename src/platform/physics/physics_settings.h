@@ -23,6 +23,7 @@ public:
 
     static PhysicsSettings& Get();
 
+    void WhenLoaded() const;
     /// Works `ignoredLayerPairs` into the collision matrix. Throws ContentError for a name not in `layerNames`.
     void ResolveLayers(std::span<const std::string> layerNames);
     bool LayersCollide(int a, int b) const { return !ignoredBy[a & (Layers::count - 1)].Contains(b); }

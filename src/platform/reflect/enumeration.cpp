@@ -37,9 +37,11 @@ std::string_view EnumInfo::NameOf(int value) const {
 
 const EnumInfo* EnumInfo::Named(std::string_view fullName) {
     for (const TypeInfo* type : TypeInfo::All()) {
-        for (const std::vector<Member>* members : {&type->fields, &type->properties}) {
+        for (const std::vector<Member>* members : {&type->fields, &type->properties, &type->methods}) {
             for (const Member& member : *members) {
-                const auto enumeration = member.type->enumeration;
+                const ValueType* held = member.type;
+                while (held && held->element) held = held->element;
+                const auto enumeration = held ? held->enumeration : nullptr;
                 if (enumeration && enumeration().name == fullName) return &enumeration();
             }
         }

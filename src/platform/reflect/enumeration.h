@@ -16,7 +16,7 @@ struct EnumInfo {
     /// Empty for a number that has no name.
     std::string_view NameOf(int value) const;
 
-    /// The enumeration of that full name among those that some field or property has; or null.
+    /// The enumeration of that full name among those that some described member holds or takes; or null.
     static const EnumInfo* Named(std::string_view fullName);
 };
 

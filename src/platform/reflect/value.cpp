@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/text/utf8.h"
+
 namespace Platform {
 namespace {
 
@@ -18,15 +20,18 @@ double ShortestDecimal(float value) {
 
 void AppendText(std::string& out, std::string_view text) {
     out += '"';
-    for (const char letter : text) {
+    while (!text.empty()) {
+        const char* const start = text.data();
+        const char32_t letter = TakeCharacter(text);
         if (letter == '"' || letter == '\\') {
-            out += {'\\', letter};
+            out += {'\\', *start};
         } else if (letter == '\n') {
             out += "\\n";
-        } else if (static_cast<unsigned char>(letter) < 0x20) {
+        } else if (letter < 0x20 || letter == replacementCharacter) {
+            // One malformed byte, written as it is, would make the whole file unreadable.
             out += fmt::format("\\u{:04x}", static_cast<int>(letter));
         } else {
-            out += letter;
+            out.append(start, text.data());
         }
     }
     out += '"';

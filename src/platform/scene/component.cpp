@@ -9,8 +9,7 @@ namespace Platform {
 DESCRIBE(Component, Object, FIELDS(enabled), PROPERTY(enabled, IsEnabled, SetEnabled));
 
 void Component::SetEnabled(bool value) {
-    enabled = value;
-    if (lifeState.created) LifeCycle::Settle(*this);
+    if (std::exchange(enabled, value) != value && lifeState.created) LifeCycle::Settle(*this);
 }
 
 bool Component::IsActiveAndEnabled() const { return enabled && !lifeState.dying && Owner().IsActive(); }

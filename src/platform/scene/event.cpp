@@ -2,6 +2,7 @@
 
 #include "platform/base/spelling.h"
 #include "platform/reflect/codec.h"
+#include "platform/scene/cascade.h"
 #include "platform/scene/object_path.h"
 
 namespace Platform {
@@ -76,13 +77,15 @@ const Member* Taking(const std::vector<const Member*>& overloads, const void* ty
 int WiredCalls::Count() const { return calls ? static_cast<int>(calls->size()) : 0; }
 
 void WiredCalls::Run(void* payload) const {
+    static Cascade cascade("wired events keep raising each other");
+
     const auto snapshot = calls;
     for (const Call& call : *snapshot) {
         Object* target = call.target;
         if (!target) continue;
         Name interned = call.internsPayload ? Name(*static_cast<const std::string*>(payload)) : Name();
         void* argument = call.argument ? call.argument.get() : call.internsPayload ? &interned : payload;
-        Guarded(*target, [&] { call.method->call(target, argument); });
+        Guarded(*target, [&] { cascade.Enter([&] { call.method->call(target, argument); }); });
     }
 }
 

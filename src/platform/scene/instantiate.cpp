@@ -1,5 +1,6 @@
 #include "platform/reflect/codec.h"
 #include "platform/scene/asset.h"
+#include "platform/scene/cascade.h"
 #include "platform/scene/life_cycle.h"
 #include "platform/scene/scene.h"
 
@@ -12,6 +13,8 @@ public:
     SceneObject& Clone(SceneObject& original) {
         SceneObject& root = MirrorTree(original);
         for (const auto& [from, to] : pairs) CopyFields(*to, *from, remap);
+        // In the loader's order: assets first, since components look into theirs.
+        std::ranges::stable_partition(pairs, [](const auto& pair) { return As<Asset>(pair.second) != nullptr; });
         for (const auto& [from, to] : pairs) Guarded(*to, [object = to] { object->WhenLoaded(); });
         return root;
     }
@@ -35,7 +38,6 @@ private:
     void Pair(Object& original, Object& copy) {
         original.BeforeStored();
         remap.Add(original, copy);
-        pairs.emplace_back(&original, &copy);
 
         const auto owned = ObjectStore::Dependants(original);
         for (const Detail::Handle handle : std::vector(owned.begin(), owned.end())) {
@@ -46,6 +48,7 @@ private:
             ObjectStore::Tie(assetCopy, copy);
             Pair(*asset, assetCopy);
         }
+        pairs.emplace_back(&original, &copy);
     }
 
     Remap remap;
@@ -68,21 +71,28 @@ void Place(SceneObject& copy, const Placement& placement) {
     copy.SetActive(active);
 }
 
+/// Copies the tree and returns the counterpart of `wanted`, which is part of it.
+Object& CopyIntoScene(SceneObject& original, Object& wanted, const Placement& placement) {
+    static Cascade cascade("copies keep making copies as they are created");
+
+    if (!wanted.IsAlive()) Detail::ThrowMissing(wanted.GetType().name, true);
+    return cascade.Enter([&]() -> Object& {
+        Cloner cloner;
+        SceneObject& copy = cloner.Clone(original);
+        Object& counterpart = *cloner.CounterpartOf(wanted);
+        Place(copy, placement);
+        return counterpart;
+    });
+}
+
 }  // namespace
 
 SceneObject& Instantiate(SceneObject& original, const Placement& placement) {
-    SceneObject& copy = Cloner().Clone(original);
-    Place(copy, placement);
-    return copy;
+    return static_cast<SceneObject&>(CopyIntoScene(original, original, placement));
 }
 
 Component& Instantiate(Component& original, const Placement& placement) {
-    if (!original.IsAlive()) Detail::ThrowMissing(original.GetType().name, true);
-    Cloner cloner;
-    SceneObject& copy = cloner.Clone(original.Owner());
-    auto& counterpart = static_cast<Component&>(*cloner.CounterpartOf(original));
-    Place(copy, placement);
-    return counterpart;
+    return static_cast<Component&>(CopyIntoScene(original.Owner(), original, placement));
 }
 
 }  // namespace Platform::Scene

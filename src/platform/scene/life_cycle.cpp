@@ -45,6 +45,7 @@ std::vector<Transform*>& LifeCycle::Roots() {
 
 void LifeCycle::AddRoot(SceneObject& object) {
     object.isSceneRoot = true;
+    object.dying |= isClosed;
     Roots().push_back(object.transform);
 }
 
@@ -173,22 +174,30 @@ void LifeCycle::Discard(SceneObject& object) {
 }
 
 void LifeCycle::Unload(Unloading what) {
-    // Hooks may create objects while the scene goes; a few rounds clear those out, and the rest goes without hooks.
-    constexpr int roundsWithHooks = 8;
+    // Hooks may create objects while the scene goes. After a few rounds newcomers stay lifeless, so that it ends.
+    constexpr int openRounds = 8;
 
     unloading = true;
-    for (int round = 0; round <= roundsWithHooks; ++round) {
+    for (int round = 0;; ++round) {
+        isClosed = round >= openRounds;
         std::vector<Ref<SceneObject>> roots;
         for (Transform* root : Roots()) {
             SceneObject& object = root->Owner();
             if (what == Unloading::PersistentToo || !object.persistent || object.dying) roots.emplace_back(object);
         }
-        if (round < roundsWithHooks) DestroyTogether(roots);
+        if (roots.empty()) break;
+        DestroyTogether(roots);
         for (auto root = roots.rbegin(); root != roots.rend(); ++root) {
             if (*root) Discard(**root);
         }
     }
-    unloading = false;
+    unloading = isClosed = false;
+}
+
+void LifeCycle::FreeDestroyed() {
+    // Routines first: the destructors of their locals may use their owners.
+    Routines::FreeFinished();
+    ObjectStore::CollectGarbage();
 }
 
 }  // namespace Platform

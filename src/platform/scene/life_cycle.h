@@ -38,9 +38,14 @@ public:
 
     /// Carries out the calls of Scene::Destroy that are due.
     static void DestroyDue();
+    /// Frees what has been destroyed. No hook or routine may be running.
+    static void FreeDestroyed();
 
 private:
     class Batch;
+
+    /// While set, new roots never come to life.
+    static inline bool isClosed = false;
 
     static void MarkActive(SceneObject& object, Batch& changed);
     static void DestroyTogether(std::span<const Ref<SceneObject>> roots);

@@ -11,7 +11,8 @@ namespace Platform {
 /// An ordered set of references that may be changed while it is walked. Destroyed entries drop out by themselves.
 ///
 /// A forward walk also visits entries added on the way, a reverse walk does not, and neither visits one removed
-/// before its turn. ForEach and ForEachReverse guard each entry; range-for is for searches.
+/// before its turn. ForEach and ForEachReverse guard each entry; range-for is for searches. ForEach passes over an
+/// entry that left and came back on the way, or one that switches itself off and on would keep it going for ever.
 template <class T>
 class Registry {
     /// Holds the entries in place for as long as it lives.
@@ -47,13 +48,11 @@ public:
         if (!MayContain(entry)) return;
         const auto found = std::find(entries.rbegin(), entries.rend(), entry);
         if (found == entries.rend()) return;
-        *found = nullptr;
-        hasGaps = true;
+        Vacate(*found);
     }
 
     void Clear() {
-        std::fill(entries.begin(), entries.end(), nullptr);
-        hasGaps = true;
+        for (Ref<T>& entry : entries) Vacate(entry);
     }
 
     bool Contains(Ref<T> entry) const {
@@ -75,7 +74,9 @@ public:
     template <class Visit>
     void ForEach(Visit&& visit) const {
         const Walk walk(*this);
-        for (std::size_t i = 0; i < entries.size(); ++i) VisitAt(walk, i, visit);
+        for (std::size_t i = 0, firstNewcomer = entries.size(); i < entries.size(); ++i) {
+            if (i < firstNewcomer || !HasDeparted(entries[i])) VisitAt(walk, i, visit);
+        }
     }
 
     template <class Visit>
@@ -119,13 +120,25 @@ private:
         return handle.slot < listedGenerations.size() && listedGenerations[handle.slot] == handle.generation;
     }
 
+    void Vacate(Ref<T>& entry) {
+        if (walks > 0) departed.push_back(entry);
+        entry = nullptr;
+        hasGaps = true;
+    }
+
+    bool HasDeparted(const Ref<T>& entry) const {
+        return std::find(departed.begin(), departed.end(), entry) != departed.end();
+    }
+
     void CloseGaps() const {
+        departed.clear();
         std::erase_if(entries, [](const Ref<T>& entry) { return !entry; });
         hasGaps = false;
     }
 
     mutable std::vector<Ref<T>> entries;
     std::vector<std::uint32_t> listedGenerations;  ///< By object slot: the last generation that was added.
+    mutable std::vector<Ref<T>> departed;          ///< Removed during the present walk.
     mutable int walks = 0;
     mutable bool hasGaps = false;
 };

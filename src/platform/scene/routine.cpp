@@ -121,7 +121,17 @@ void Routines::Resume(Phase phase) {
         if (routine.IsOver() || PhaseOf(routine.wait.kind) != phase) continue;
         Advance(routine, routine.root.frame, [&] { return IsDue(routine); });
     }
-    std::erase_if(routines, [](const auto& routine) { return routine->IsOver(); });
+    FreeFinished();
+}
+
+void Routines::FreeFinished() {
+    // The destructors of a routine's locals may start or stop others, so they run only once the list is whole again.
+    static std::vector<std::shared_ptr<RunningRoutine>> finished;
+    const auto setAside = [](const std::shared_ptr<RunningRoutine>& routine) {
+        if (routine->IsOver()) finished.push_back(routine);
+        return routine->IsOver();
+    };
+    while (std::erase_if(routines, setAside) > 0) finished.clear();
 }
 
 }  // namespace Platform

@@ -107,6 +107,8 @@ public:
     /// Stops the owner's routines that last no longer than `longest`.
     static void Stop(const Component& owner, Lifetime longest);
     static void Resume(Phase phase);
+    /// Destroys the routines that are over. None may be running.
+    static void FreeFinished();
 };
 
 }  // namespace Platform

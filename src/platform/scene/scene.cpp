@@ -28,9 +28,14 @@ SceneObject* FirstActive(Matches matches) {
 }  // namespace
 
 void LifeCycle::DestroyDue() {
-    // By index, because destroy hooks may doom more.
-    for (std::size_t i = 0; i < doomed.size(); ++i) {
-        if (doomed[i].time <= Time::PreciseNow()) Scene::DestroyNow(doomed[i].target);
+    // Destroy hooks may doom more. What is left after these rounds waits a frame, so that no chain hangs this one.
+    constexpr int maxRounds = 16;
+
+    std::size_t next = 0;
+    for (int round = 0; round < maxRounds; ++round) {
+        for (const std::size_t end = doomed.size(); next < end; ++next) {
+            if (doomed[next].time <= Time::PreciseNow()) Scene::DestroyNow(doomed[next].target);
+        }
     }
     std::erase_if(doomed, [](const Doomed& entry) { return !entry.target; });
 }

@@ -84,7 +84,7 @@ void Transform::MarkMoved() {
 }
 
 void Transform::SetParent(Transform* newParent, Keep keep) {
-    if (newParent == parent || !IsAlive() || (newParent && !newParent->IsAlive())) return;
+    if (newParent == parent || Owner().dying || (newParent && !newParent->IsAlive())) return;
     if (newParent && newParent->IsWithin(*this)) {
         return Log::Warning("{}: cannot become a child of {}", Owner().Path(), newParent->Owner().Path());
     }

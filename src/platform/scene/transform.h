@@ -57,7 +57,8 @@ public:
     void RotateAround(Vector3 pivot, Vector3 axis, float degrees);
 
     Transform* Parent() const { return parent; }
-    /// Null makes it a root of the scene. A parent inside its own subtree is refused with a warning.
+    /// Null makes it a root of the scene. A parent inside its own subtree is refused with a warning. An object
+    /// that is being destroyed stays where it is.
     void SetParent(Transform* newParent, Keep keep = Keep::WorldPose);
     /// True for `ancestor` itself too.
     bool IsWithin(const Transform& ancestor) const;

@@ -5,9 +5,11 @@
 namespace Platform {
 
 void TweenState::Advance(float seconds) {
+    constexpr int mostPassesAFrame = 1000;
+
     if (!std::exchange(hasStarted, true) && onStart) Guarded(owner.GetHandle(), onStart);
     stepTime += seconds;
-    while (true) {
+    for (int passes = 0; passes < mostPassesAFrame; ++passes) {
         const float before = stepTime;
         if (!PlayPass()) return;
         stepsDone = 0;

@@ -3,6 +3,7 @@
 #include "platform/content/bake.h"
 #include "platform/content/scene_loader.h"
 #include "platform/content/settings.h"
+#include "platform/render/texture.h"
 #include "platform/scene/object_path.h"
 #include "support/scene_test.h"
 
@@ -26,6 +27,9 @@ class GadgetPaint final : public Asset {
 
     Color color;
     Ref<GadgetPaint> undercoat;
+    bool isMixed = false;
+
+    void WhenLoaded() override { isMixed = true; }
 };
 DESCRIBE(GadgetPaint, Asset, FIELDS(color, undercoat));
 
@@ -43,6 +47,7 @@ class Gadget : public Component {
     Event<GadgetDial&> onAdjust;
     std::vector<std::string> calls;
 
+    void WhenLoaded() override { EXPECT_TRUE(!paint || paint->isMixed); }
     void Poke() { calls.push_back("poke"); }
     void Take(int value) { calls.push_back(fmt::format("int {}", value)); }
     void Take(float value) { calls.push_back(fmt::format("float {}", value)); }
@@ -158,6 +163,8 @@ TEST_F(Content, BadContentNamesTheFileAndPlaceAndLeavesTheRunningSceneAlone) {
         {gadget(R"("friendly": "B")"), R"(no object or file "B"; did you mean "A"?)"},
         {gadget(R"("onTurn": [{"call": "Pok"}])"), R"(onTurn[0]: "A" has no method "Pok"; did you mean "Poke"?)"},
         {gadget(R"("paint": "../secret")"), "leaves the content folder"},
+        {gadget(R"("type": 3)"), R"(A:Gadget: "type" is given twice; a member of that name is written "$type")"},
+        {R"({"name": "A", "overrides": {":": {"children": []}}})", R"(A.overrides: "children" cannot be overridden)"},
         {R"({"template": "templates/loop"})",
          "templates/loop.json: Loop: the template \"templates/loop\" includes itself"},
         {std::string(1'000'000, '['), "nested more than"},
@@ -187,6 +194,7 @@ TEST_F(Content, SaveJsonIsCompactAndPassesOverUnknownMembers) {
     const auto read = FromSaveJson<GadgetDial>(R"({"old": 1, "offset": {"x": 3}})", {.gain = 9});
     EXPECT_EQ(read.offset, Vector2(3, 0));
     EXPECT_EQ(read.gain, 9);
+    EXPECT_EQ(FromSaveJson<std::string>(ToSaveJson(std::string("é\"\xff\t"))), "é\"\uFFFD\t");
 }
 
 TEST_F(Content, AHeldBackgroundLoadWaitsAtNinetyPercent) {
@@ -210,6 +218,20 @@ TEST_F(Content, AHeldBackgroundLoadWaitsAtNinetyPercent) {
     EXPECT_EQ(SceneLoader::CurrentIndex(), 0);
     EXPECT_FALSE(Scene::FindByPath("Old"));
     EXPECT_TRUE(Scene::FindByPath("Kept") && Scene::FindByPath("Next"));
+}
+
+TEST_F(Content, PersistentTemplatesExistFromTheStartAndResourcesMayBeAbsent) {
+    const std::string folder = scratchFolder / "content";
+    Files::Write(folder + "/settings.json", R"({"scenes": ["scenes/One"], "persistent": ["templates/services"]})");
+    Files::Write(folder + "/scenes/One.json", R"({"objects": []})");
+    Files::Write(folder + "/templates/services.json", R"({"name": "Services"})");
+    EXPECT_THAT(RunProgram("--headless --frames 1 --watch Services:SceneObject.active --content " + folder).output,
+                HasSubstr(R"("Services:SceneObject.active":true)"));
+
+    Bitmap::Filled(3, 2, {}).Save(folder + "/resources/icon.png");
+    Assets::Open(folder);
+    EXPECT_TRUE(Assets::FindResource<Texture>("icon"));
+    EXPECT_FALSE(Assets::FindResource<Texture>("absent"));
 }
 
 TEST_F(Content, TheProgramWatchesMembersAndExitsWithTwoOnBadContent) {

@@ -114,6 +114,15 @@ TEST_F(RigidBodies, TypesAndConstraintsHoldABodyBack) {
     EXPECT_NEAR(Height(crate), 100 - 9.81f * 0.02f * 0.02f, 1e-4f);
 }
 
+TEST_F(RigidBodies, ASecondBodyOnAnObjectDoesNothing) {
+    Box({0, -1});
+    RigidBody& crate = Crate({});
+    crate.Owner().Add<RigidBody>();
+    StepPhysics(20);
+    EXPECT_NEAR(Height(crate), 0, slack);
+    EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("second rigid body")));
+}
+
 TEST_F(RigidBodies, APieceIsNotDraggedByTheBodyAboveIt) {
     RigidBody &piece = Crate({5, 0}), &whole = Crate({});
     piece.GetTransform().SetParent(&whole.GetTransform());

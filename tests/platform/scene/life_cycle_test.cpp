@@ -220,6 +220,79 @@ TEST_F(Life, RegistriesAndHandlersMayChangeWhileTheyRun) {
     EXPECT_EQ(TakeStory(), "first added");
 }
 
+TEST_F(Life, AnEntryThatLeavesAndComesBackDoesNotProlongAWalk) {
+    Registry<SceneObject> registry;
+    for (const char* name : {"A", "B"}) registry.Add(Scene::Create(name));
+    registry.ForEach([&](SceneObject& object) {
+        story.push_back(object.GetName());
+        if (story.size() == 1) registry.Add(Scene::Create("New"));
+        registry.Remove(object);
+        if (story.size() < 10) registry.Add(object);
+    });
+    EXPECT_EQ(TakeStory(), "A B New");
+    EXPECT_EQ(registry.Count(), 3);
+}
+
+TEST_F(Life, NothingEscapesOnceItsDestroyHooksHaveBegun) {
+    Load(R"({"name": "Parent", "components": [{"type": "HookPuppet"}], "children": [{"name": "Child"}]})");
+    const Ref<Transform> child = At("Parent/Child").GetTransform();
+    At("Parent").SetActive(false);
+    HookPuppet::act = [&](HookPuppet&) { child->SetParent(nullptr); };
+    Scene::DestroyNow(At("Parent"));
+    EXPECT_FALSE(child);
+}
+
+Routine HoldUntilStopped(std::function<void()> whenFreed) {
+    const std::shared_ptr<void> local(nullptr, [&](void*) { whenFreed(); });
+    while (true) co_await NextFrame();
+}
+
+TEST_F(Life, TheLocalsOfAnEndedRoutineMayUseItsOwnerAndOtherRoutines) {
+    HookWitness& owner = Scene::Create("A").Add<HookWitness>();
+    HookPuppet& other = Scene::Create("B").Add<HookPuppet>();
+    owner.StartRoutine(HoldUntilStopped([&] {
+        owner.Tell("freed");
+        other.StopRoutines();
+    }));
+    other.StartRoutine(HoldUntilStopped([] { story.push_back("B.freed"); }));
+    Scene::Destroy(owner.Owner());
+    Step();
+    EXPECT_THAT(TakeStory(), testing::EndsWith("A.destroyed A.freed B.freed"));
+}
+
+TEST_F(Life, EventsAndCopiesThatFeedOnThemselvesAreCutShort) {
+    Load(R"({"name": "A", "components": [{"type": "HookPuppet", "onAct": [{"call": "Act"}, {"call": "Act"}]}]})");
+    HookPuppet::act = [](HookPuppet& self) { self.onAct.Raise(); };
+    Get<HookPuppet>("A").Act();
+    EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("keep raising each other")));
+
+    HookPuppet::act = [](HookPuppet& self) { Scene::Instantiate(self); };
+    Get<HookPuppet>("A").Act();
+    EXPECT_THAT(TakeLog(), testing::Contains(HasSubstr("keep making copies")));
+}
+
+/// Leaves a copy of itself behind, which is doomed in turn.
+class HookPhoenix final : public Component {
+    DESCRIBED(HookPhoenix);
+
+    static inline int running = 0;
+
+private:
+    void WhenEnabled() override { ++running; }
+    void WhenDisabled() override { --running; }
+    void WhenDestroyed() override { Scene::Destroy(Scene::Create("Reborn").Add<HookPhoenix>().Owner()); }
+};
+DESCRIBE(HookPhoenix, Component);
+
+TEST_F(Life, WhatKeepsBeingRebornHangsNeitherAFrameNorAnUnloadAndIsAlwaysDisabled) {
+    Scene::Destroy(Scene::Create("A").Add<HookPhoenix>().Owner());
+    Step();
+    EXPECT_EQ(HookPhoenix::running, 1);
+    Load("");
+    EXPECT_EQ(HookPhoenix::running, 0);
+    EXPECT_THAT(Scene::Roots(), IsEmpty());
+}
+
 TEST_F(Life, SurvivesAStormOfChangesFromInsideHooks) {
     std::vector<Ref<HookPuppet>> puppets;
     int budget = 0;

@@ -46,6 +46,12 @@ TEST_F(TweenSequenceTest, StepsFollowEachOtherAndAYoyoRetracesThem) {
     EXPECT_EQ(heard, "start complete kill ");
 }
 
+TEST_F(TweenSequenceTest, CountlessInstantLoopsDoNotHangTheFrame) {
+    const TweenSequence tween = Start().Move(Box(), Vector3::up, 0).Loops(std::numeric_limits<int>::max());
+    Step();
+    EXPECT_TRUE(tween.IsPlaying());
+}
+
 TEST_F(TweenSequenceTest, OnlyUnscaledTweensPlayInAPause) {
     Time::SetScale(0);
     Box().SetEuler({0, 0, 20});

@@ -1,5 +1,6 @@
 #include "platform/physics/bodies/rigid_body.h"
 
+#include "platform/base/log.h"
 #include "platform/physics/bodies/box2d.h"
 #include "platform/physics/bodies/solver.h"
 #include "platform/reflect/describe.h"
@@ -109,6 +110,8 @@ RigidBody* RigidBody::Carrying(Transform& transform) {
 }
 
 void RigidBody::WhenEnabled() {
+    // Two bodies on one transform would drag each other about without end.
+    if (Owner().Find<RigidBody>() != this) return Log::Warning("{}: a second rigid body does nothing", Owner().Path());
     simulated = Solver::Get().Add(*this);
     wasMoved = isMassStale = true;
     knownPosition.x = NAN;
@@ -119,6 +122,7 @@ void RigidBody::WhenEnabled() {
 }
 
 void RigidBody::WhenDisabled() {
+    if (!simulated) return;
     b2Body* const leaving = std::exchange(simulated, nullptr);
     while (!colliders.empty()) colliders.back()->FindBody();
     Solver::Get().Remove(*this, leaving);

@@ -35,7 +35,7 @@ void Slider::WhenPointerDown(const Pointer& pointer) {
 
 void Slider::WhenDragged(const Pointer& pointer) {
     if (!IsUsable()) return;
-    const RectTransform& track = handle ? RectTransform::Of(*handle->Parent()) : GetRectTransform();
+    const RectTransform& track = handle && handle->Parent() ? RectTransform::Of(*handle->Parent()) : GetRectTransform();
     const Rect& span = track.LocalRect();
     const float fraction = Maths::InverseLerp(span.x, span.Max().x, HitTest::ToLocal(track, pointer.position).x);
     SetValue(Maths::Lerp(minValue, maxValue, fraction));
