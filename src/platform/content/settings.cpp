@@ -5,7 +5,8 @@
 namespace Platform {
 
 DESCRIBE(Settings, Record,
-         FIELDS(scenes, persistent, layers, sortingLayers, physics, axes, actions, version, buildNumber, saveScrambleKey));
+         FIELDS(scenes, persistent, layers, sortingLayers, physics, axes, actions, version, buildNumber,
+                saveScrambleKey));
 
 Settings& Settings::Get() {
     static Settings settings;
