@@ -75,6 +75,8 @@ ContentLoader::ContentLoader(std::string path, Value parsed) : document(std::mov
 }
 
 ContentLoader::~ContentLoader() {
+    GiveAssetsOwners();
+    if (ownerOfShared && !roots.empty()) ObjectStore::Kill(*ownerOfShared);
     for (Transform* root : roots) LifeCycle::Discard(root->Owner());
 }
 
@@ -117,6 +119,7 @@ void ContentLoader::Fill() {
                 ReadField(holder.GetType(), &holder, FieldName(key), value, *this);
             }
         }
+        GiveAssetsOwners();
         current.scope = &scopes.front();
         // Assets first, since components look into theirs.
         std::ranges::stable_partition(created, [](Object* object) { return As<Asset>(object) != nullptr; });
@@ -282,7 +285,7 @@ Object& ContentLoader::CreateInPlace(const Value& description, const ReferenceKi
     Object* object = nullptr;
     if (type.IsA(Asset::StaticType())) {
         object = &ObjectStore::Adopt(type.Create());
-        ObjectStore::Tie(*object, *job.target);
+        unowned[object->GetHandle()] = {object, job};
     } else if (type.IsA(Component::StaticType()) && job.origin) {
         object = &job.origin->Attach(type);
     } else {
@@ -297,9 +300,24 @@ Object& ContentLoader::CreateInPlace(const Value& description, const ReferenceKi
     return *object;
 }
 
+void ContentLoader::NoteUse(const Object& object) {
+    const auto found = unowned.find(object.GetHandle());
+    if (found == unowned.end() || !current.origin) return;
+    Unowned& used = found->second;
+    used.isShared |= !current.origin->GetTransform().IsWithin(used.describer.origin->GetTransform());
+}
+
+void ContentLoader::GiveAssetsOwners() {
+    for (const auto& [handle, each] : std::exchange(unowned, {})) {
+        if (each.isShared && !ownerOfShared) ownerOfShared = ObjectStore::Adopt(std::make_unique<Object>());
+        ObjectStore::Tie(*each.asset, each.isShared ? *ownerOfShared : *each.describer.target);
+    }
+}
+
 Object& ContentLoader::Resolve(const Value& reference, const ReferenceKind& kind) {
     Object& found =
         reference.IsMap() ? CreateInPlace(reference, kind, Job(current)) : Locate(reference.Text(), kind.type());
+    NoteUse(found);
     if (kind.cast(&found)) return found;
     if (auto* object = As<SceneObject>(&found)) {
         for (Component* component : object->Components()) {

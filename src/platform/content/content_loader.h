@@ -26,6 +26,8 @@ public:
     void Fill();
     /// Hands over the roots.
     std::vector<SceneObject*> Release();
+    /// Owns the assets that are described on one object and used by others too, which must outlast that object.
+    Ref<Object> OwnerOfShared() const { return ownerOfShared; }
 
 private:
     /// One use of a file: ids belong to it, so that a template can be used many times.
@@ -44,6 +46,13 @@ private:
         SceneObject* origin = nullptr;  ///< Where relative paths start; null inside an asset file.
     };
 
+    /// An asset described in place, whose owner is not known before every reference has been read.
+    struct Unowned {
+        Object* asset = nullptr;
+        Job describer;
+        bool isShared = false;
+    };
+
     template <class Work>
     void ExplainingFailure(Work work);
 
@@ -58,6 +67,9 @@ private:
     Object& CreateInPlace(const Value& description, const ReferenceKind& kind, const Job& job);
     void Declare(const Value& description, Object& object, Scope& scope);
 
+    void NoteUse(const Object& object);
+    void GiveAssetsOwners();
+
     Object& Resolve(const Value& reference, const ReferenceKind& kind) override;
     Object& Locate(std::string_view reference, const TypeInfo& wanted);
     SceneObject& LocateObject(std::string_view path);
@@ -71,6 +83,8 @@ private:
     std::unordered_map<std::string_view, Transform*> rootsByName;
     std::vector<Job> jobs;
     std::vector<Object*> created;
+    std::map<Detail::Handle, Unowned> unowned;
+    Ref<Object> ownerOfShared;
     Job current;  ///< What an error would be about.
 };
 

@@ -24,6 +24,7 @@ struct PendingChange {
 std::optional<PendingChange> pending;
 std::string currentName;
 int currentIndex = -1;
+Ref<Object> ownerOfSharedAssets;
 
 std::string NameOfPath(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
@@ -44,9 +45,11 @@ std::unique_ptr<ContentLoader> Stage(const std::string& path, Value document) {
 
 void Activate(const std::string& path, std::unique_ptr<ContentLoader> staged) {
     const std::vector<SceneObject*> roots = staged->Release();
+    const Ref<Object> nextOwner = staged->OwnerOfShared();
     staged.reset();
 
     LifeCycle::Unload(LifeCycle::Unloading::SceneOnly);
+    Scene::DestroyNow(std::exchange(ownerOfSharedAssets, nextOwner));
     currentName = NameOfPath(path);
     currentIndex = SceneLoader::IndexOf(path);
     LifeCycle::Enter(roots);

@@ -148,6 +148,17 @@ TEST_F(Content, ACopyRefersIntoItselfAndKeepsOutsideReferences) {
     EXPECT_EQ(copy.paint->color, Color(0, 1, 0));
 }
 
+TEST_F(Content, AnAssetDescribedInPlaceOutlastsItsObjectOnlyIfOthersUseIt) {
+    Load(R"({"name": "A", "components": [{"type": "Gadget", "paint": {"id": "shared"}}]},
+            {"name": "B", "components": [{"type": "Gadget", "paint": "#shared"}]},
+            {"name": "C", "components": [{"type": "Gadget", "paint": {}}]})");
+    const Ref<GadgetPaint> shared = Get<Gadget>("B").paint, own = Get<Gadget>("C").paint;
+    for (const char* name : {"A", "C"}) Scene::DestroyNow(At(name));
+    EXPECT_TRUE(shared && !own);
+    Load("");
+    EXPECT_FALSE(shared);
+}
+
 TEST_F(Content, BadContentNamesTheFileAndPlaceAndLeavesTheRunningSceneAlone) {
     const auto gadget = [](std::string_view members) {
         return fmt::format(R"({{"name": "A", "components": [{{"type": "Gadget", {}}}]}})", members);
