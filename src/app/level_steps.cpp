@@ -4,6 +4,7 @@
 #include "core/characters/tool.h"
 #include "core/level/world_manager.h"
 #include "core/platforms/moving_platform_detect.h"
+#include "presentation/camera/vantrel_2d_camera.h"
 
 namespace Corvane::TaldorEngine {
 namespace {
@@ -44,6 +45,7 @@ class GameSteps final : public LevelSteps {
         Character::ResetMovingPlatforms();
         Tool::ResetTools();
         Character::ResetAllAI();
+        GameCamera::ResetCameras();
         level.BlockPlayerInput(false);
     }
 

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/render/sprite_renderer.h"
+#include "presentation/camera/view.h"
+
+namespace Corvane::Vantrel2DCamera {
+
+class Follow;
+
+/// A single object that moves by a share of the camera's distance from where it started. Not in perspective.
+class ParallaxFiniteLayer {
+    DESCRIBED(ParallaxFiniteLayer);
+
+public:
+    Ref<Transform> transform;
+    Vector2 parallaxRate;
+    Vector2 startingOffset;
+    bool mustBeVisible = false;  ///< Moves only while a side of the view is over its sprite.
+
+    void Initialize();
+    void Reset() const;
+    void Execute(const Camera& camera, float targetX) const;
+
+private:
+    bool IsUnderAnEdge(const Camera& camera, float targetX) const;
+
+    Vector2 startPosition;
+    Ref<Platform::SpriteRenderer> renderer;
+};
+
+class ParallaxFinite {
+    DESCRIBED(ParallaxFinite);
+
+public:
+    /// The module of the camera that was created last, for as long as that exists.
+    static inline Ref<ParallaxFinite> get;
+
+    bool enable = false;
+    std::vector<ParallaxFiniteLayer> parallax;
+
+    /// Does nothing in a scene without a camera.
+    static void AddParallax(Transform* transform, Vector2 rate, Vector2 offset, bool mustBeVisible);
+
+    void Initialize(const Component& owner);
+    void Reset() const;
+    void Execute(const Camera& camera, const Follow& follow) const;
+};
+
+/// Makes its object a finite layer of the camera.
+class AddFiniteParallax final : public Component {
+    DESCRIBED(AddFiniteParallax);
+
+public:
+    Vector2 parallaxRate{0.1f, 0};
+    Vector2 startingOffset;
+    bool mustBeVisible = true;
+
+private:
+    void WhenStarted() override;
+};
+
+}  // namespace Corvane::Vantrel2DCamera
