@@ -1,0 +1,31 @@
+#pragma once
+
+#include "terrain/prelude.h"
+
+namespace Zephrin2d {
+
+enum class GradientType { GROUP_GRADIENT, GROUP_RANDOM, PER_ELEMENT_RANDOM, PER_ELEMENT_GRADIENT_BY_DEPTH };
+
+struct RenderGradientColor {
+    DESCRIBED(RenderGradientColor);
+
+    bool useTint = false;
+    Gradient gradient = CreateRainbowGradient();
+    Ref<Material> material;
+    GradientType tintGradientType = GradientType::PER_ELEMENT_RANDOM;
+
+    static Gradient CreateRainbowGradient();
+    bool SameAs(const RenderGradientColor& other) const;
+};
+
+struct RenderTintColor {
+    DESCRIBED(RenderTintColor);
+
+    bool useTint = false;
+    Color tint = Color::white;
+    Ref<Material> material;
+
+    bool SameAs(const RenderTintColor& other) const;
+};
+
+}  // namespace Zephrin2d

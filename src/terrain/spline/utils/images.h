@@ -1,0 +1,15 @@
+#pragma once
+
+#include "terrain/prelude.h"
+
+namespace Zephrin2d::Utils {
+
+/// Opaque, whatever the colour's alpha.
+inline Gradient CreateGradientFromColor(Color color) {
+    return Gradient::Between(color.WithAlpha(1), color.WithAlpha(1));
+}
+
+/// A new, repeating texture of those pixels.
+Ref<Texture> CropTexture2D(const Texture& texture, Rect rect);
+
+}  // namespace Zephrin2d::Utils
