@@ -232,7 +232,7 @@ TEST_F(Splines, RunsFaceTheOpenAir) {
     EXPECT_EQ(Get<Terrain2DArchitecture>("S").GetDirectionFromLengthTotal(1), Vector3::right);
 
     // As one segment this is a wall and is not turned, but its steps begin with a floor.
-    Classify(R"([[0, 0, "level"], [3, 9]])", true, "AUTO");
+    Classify(R"([[0, 0, "level"], [6, 7]])", true, "AUTO");
     EXPECT_EQ(Get<Terrain2DArchitecture>("S").GetTerrainTypeFromSplineLengthTotal(0), GROUND);
 }
 
