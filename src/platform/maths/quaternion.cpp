@@ -85,11 +85,13 @@ float Angle(Quaternion a, Quaternion b) {
     return 2 * std::acos(std::abs(glm::dot(ToGlm(a), ToGlm(b)))) * Maths::radiansToDegrees;
 }
 
-Quaternion Lerp(Quaternion from, Quaternion to, float t) {
+Quaternion LerpUnclamped(Quaternion from, Quaternion to, float t) {
     const glm::quat start = ToGlm(from);
     const glm::quat end = ToGlm(to) * Maths::Sign(glm::dot(start, ToGlm(to)));
-    return FromGlm(glm::normalize(glm::lerp(start, end, t > 0 ? std::min(t, 1.f) : 0)));
+    return FromGlm(glm::normalize(start * (1 - t) + end * t));
 }
+
+Quaternion Lerp(Quaternion from, Quaternion to, float t) { return LerpUnclamped(from, to, t > 0 ? std::min(t, 1.f) : 0); }
 
 Quaternion Slerp(Quaternion from, Quaternion to, float t) {
     return FromGlm(glm::slerp(ToGlm(from), ToGlm(to), Maths::Clamp01(t))).Normalized();

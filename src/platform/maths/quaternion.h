@@ -48,6 +48,8 @@ inline constexpr Quaternion Quaternion::identity{};
 
 /// Degrees between two rotations.
 float Angle(Quaternion a, Quaternion b);
+/// Takes the short way round, and goes past the ends for a `t` outside 0..1.
+Quaternion LerpUnclamped(Quaternion from, Quaternion to, float t);
 /// Both take the short way round and clamp `t`.
 Quaternion Lerp(Quaternion from, Quaternion to, float t);
 Quaternion Slerp(Quaternion from, Quaternion to, float t);

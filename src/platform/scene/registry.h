@@ -51,6 +51,15 @@ public:
         Vacate(*found);
     }
 
+    template <class Predicate>
+    void RemoveIf(Predicate&& shouldGo) {
+        for (Ref<T>& entry : entries) {
+            if (!entry || !shouldGo(*entry)) continue;
+            entry = nullptr;
+            hasGaps = true;
+        }
+    }
+
     void Clear() {
         for (Ref<T>& entry : entries) Vacate(entry);
     }

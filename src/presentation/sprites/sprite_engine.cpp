@@ -1,0 +1,56 @@
+#include "presentation/sprites/sprite_engine.h"
+
+namespace Corvane::CorvaneSprite {
+
+DESCRIBE(FrameListEngine, SpriteEngineBase, FIELDS(sprites));
+DESCRIBE(SpriteEngine, FrameListEngine, FIELDS(player));
+
+void FrameListEngine::SetNewAnimation(Name newAnimation) {
+    if (newAnimation == currentAnimation) return;
+    SpritePacket* named = GetSprite(newAnimation);
+    if (!named) return;
+
+    const SpritePacket& packet = named->isRandom ? GetRandom(*named) : *named;
+    const SpritePacket* previous = std::exchange(current, named);
+    const Name previousName = std::exchange(currentAnimation, newAnimation);
+    if (PlayTransition(packet.Transition(tree, previousName), packet)) return;
+
+    if (previous && previous->SyncsInto(packet)) {
+        GetClock().SetAnimationSync(packet);
+    } else {
+        GetClock().SetAnimation(packet);
+    }
+}
+
+void FrameListEngine::SetFirstAnimation() {
+    current = nullptr;
+    currentAnimation = {};
+    Owner().SetActive(true);
+    if (!sprites.empty()) SetNewAnimation(sprites.front().name);
+}
+
+void FrameListEngine::Animate() {
+    if (current) PlayTransition(current->TurnTransition(tree, currentAnimation), *current);
+    GetClock().Play();
+}
+
+SpritePacket& FrameListEngine::GetRandom(SpritePacket& packet) {
+    SpritePacket* variant = GetSprite(RandomAnimation::Get(packet.randomAnimations, packet.name));
+    return variant ? *variant : packet;
+}
+
+bool FrameListEngine::PlayTransition(std::optional<Name> transition, const SpritePacket& following) {
+    const SpritePacket* packet = FindPacket(sprites, transition);
+    if (!packet) return false;
+    GetClock().SetAnimation(*packet);
+    GetClock().SetNextAnimation(following);
+    return true;
+}
+
+void SpriteEngine::WhenCreated() {
+    player.Initialize(GetTransform());
+    Register();
+    if (setToFirst && !sprites.empty()) SetNewAnimation(sprites.front().name);
+}
+
+}  // namespace Corvane::CorvaneSprite
