@@ -1,6 +1,6 @@
 #include "presentation/audio/audio_manager.h"
 
-#include "@COMPUTE@"
+#include "core/maths/compute.h"
 #include "platform/services/preferences.h"
 #include "presentation/audio/audio_manager_so.h"
 

@@ -1,6 +1,6 @@
 #include "presentation/audio/audio_sfx_group.h"
 
-#include "@WM@"
+#include "core/level/world_manager.h"
 #include "platform/render/camera.h"
 
 namespace Corvane::TaldorEngine {

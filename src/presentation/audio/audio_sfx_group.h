@@ -1,6 +1,6 @@
 #pragma once
 
-#include "@REACTION@"
+#include "core/events/reaction_behaviour.h"
 #include "presentation/audio/audio_manager.h"
 
 namespace Corvane::TaldorEngine {

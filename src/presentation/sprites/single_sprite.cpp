@@ -1,6 +1,6 @@
 #include "presentation/sprites/single_sprite.h"
 
-#include "@CLOCK@"
+#include "core/utility/clock.h"
 
 namespace Corvane::CorvaneSprite {
 

@@ -1,6 +1,6 @@
 #include "presentation/sprites/sprite_engine_extra.h"
 
-#include "@CLOCK@"
+#include "core/utility/clock.h"
 
 namespace Corvane::CorvaneSprite {
 

@@ -1,6 +1,6 @@
 #include "presentation/sprites/sprite_player.h"
 
-#include "@CLOCK@"
+#include "core/utility/clock.h"
 #include "platform/ui/graphics/image.h"
 
 namespace Corvane::CorvaneSprite {

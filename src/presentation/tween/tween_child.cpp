@@ -1,6 +1,6 @@
 #include "presentation/tween/tween_child.h"
 
-#include "@CLOCK@"
+#include "core/utility/clock.h"
 
 namespace Corvane {
 

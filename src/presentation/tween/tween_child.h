@@ -1,6 +1,6 @@
 #pragma once
 
-#include "@EASING@"
+#include "core/maths/easing.h"
 #include "presentation/tween/set_tween.h"
 
 namespace Corvane {
@@ -25,7 +25,7 @@ public:
     Act act = Act::Move2D;
     Vector3 target;  ///< A value, an offset or a pivot. An act on a single component reads x.
     float time = 1;
-    Tween tween = Tween::Linear;
+    Tween tween = Tween::EaseIn;
     float delay = 0;        ///< Seconds of game time, waited before every loop.
     float speed = 0;        ///< Turns a second, for the acts that spin.
     int loopLimit = 0;      ///< See TweenLoop.
