@@ -5,6 +5,8 @@
 #include "core/level/world_manager.h"
 #include "core/platforms/moving_platform_detect.h"
 #include "presentation/camera/vantrel_2d_camera.h"
+#include "player/player.h"
+#include "presentation/tween/wiggle.h"
 
 namespace Corvane::TaldorEngine {
 namespace {
@@ -15,11 +17,14 @@ class GameSteps final : public LevelSteps {
         level.InitializeSaveState();
         WorldManager::FindLayers();
         MovingPlatformDetect::Setup();
+        level.Owner().Add<Wiggle>();
     }
 
     void Frame(WorldManager& level) override {
         MovingPlatformDetect::Run();
+        Player::Run();
         Character::AICharacters();
+        Player::PostAIRun();
         level.update.Raise(false);
         level.PauseInput();
         MovingPlatformDetect::ResetQuery();
@@ -43,6 +48,7 @@ class GameSteps final : public LevelSteps {
         level.worldResetAll.Raise();
         Time::SetScale(1);
         Character::ResetMovingPlatforms();
+        Player::ResetPlayers();
         Tool::ResetTools();
         Character::ResetAllAI();
         GameCamera::ResetCameras();
@@ -55,6 +61,9 @@ class GameSteps final : public LevelSteps {
     }
 
     void Leave(WorldManager& level) override { level.Save(); }
+
+    void BlockPlayers(bool block) override { Player::BlockAllInputs(block); }
+    void BlockPlayersForPause(bool block) override { Player::BlockAllInputsRemember(block); }
 };
 
 GameSteps steps;

@@ -1,0 +1,36 @@
+#include "platform/audio/audio_output.h"
+#include "support/scene_test.h"
+
+namespace {
+
+using PlaygroundTest = SceneTest;
+
+TEST_F(PlaygroundTest, TheScriptReachesTheFlagAndDoesSoTheSameWayEveryTime) {
+    const std::string arguments =
+        "--headless --strict --scene Playground --input tests/play/playground.txt "
+        "--watch Hero:Transform.position --watch Hero:SpriteRenderer.sprite --watch Star:Transform.position";
+    const ProgramRun first = RunProgram(arguments);
+    EXPECT_EQ(first.exitCode, 0) << first.log;
+    EXPECT_NE(first.output.find("art/hero:run_9"), std::string::npos);
+    EXPECT_TRUE(RunProgram(arguments).output == first.output);
+}
+
+TEST_F(PlaygroundTest, TheHeroIsHeard) {
+    ASSERT_TRUE(Platform::AudioOutput::OpenLoopback());
+    const auto loudestDuring = [&](int frames) {
+        float loudest = 0;
+        for (; frames > 0; --frames) {
+            Step();
+            loudest = std::max(loudest, std::ranges::max(Platform::AudioOutput::RenderLoopback(735)));
+        }
+        return loudest;
+    };
+    Load(R"({"template": "templates/level"}, {"template": "templates/floor"}, {"template": "templates/hero"})");
+    loudestDuring(60);
+    EXPECT_LT(loudestDuring(10), 0.001f);
+    Press(KeyCode::Space);
+    EXPECT_GT(loudestDuring(10), 0.02f);
+    Platform::AudioOutput::Close();
+}
+
+}  // namespace
