@@ -4,8 +4,8 @@
 #include "core/characters/tool.h"
 #include "core/level/world_manager.h"
 #include "core/platforms/moving_platform_detect.h"
-#include "presentation/camera/vantrel_2d_camera.h"
 #include "player/player.h"
+#include "presentation/camera/vantrel_2d_camera.h"
 #include "presentation/tween/wiggle.h"
 
 namespace Corvane::TaldorEngine {

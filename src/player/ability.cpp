@@ -5,7 +5,9 @@ namespace Corvane::TaldorEngine::ThePlayer {
 DESCRIBE(Ability, Component, FIELDS(ID, abilityName, pause, exception), METHODS(Pause));
 DESCRIBE(AbilityClean, Component);
 
-bool Ability::ContainsException(Name typeName) const { return std::ranges::find(exception, typeName) != exception.end(); }
+bool Ability::ContainsException(Name typeName) const {
+    return std::ranges::find(exception, typeName) != exception.end();
+}
 
 ImpactPacket& Ability::Effect(const AbilityManager& player, Name worldEffect, Vector2 direction) const {
     ImpactPacket& packet = player.Effect(worldEffect, direction);

@@ -104,7 +104,9 @@ void AbilityManager::ExecuteAbilities() {
     });
 }
 
-Ability* AbilityManager::Top() const { return priorityIndex < std::ssize(buffer) ? buffer[priorityIndex].Get() : nullptr; }
+Ability* AbilityManager::Top() const {
+    return priorityIndex < std::ssize(buffer) ? buffer[priorityIndex].Get() : nullptr;
+}
 
 void AbilityManager::PostCollisionExecute(Vector2 displacement) {
     CallEach(ability, &Ability::PostCollisionExecute, *this, displacement);

@@ -14,8 +14,9 @@ constexpr float footstepTime = 0.15f;
 }  // namespace
 
 DESCRIBE(Walk, Record, FIELDS(walk, speed, smooth, impedeChange),
-         FIELDS(run, runType, runButton, speedBoost, runJumpBoost, runThreshold, tapTime, buttonIsLeftRight, runFromStop,
-                smoothIntoRun, lerpRunTime, lerpWalkTime, runLimit, runTimeLimit, runCoolDown, runRechargeRate),
+         FIELDS(run, runType, runButton, speedBoost, runJumpBoost, runThreshold, tapTime, buttonIsLeftRight,
+                runFromStop, smoothIntoRun, lerpRunTime, lerpWalkTime, runLimit, runTimeLimit, runCoolDown,
+                runRechargeRate),
          FIELDS(groundHitWE, notOnGroundWE, walkingOnGroundWE, directionChangedWE, onGroundHit, onNotOnGround,
                 onWalkingOnGround, onDirectionChanged, onRunTimeLimit, onCoolDown),
          WATCHED(isRunning, isRunning));

@@ -91,7 +91,9 @@ Quaternion LerpUnclamped(Quaternion from, Quaternion to, float t) {
     return FromGlm(glm::normalize(start * (1 - t) + end * t));
 }
 
-Quaternion Lerp(Quaternion from, Quaternion to, float t) { return LerpUnclamped(from, to, t > 0 ? std::min(t, 1.f) : 0); }
+Quaternion Lerp(Quaternion from, Quaternion to, float t) {
+    return LerpUnclamped(from, to, t > 0 ? std::min(t, 1.f) : 0);
+}
 
 Quaternion Slerp(Quaternion from, Quaternion to, float t) {
     return FromGlm(glm::slerp(ToGlm(from), ToGlm(to), Maths::Clamp01(t))).Normalized();

@@ -26,7 +26,8 @@ SingleSpriteEngine& SingleSpriteEngine::get() {
 
 void SingleSpriteEngine::Register(SingleSpriteBase& renderer) {
     if (!renderer.DatRef) return;
-    const auto found = std::ranges::find_if(groups, [&](const Group& each) { return each.animation == renderer.DatRef; });
+    const auto found =
+        std::ranges::find_if(groups, [&](const Group& each) { return each.animation == renderer.DatRef; });
     Group& group = found != groups.end() ? *found : groups.emplace_back(Group{renderer.DatRef});
     group.renderers.Add(renderer);
 }

@@ -21,8 +21,12 @@ public:
     /// A time of 0 or less counts as 1.
     TweenParent& Add(Vector3 target, float time, float speed, Tween tween, Act act,
                      std::optional<TweenChild::Axis> axis = {}, std::optional<Interpolate> interpolate = {});
-    TweenParent& MoveTo2D(Vector2 moveTo, float time, Tween tween) { return Add(moveTo, time, 0, tween, Act::MoveTo2D); }
-    TweenParent& ScaleTo2D(Vector2 scaleTo, float time, Tween tween) { return Add(scaleTo, time, 0, tween, Act::ScaleTo2D); }
+    TweenParent& MoveTo2D(Vector2 moveTo, float time, Tween tween) {
+        return Add(moveTo, time, 0, tween, Act::MoveTo2D);
+    }
+    TweenParent& ScaleTo2D(Vector2 scaleTo, float time, Tween tween) {
+        return Add(scaleTo, time, 0, tween, Act::ScaleTo2D);
+    }
     /// Sets the scale at once.
     TweenParent& StartScale(Vector3 scale);
     /// The object is switched off when the chain ends.

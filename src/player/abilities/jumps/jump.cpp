@@ -20,13 +20,15 @@ void SignalAirJump(AnimationSignals& signals, int count) {
 
 DESCRIBE(Jump, Ability,
          FIELDS(buttonTrigger, jumpBuffer, coyoteTime, minJumpHeight, jumpHeight, airMomentum, airJumps, airJumpScale,
-                jumpFromFall, glideButton, glideScale, glideBoost, glideImmediately, jumpWE, airJumpWE, onJump, onAirJump),
+                jumpFromFall, glideButton, glideScale, glideBoost, glideImmediately, jumpWE, airJumpWE, onJump,
+                onAirJump),
          METHODS(SetAirJump, SetAirJumpScale, SetAirGlide, GlideImmediately));
 
 void Jump::Initialize(Player& player) {
     const Gravity& gravity = player.abilities.gravity;
     player.abilities.maxJumpVel = maxJumpVel = gravity.jumpVelocity();
-    player.abilities.minJumpVel = minJumpVel = std::sqrt(std::abs(gravity.gravity()) * std::max(minJumpHeight, 0.f) * 2);
+    player.abilities.minJumpVel = minJumpVel =
+        std::sqrt(std::abs(gravity.gravity()) * std::max(minJumpHeight, 0.f) * 2);
 }
 
 void Jump::Reset(AbilityManager& player) {
