@@ -11,7 +11,7 @@ TEST_F(PlaygroundTest, TheScriptReachesTheFlagAndDoesSoTheSameWayEveryTime) {
         "--watch Hero:Transform.position --watch Hero:SpriteRenderer.sprite --watch Star:Transform.position";
     const ProgramRun first = RunProgram(arguments);
     EXPECT_EQ(first.exitCode, 0) << first.log;
-    EXPECT_NE(first.output.find("art/hero:run_9"), std::string::npos);
+    EXPECT_NE(first.output.find("art/hero:run_5"), std::string::npos);
     EXPECT_TRUE(RunProgram(arguments).output == first.output);
 }
 
