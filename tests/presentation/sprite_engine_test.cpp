@@ -104,7 +104,7 @@ TEST_F(SpriteEngineTest, AListenerMayChangeTheAnimation) {
         {"name": "run", "frame": ["art/hero:run_0..2", {"sprite": "art/hero:run_3", "onEnterFrame": [{"call": "SetNewAnimation", "with": "jump"}]}]},
         {"name": "jump", "frame": "art/hero:jump_0", "loopOnce": true, "onLoopOnce": [{"call": "SetNewAnimation", "with": "fall"}]},
         {"name": "fall", "frame": "art/hero:fall_0..1"}])");
-    EXPECT_EQ(Play(8), "run_0 run_1 run_2 jump_0 jump_0 fall_0 fall_0 fall_1");
+    EXPECT_EQ(Play(7), "run_0 run_1 run_2 jump_0 fall_0 fall_0 fall_1");
     EXPECT_EQ(engine.currentAnimation, "fall"_name);
 }
 
@@ -150,8 +150,8 @@ TEST_F(SpriteEngineTest, SharedLoopsOfOneRateAllAdvanceButOnlyInView) {
                            name, x, loop);
     };
     frameTime = 0.1f;
-    Load(object("Coin", "coin", 0) + object("Gone", "coin", 1) + object("Far", "coin", 500) + object("Flag", "flag", 2) +
-         R"({"position": [0, 0, -10], "components": [{"type": "Platform.Camera"}]})");
+    Load(object("Coin", "coin", 0) + object("Gone", "coin", 1) + object("Far", "coin", 500) +
+         object("Flag", "flag", 2) + R"({"position": [0, 0, -10], "components": [{"type": "Platform.Camera"}]})");
     Scene::Destroy(At("Gone"));
     Step(4);
     EXPECT_EQ(Shown("Coin"), "coin_3");

@@ -12,9 +12,10 @@ protected:
     /// "A" stands at (1, 2, 3) and plays the chain; a step of the default time takes 16 frames.
     void Make(std::string_view chain = "") {
         frameTime = 1.f / 16;
-        Load(fmt::format(R"({{"name": "Runner", "components": [{{"type": "Wiggle"}}, {{"type": "Wiggle"}}]}}, {{"name": "B"}},
+        Load(fmt::format(
+            R"({{"name": "Runner", "components": [{{"type": "Wiggle"}}, {{"type": "Wiggle"}}]}}, {{"name": "B"}},
             {{"name": "A", "position": [1, 2, 3], "components": [{{"type": "LetsWiggle", "tween": {{{}}}}}]}})",
-                         chain));
+            chain));
     }
     Transform& A() const { return At("A").GetTransform(); }
 };

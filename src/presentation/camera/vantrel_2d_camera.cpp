@@ -1,5 +1,7 @@
 #include "presentation/camera/vantrel_2d_camera.h"
 
+#include "presentation/tween/wiggle.h"
+
 namespace Corvane::Vantrel2DCamera {
 
 // The priority puts the camera after everything that moves what it looks at.
@@ -59,6 +61,7 @@ void Vantrel2DCamera::WhenCreated() {
     InitializeModules();
     previousCamera = CameraPosition();
     mainCamera = this;
+    Owner().Add<Wiggle>();
 }
 
 bool Vantrel2DCamera::FindCameraAndTarget() {
