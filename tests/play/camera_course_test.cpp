@@ -1,0 +1,55 @@
+#include "platform/render/camera.h"
+#include "support/scene_test.h"
+
+namespace {
+
+class CameraCourse : public SceneTest {
+protected:
+    Vector2 View() const { return PositionOf("Camera"); }
+    float Size() const { return Get<Platform::Camera>("Camera").orthographicSize; }
+    void RunTo(float x) { ASSERT_TRUE(StepUntil([&] { return PositionOf("Hero").x >= x; })) << x; }
+};
+
+TEST_F(CameraCourse, EachModuleActsAsTheHeroRunsThrough) {
+    const float halfWidth = 7 * 16 / 9.f;
+    LoadScene("scenes/courses/Camera");
+    StepSeconds(0.5f);
+    EXPECT_THAT(View(), IsNear(Vector2(-96 + halfWidth, 2), 0.05f)) << "world clamp";
+    Tap(KeyCode::Space, 25);
+    EXPECT_GT(PositionOf("Hero").y, 2);
+    EXPECT_NEAR(View().y, 2, 0.05f) << "a jump leaves the camera still";
+    StepSeconds(1);
+    Tap(KeyCode::W, 30);
+    EXPECT_GT(View().y, 4.5f) << "peek";
+
+    Press(KeyCode::RightArrow);
+    RunTo(-72);
+    EXPECT_THAT(View(), IsNear(PositionOf("Star"), 0.5f)) << "highlight";
+    RunTo(-53);
+    EXPECT_NEAR(Size(), 7 * 0.7f, 0.2f) << "zoom area";
+    RunTo(-44);
+    EXPECT_EQ(Time::Scale(), 0.4f) << "slow area";
+    RunTo(-32);
+    EXPECT_THAT(View(), IsNear(PositionOf("Gem"), 0.05f)) << "region";
+    RunTo(-13);
+    EXPECT_NEAR(View().x, -16, 0.3f) << "follow block";
+    RunTo(7);
+    EXPECT_NEAR(View().y, 5, 0.01f) << "rail";
+    RunTo(33);
+    EXPECT_THAT(View(), IsNear(Vector2(24 + halfWidth, 3), 0.05f)) << "room";
+    RunTo(56);
+    EXPECT_NEAR(View().x, 61, 0.01f) << "zooming room";
+    EXPECT_NEAR(Size(), 9 * 9 / 16.f, 0.01f);
+
+    RunTo(80.2f);
+    Release(KeyCode::RightArrow);
+    StepSeconds(1.5f);
+    EXPECT_THAT(View(), IsNear(Vector2(90, 1.5f), 0.01f)) << "cinematic";
+    EXPECT_TRUE(At("Letterbox").IsActive());
+    StepSeconds(2);
+    Press(KeyCode::RightArrow);
+    RunTo(95);
+    EXPECT_NEAR(View().x, 96 - halfWidth, 0.1f) << "world bound";
+}
+
+}  // namespace
