@@ -7,7 +7,9 @@ class CameraCourse : public SceneTest {
 protected:
     Vector2 View() const { return PositionOf("Camera"); }
     float Size() const { return Get<Platform::Camera>("Camera").orthographicSize; }
-    void RunTo(float x) { ASSERT_TRUE(StepUntil([&] { return PositionOf("Hero").x >= x; })) << x; }
+    void RunTo(float x) {
+        ASSERT_TRUE(StepUntil([&] { return PositionOf("Hero").x >= x; })) << x;
+    }
 };
 
 TEST_F(CameraCourse, EachModuleActsAsTheHeroRunsThrough) {

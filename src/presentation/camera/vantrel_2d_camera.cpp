@@ -59,6 +59,7 @@ void Vantrel2DCamera::GetPlayerDepth() {
 void Vantrel2DCamera::WhenCreated() {
     if (!FindCameraAndTarget()) return SetEnabled(false);
     InitializeModules();
+    Owner().Add<Wiggle>();
     previousCamera = CameraPosition();
     mainCamera = this;
     Owner().Add<Wiggle>();
