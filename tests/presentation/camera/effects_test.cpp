@@ -136,6 +136,18 @@ TEST_F(CameraEffects, LayersMoveByTheirRates) {
     EXPECT_FALSE(ParallaxFinite::get);
 }
 
+TEST_F(CameraEffects, LayerInPerspectiveStaysInTheWorldAndWraps) {
+    Start(
+        R"("parallax": {"enable": true, "parallax": [{"transform": "Hills", "parallaxRate": [0.5, 0]}]})", {},
+        R"({"name": "Hills", "position": [0, 0, 10], "scale": [100, 4], "components": [{"type": "SpriteRenderer", "sprite": "builtin/white"}]})",
+        R"("orthographic": false, "fieldOfView": 90)");
+    // The view reaches 40 units to either side at the layer's depth.
+    for (const auto& [camera, layer] : {std::pair{59.f, 0.f}, {61.f, 100.f}, {41.f, 100.f}, {39.f, 0.f}}) {
+        Jump({camera, 0});
+        EXPECT_EQ(PositionOf("Hills").x, layer) << camera;
+    }
+}
+
 TEST_F(CameraEffects, BackdropsCoverTheViewWhereverTheLevelGoes) {
     for (const char* theme : {"meadow", "dusk", "peaks", "cave"}) {
         Platform::Screen::SetMode({210, 90}, false);

@@ -191,6 +191,38 @@ TEST_F(CameraFollow, PlayerPansZoomsAndRolls) {
     EXPECT_NEAR(Eye().Euler().z, 0, 0.01f);
 }
 
+TEST_F(CameraFollow, PointersDragEdgePanAndPinch) {
+    namespace InputFeed = Platform::InputFeed;
+    InputFeed::MouseMove({200, 100});
+    Start(
+        R"("follow": {"followType": "user", "speed": 1, "userPan": {"enable": true, "useMouse": true, "pan": "Drag", "topEdge": 0.1},
+        "userZoom": {"enable": true, "useTouch": true, "smooth": 1}})");
+    Step();
+    Press(KeyCode::MouseLeft);
+    InputFeed::MouseMove({160, 100});
+    Step(3);
+    EXPECT_THAT(View(), IsAt(2, 0)) << "the world stays under the pointer";
+
+    Release(KeyCode::MouseLeft);
+    Rig().follow.userPan.useEdge = true;
+    for (const float y : {185.f, 195.f}) {
+        InputFeed::MouseMove({200, y});
+        Step();
+    }
+    EXPECT_THAT(View(), IsAt(2, 1));
+
+    InputFeed::TouchDown(0, {190, 100});
+    InputFeed::TouchDown(1, {210, 100});
+    Step();
+    for (float spread = 1; spread <= 31; ++spread) {
+        InputFeed::TouchMove(0, {190 - spread, 100});
+        InputFeed::TouchMove(1, {210 + spread, 100});
+        Step();
+    }
+    Step();
+    EXPECT_NEAR(Size(), 7.5f, 0.01f);
+}
+
 TEST_F(CameraFollow, WarnsOfAMissingCameraOrTarget) {
     Load(R"({"name": "Blind", "components": [{"type": "Vantrel2DCamera"}]},
             {"name": "Camera", "components": [{"type": "Camera"}, {"type": "Vantrel2DCamera"}]})");
