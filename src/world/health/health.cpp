@@ -1,0 +1,98 @@
+#include "world/health/health.h"
+
+#include "core/characters/character.h"
+#include "core/level/world_manager.h"
+#include "core/utility/clock.h"
+
+namespace Corvane::TaldorEngine {
+
+DESCRIBE(Health, WorldFloat,
+         FIELDS(recoveryTime, hasShield, readImpactOnly, shieldDirection, impactWE, onShield, onImpact, block),
+         METHODS(CanTakeDamage, HasShield, Recover), WATCHED(cantTakeDamage, cantTakeDamage));
+
+Health* Health::Of(Ref<Transform> transform) {
+    const auto found = health.find(transform);
+    return found == health.end() ? nullptr : found->second.Get();
+}
+
+bool Health::IsDamageable(Ref<Transform> transform) {
+    const Health* target = Of(transform);
+    return target && !target->readImpactOnly;
+}
+
+bool Health::IncrementHealth(Ref<Transform> from, Ref<Transform> to, float amount, Vector2 direction) {
+    Health* target = Of(to);
+    return target && target->TakeHit(from, amount, direction);
+}
+
+bool Health::HitContactResults(Ref<Transform> aggressor, const ColliderList& contactResults, int hits, float damage,
+                               float damageForce, Vector2 origin) {
+    // A hit can set off another blast, which fills the same list.
+    const ColliderList targets(contactResults.begin(),
+                               contactResults.begin() + Maths::Clamp(hits, 0, static_cast<int>(contactResults.size())));
+    bool counted = false;
+    for (const Collider* collider : targets) {
+        if (!collider) continue;
+        Transform& target = collider->GetTransform();
+        counted |= IncrementHealth(aggressor, target, damage, (target.PositionXY() - origin).Normalized() * damageForce);
+    }
+    return counted;
+}
+
+bool Health::TakeHit(Ref<Transform> from, float amount, Vector2 direction) {
+    if (readImpactOnly) {
+        ReportImpact(from, amount, direction);
+        return true;
+    }
+    // What kills outright, such as a pit, does not wait for the recovery.
+    if (Recovering() && std::abs(amount) < maxValue) return false;
+    if (hasShield && ShieldFaces(direction)) {
+        onShield.Raise(BasicImpact(from, direction, 0));
+        return false;
+    }
+    if (amount < 0) BeginRecovery();
+    return IncrementValue(from, amount, direction) && !block;
+}
+
+void Health::ReportImpact(Ref<Transform> from, float amount, Vector2 direction) {
+    onImpact.Raise(ImpactPacket::impact.Set(impactWE, GetTransform(), OwnCollider(), GetTransform().PositionXY(), from,
+                                            direction, direction.x >= 0 ? 1 : -1, amount));
+}
+
+bool Health::ShieldFaces(Vector2 direction) const {
+    const Character* character = Owner().Find<Character>();
+    return character && direction.x * character->signals.characterDirection * shieldDirection < 0;
+}
+
+void Health::BeginRecovery() {
+    if (recoveryTime <= 0 || !WorldManager::get) return;
+    counter = 0;
+    CanTakeDamage(false);
+    WorldManager::get->update.Add(this, &Health::Recover);
+}
+
+void Health::Recover(bool gameReset) {
+    if (!gameReset && !Clock::Timer(counter, recoveryTime)) return;
+    counter = 0;
+    CanTakeDamage(true);
+    if (WorldManager::get) WorldManager::get->update.Remove(this, &Health::Recover);
+}
+
+void Health::HideLayer(bool isHiding) {
+    currentLayer = isHiding ? WorldManager::hideLayer : originLayer;
+    if (!cantTakeDamage() && Owner().Layer() != currentLayer) Owner().SetLayer(currentLayer);
+}
+
+void Health::Register() {
+    if (!Of(GetTransform())) health[GetTransform()] = this;
+    WorldFloat::Register();
+}
+
+void Health::Reset() {
+    counter = 0;
+    currentLayer = originLayer;
+    CanTakeDamage(true);
+    if (save && initialized) SetRefreshValue();
+}
+
+}  // namespace Corvane::TaldorEngine
