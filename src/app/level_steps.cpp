@@ -1,5 +1,7 @@
 #include "core/level/level_steps.h"
 
+#include "combat/effects/slow_motion.h"
+#include "combat/effects/world_effects.h"
 #include "core/characters/character.h"
 #include "core/characters/tool.h"
 #include "core/level/world_manager.h"
@@ -7,6 +9,8 @@
 #include "player/player.h"
 #include "presentation/camera/vantrel_2d_camera.h"
 #include "presentation/tween/wiggle.h"
+#include "world/variables/transform_tracker.h"
+#include "world/variables/world_bool.h"
 
 namespace Corvane::TaldorEngine {
 namespace {
@@ -21,6 +25,7 @@ class GameSteps final : public LevelSteps {
     }
 
     void Frame(WorldManager& level) override {
+        SlowMotion::Run();
         MovingPlatformDetect::Run();
         Player::Run();
         Character::AICharacters();
@@ -47,20 +52,29 @@ class GameSteps final : public LevelSteps {
         level.endOfFrameUpdate.Raise(true);
         level.worldResetAll.Raise();
         Time::SetScale(1);
+        SlowMotion::Reset();
         Character::ResetMovingPlatforms();
         Player::ResetPlayers();
+        WorldEffects::ResetEffects();
+        WorldBoolTracker::ClearAll();
+        TransformTracker::Reset();
         Tool::ResetTools();
+        WorldVariable::ResetAndClear();
         Character::ResetAllAI();
         GameCamera::ResetCameras();
         level.BlockPlayerInput(false);
     }
 
     void Save(WorldManager& level) override {
+        WorldVariable::SaveData();
         level.onSave.Raise();
         level.SaveTheOptions();
     }
 
-    void Leave(WorldManager& level) override { level.Save(); }
+    void Leave(WorldManager& level) override {
+        level.Save();
+        WorldVariable::ClearTempChildren();
+    }
 
     void BlockPlayers(bool block) override { Player::BlockAllInputs(block); }
     void BlockPlayersForPause(bool block) override { Player::BlockAllInputsRemember(block); }

@@ -3,6 +3,7 @@
 #include <csignal>
 
 #include "app/frame_pacer.h"
+#include "app/persistent_objects.h"
 #include "app/script/input_script.h"
 #include "platform/audio/audio_output.h"
 #include "platform/base/files.h"
@@ -68,7 +69,7 @@ std::optional<InputScript> ReadScript(const std::filesystem::path& file) {
 
 void LoadFirstScene(const Options& options) {
     if (options.scene.empty() && SceneLoader::Count() == 0) throw ContentError("settings.json: it lists no scenes");
-    SceneLoader::CreatePersistentObjects();
+    CreatePersistentObjects();
     SceneLoader::LoadNow(options.scene.empty() ? SceneLoader::NameAt(0) : options.scene);
 }
 

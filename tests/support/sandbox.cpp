@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include "app/persistent_objects.h"
 #include "app/script/input_script.h"
 #include "platform/audio/audio_output.h"
 #include "platform/content/assets.h"
@@ -51,6 +52,8 @@ Sandbox::~Sandbox() {
     Log::Redirect({});
     std::filesystem::remove_all(scratchFolder);
 }
+
+void Sandbox::StartUp() { App::CreatePersistentObjects(); }
 
 void Sandbox::Load(std::string_view objects) {
     Provide(testScene, SceneOf(objects));

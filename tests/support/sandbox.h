@@ -12,6 +12,9 @@ public:
     Sandbox(const Sandbox&) = delete;
     ~Sandbox();
 
+    /// Makes what the game has before its first scene, such as the scene transitions. Call it before loading one.
+    void StartUp();
+
     /// Makes a scene of these objects, written as in a scene file's "objects" but without the brackets, the running
     /// one. Its components are created and enabled; they start in the first frame.
     void Load(std::string_view objects);

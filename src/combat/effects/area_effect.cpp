@@ -57,7 +57,8 @@ void AreaEffect::Directional(WorldEffects& effects) {
     for (int ray = 0; ray < directions; ++ray) {
         const Vector2 straight = RotateToObjDirection(Compute::RotateVector(Vector2::right, firstAngle + angle * ray));
         impact.direction = straight + Vector2::down * gravityEffect;
-        effects.ActivateWithDirection(ImpactAt(impact.direction * counterLength + impact.direction.Perpendicular() * wave));
+        effects.ActivateWithDirection(
+            ImpactAt(impact.direction * counterLength + impact.direction.Perpendicular() * wave));
     }
 }
 

@@ -13,8 +13,8 @@ class AreaEffect final : public Component {
 
 public:
     AreaEffectType type = AreaEffectType::Circle;
-    float time = 2;      ///< Seconds that it lives.
-    float rate = 0.25f;  ///< Seconds between spawns.
+    float time = 2;                ///< Seconds that it lives.
+    float rate = 0.25f;            ///< Seconds between spawns.
     Ref<WorldEffects> controller;  ///< Empty for the scene's.
     std::vector<Name> effect;      ///< Each spawn takes one of these at random.
 
@@ -23,11 +23,11 @@ public:
 
     // The fan.
     int directions = 3;
-    float speed = 25;         ///< Of the spawn points, outwards.
-    float angle = 15;         ///< Between rays.
-    float offset = 0;         ///< Degrees by which the whole fan is turned.
-    float gravity = 0;        ///< How fast the rays bend down.
-    float frequency = 0;      ///< Of the rays' wave, in radians a second.
+    float speed = 25;     ///< Of the spawn points, outwards.
+    float angle = 15;     ///< Between rays.
+    float offset = 0;     ///< Degrees by which the whole fan is turned.
+    float gravity = 0;    ///< How fast the rays bend down.
+    float frequency = 0;  ///< Of the rays' wave, in radians a second.
     float amplitude = 0;
     float rotationSpeed = 0;  ///< Degrees a second.
 

@@ -18,7 +18,8 @@ void TerrainEvents::TerrainGround(ImpactPacket& packet) { FoundTaldorTag(packet,
 void TerrainEvents::TerrainJumped(ImpactPacket& packet) { FoundTaldorTag(packet, Ground(), terrainJumped); }
 
 void TerrainEvents::TerrainCeiling(ImpactPacket& packet) {
-    if (character && character->world.onCeiling) FoundTaldorTag(packet, character->world.verticalTransform, terrainCeiling);
+    if (character && character->world.onCeiling)
+        FoundTaldorTag(packet, character->world.verticalTransform, terrainCeiling);
 }
 
 void TerrainEvents::TerrainWalls(ImpactPacket& packet) {
@@ -27,7 +28,8 @@ void TerrainEvents::TerrainWalls(ImpactPacket& packet) {
 
 bool TerrainEvents::FoundTaldorTag(ImpactPacket& packet, const Transform* transform, const TerrainCategory& terrain) {
     const TaldorTag* surface = transform ? transform->Owner().Find<TaldorTag>() : nullptr;
-    return surface && std::ranges::any_of(surface->tags, [&](Name tag) { return SearchForEvent(packet, terrain, tag); });
+    return surface &&
+           std::ranges::any_of(surface->tags, [&](Name tag) { return SearchForEvent(packet, terrain, tag); });
 }
 
 bool TerrainEvents::SearchForEvent(ImpactPacket& packet, const TerrainCategory& terrain, Name name) {

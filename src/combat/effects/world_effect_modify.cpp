@@ -39,7 +39,8 @@ Vector2 WorldEffectModify::Anchor(const ImpactPacket& packet) const {
 Vector2 WorldEffectModify::Offset(const ImpactPacket& packet) const {
     Vector2 offset(0, yOffset);
     if (useRandomX) {
-        offset.x = (packet.direction.x == 0 ? 1 : packet.direction.x) * Random::Range(randomXOffsetMin, randomXOffsetMax);
+        offset.x =
+            (packet.direction.x == 0 ? 1 : packet.direction.x) * Random::Range(randomXOffsetMin, randomXOffsetMax);
     }
     if (useRandomY) offset.y += Random::Range(randomYOffsetMin, randomYOffsetMax);
     return offset;

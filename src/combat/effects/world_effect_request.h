@@ -11,7 +11,12 @@ class WorldEffectRequest final : public ReactionBehaviour {
     DESCRIBED(WorldEffectRequest);
 
 public:
-    enum class WorldEffectActivate { Activate, ActivateWithDirection, ActivateWithInvertedDirection, ActivateAndClearDirection };
+    enum class WorldEffectActivate {
+        Activate,
+        ActivateWithDirection,
+        ActivateWithInvertedDirection,
+        ActivateAndClearDirection
+    };
 
     WorldEffectActivate activateType = WorldEffectActivate::Activate;
     float probability = 1;

@@ -34,7 +34,8 @@ bool Health::HitContactResults(Ref<Transform> aggressor, const ColliderList& con
     for (const Collider* collider : targets) {
         if (!collider) continue;
         Transform& target = collider->GetTransform();
-        counted |= IncrementHealth(aggressor, target, damage, (target.PositionXY() - origin).Normalized() * damageForce);
+        counted |=
+            IncrementHealth(aggressor, target, damage, (target.PositionXY() - origin).Normalized() * damageForce);
     }
     return counted;
 }

@@ -24,7 +24,8 @@ std::string Format(Date date, char separator = 'T') {
 
 std::optional<Date> Parse(const std::string& text) {
     int year, month, day, hour, minute, second;
-    if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d", &year, &month, &day, &hour, &minute, &second) != 6) return {};
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d", &year, &month, &day, &hour, &minute, &second) != 6)
+        return {};
     const chrono::year_month_day calendarDay = chrono::year(year) / month / day;
     if (year < 1 || !calendarDay.ok()) return {};
     const Date date = chrono::local_days(calendarDay) + chrono::seconds((hour * 60 + minute) * 60 + second);

@@ -18,7 +18,9 @@ void WorldFloat::SetValueAndSave(float value) {
 
 bool WorldFloat::IncrementValue(Ref<Transform> aggressor, float floatValue, Vector2 direction) {
     if (cantIncrement) return false;
-    const auto raise = [&](const auto&... events) { (events.Raise(BasicImpact(aggressor, direction, floatValue)), ...); };
+    const auto raise = [&](const auto&... events) {
+        (events.Raise(BasicImpact(aggressor, direction, floatValue)), ...);
+    };
     const float before = currentValue;
     const float next = before + floatValue;
 
