@@ -106,7 +106,8 @@ void Crowd(benchmark::State& state) {
     const int walkers = static_cast<int>(state.range(0));
     BareRays baseline;
     Platform::RandomGenerator random(1);
-    for (int storey = 0; storey < walkers / walkersPerStorey; ++storey) AddStorey(storey * storeyHeight, baseline, random);
+    for (int storey = 0; storey < walkers / walkersPerStorey; ++storey)
+        AddStorey(storey * storeyHeight, baseline, random);
     sandbox.StepSeconds(5);
 
     // Five frames hold six physics steps, so every sample does the same work.

@@ -38,8 +38,10 @@ TEST_F(ComputeTest, GravityPullsHarderInAFallAndIsCappedFirst) {
     gravity.Initialize();
     EXPECT_FLOAT_EQ(gravity.jumpVelocity(), 64.f / 3);
     const float pull = -512.f / 9 * 0.02f;
-    for (const auto& [onSurface, before, after] :
-         {std::tuple(true, 5.f, pull), {false, 0.f, pull}, {false, -1.f, -1 + 1.5f * pull}, {false, -50.f, -40 + 1.5f * pull}}) {
+    for (const auto& [onSurface, before, after] : {std::tuple(true, 5.f, pull),
+                                                   {false, 0.f, pull},
+                                                   {false, -1.f, -1 + 1.5f * pull},
+                                                   {false, -50.f, -40 + 1.5f * pull}}) {
         Vector2 velocity{0, before};
         gravity.Execute(onSurface, velocity);
         EXPECT_FLOAT_EQ(velocity.y, after);
@@ -102,11 +104,19 @@ TEST_F(ComputeTest, EasingCurvesKeepTheirEndsAndTheirShapes) {
         EXPECT_NEAR(EasingFunction::Run(tween, 1.7f), comesBack.contains(tween) ? 0 : 1, 1e-5) << number;
     }
     const float root = std::sqrt(0.5f);
-    const std::tuple<Tween, float, float> points[] = {
-        {EaseInOut, 0.75f, 0.875f},     {EaseOutBack, 0.5f, 1.0876975f},    {EaseInOutBack, 0.25f, -0.0996818f},
-        {EaseInBounce, 0.5f, 0.234375f}, {EaseInOutBounce, 0.75f, 0.8828125f}, {EaseOutElastic, 0.15f, 1 + root / 2},
-        {EaseInOutElastic, 0.6125f, 1 + std::exp2(-3.25f)}, {EaseOutExpo, 0.1f, 0.5f}, {EaseOutSine, 0.5f, root},
-        {GravityBounce, 0.725f, 0.35f}, {GravitySingleBounce, 0.875f, 0.2f}, {Sin, 0.75f, -1}, {EaseIn, -2, 4}};
+    const std::tuple<Tween, float, float> points[] = {{EaseInOut, 0.75f, 0.875f},
+                                                      {EaseOutBack, 0.5f, 1.0876975f},
+                                                      {EaseInOutBack, 0.25f, -0.0996818f},
+                                                      {EaseInBounce, 0.5f, 0.234375f},
+                                                      {EaseInOutBounce, 0.75f, 0.8828125f},
+                                                      {EaseOutElastic, 0.15f, 1 + root / 2},
+                                                      {EaseInOutElastic, 0.6125f, 1 + std::exp2(-3.25f)},
+                                                      {EaseOutExpo, 0.1f, 0.5f},
+                                                      {EaseOutSine, 0.5f, root},
+                                                      {GravityBounce, 0.725f, 0.35f},
+                                                      {GravitySingleBounce, 0.875f, 0.2f},
+                                                      {Sin, 0.75f, -1},
+                                                      {EaseIn, -2, 4}};
     for (const auto& [tween, t, value] : points) {
         EXPECT_NEAR(EasingFunction::Run(tween, t), value, 1e-5) << Platform::NameOf(tween);
     }

@@ -67,7 +67,9 @@ TEST_F(LevelTest, AFrameAndAResetRunInOrder) {
         {"name": "first", "components": [{"type": "TestActor"}, {"type": "TestGadget", "toolName": "gun"}]},
         {"name": "lift", "components": [{"type": "TestActor", "$type": "MovingPlatform"}]},
         {"name": "second", "components": [{"type": "TestActor", "$type": "NoCollisionChecks"}]},)");
-    const auto note = [](const char* what) { return [=](bool reset) { trace += fmt::format("{}:{:d} ", what, reset); }; };
+    const auto note = [](const char* what) {
+        return [=](bool reset) { trace += fmt::format("{}:{:d} ", what, reset); };
+    };
     level.update.Add(level, note("update"));
     level.lateUpdate.Add(level, note("late"));
     level.endOfFrameUpdate.Add(level, note("end"));
@@ -101,7 +103,8 @@ TEST_F(LevelTest, OnlyDestructionUnlistsACharacterWhateverItHasBecome) {
     Scene::DestroyNow(Get<Character>("b"));
     Step();
     EXPECT_EQ(TakeTrace(), "");
-    EXPECT_TRUE(Character::characters.IsEmpty() && Character::passengers.IsEmpty() && Character::movingPlatforms.empty());
+    EXPECT_TRUE(Character::characters.IsEmpty() && Character::passengers.IsEmpty() &&
+                Character::movingPlatforms.empty());
 }
 
 TEST_F(LevelTest, ThePauseButtonTogglesAndKeepsTheTimeScale) {
@@ -230,13 +233,15 @@ TEST_F(LevelTest, EachListenerReactsOnceEvenIfAnotherLeavesMeanwhile) {
     std::string listeners;
     for (const char* name : {"a", "b", "c", "d"}) {
         listeners += fmt::format(R"({{"name": "{}", "components": [{{"type": "WorldEventListener",
-                                      "worldEvent": "assets/alarm"}}]}},)", name);
+                                      "worldEvent": "assets/alarm"}}]}},)",
+                                 name);
     }
     Start(listeners);
     for (WorldEventListener* each : Scene::FindAll<WorldEventListener>()) {
         each->onWorldEvent.Add(*each, [=] { trace += each->Owner().GetName(); });
     }
-    Get<WorldEventListener>("d").onWorldEvent.Add(&Get<WorldEventListener>("a"), &WorldEventListener::UnregisterListener);
+    Get<WorldEventListener>("d").onWorldEvent.Add(&Get<WorldEventListener>("a"),
+                                                  &WorldEventListener::UnregisterListener);
     Step();
     Scene::DestroyNow(At("b"));
     Platform::Assets::Load<WorldEventSO>("assets/alarm").TriggerEvent();
@@ -246,8 +251,9 @@ TEST_F(LevelTest, EachListenerReactsOnceEvenIfAnotherLeavesMeanwhile) {
 TEST_F(LevelTest, TintsEndAndFadesHoldFirst) {
     frameTime = 0.0625f;
     const auto sprite = [](const char* name, const char* effect) {
-        return fmt::format(R"({{"name": "{}", "components": [{{"type": "SpriteRenderer"}}, {{"rendererRef": ".", {}}}]}},)",
-                           name, effect);
+        return fmt::format(
+            R"({{"name": "{}", "components": [{{"type": "SpriteRenderer"}}, {{"rendererRef": ".", {}}}]}},)", name,
+            effect);
     };
     Start(sprite("Tint", R"("type": "SpriteRendererColor", "color": {"colorKeys": [{"color": "#0000ff"}]})") +
           sprite("Out", R"("type": "SpriteRendererFadeColor", "deactivate": true)") +

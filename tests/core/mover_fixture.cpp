@@ -34,14 +34,16 @@ void TestPlatform::Execute() {
 }
 
 std::string MoverFixture::Solid(Vector2 min, Vector2 max) {
-    return fmt::format(R"({{"layer": "World", "position": {}, "components": [{{"type": "BoxCollider", "size": {}}}]}},)",
-                       Json((min + max) / 2), Json(max - min));
+    return fmt::format(
+        R"({{"layer": "World", "position": {}, "components": [{{"type": "BoxCollider", "size": {}}}]}},)",
+        Json((min + max) / 2), Json(max - min));
 }
 
 std::string MoverFixture::Hill(std::vector<Vector2> outline) {
     std::string points = Json({outline.back().x, -30}) + "," + Json({outline.front().x, -30});
     for (const Vector2 point : outline) points += "," + Json(point);
-    return fmt::format(R"({{"layer": "World", "components": [{{"type": "PolygonCollider", "points": [{}]}}]}},)", points);
+    return fmt::format(R"({{"layer": "World", "components": [{{"type": "PolygonCollider", "points": [{}]}}]}},)",
+                       points);
 }
 
 std::string MoverFixture::Edge(float y, std::string_view tag) {

@@ -83,7 +83,8 @@ TEST_F(MovingPlatformTest, ItPushesWhatItRunsInto) {
 
 TEST_F(MovingPlatformTest, AnEdgePlatformPushesOnlyUpwards) {
     const auto plank = [](std::string_view place) {
-        return fmt::format(R"({{"position": {} }}, {{"type": "EdgeCollider", "points": [[-1, 0], [1, 0]]}}]}},)", place);
+        return fmt::format(R"({{"position": {} }}, {{"type": "EdgeCollider", "points": [[-1, 0], [1, 0]]}}]}},)",
+                           place);
     };
     StartRider(floor + plank(R"([-2, 0.5], "components": [{"type": "TestPlatform", "drift": [2, 0])"), {0, 0});
     StepSeconds(2);

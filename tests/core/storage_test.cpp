@@ -43,7 +43,7 @@ protected:
 };
 
 TEST_F(StorageTest, ScramblingIsReversibleForAnyText) {
-    const std::string text = "plain, größer, 日本, \U0001F98A, \uD7FF\uE000\uFFFD, Ƨ";
+    const std::string text = "plain, größer, 日本, \U0001F98A, \uD7FF\uE000\uFFFC, Ƨ";
     Storage::Save(text, "Slot0", "Key");
     EXPECT_EQ(Files::Read(Storage::path() / "Slot0/Key"), '"' + text + '"');
 

@@ -88,7 +88,7 @@ private:
     bool wasReportedDegenerate = false;
     Shape shape;
     RigidBody* body = nullptr;
-    BroadPhase::Entry entry = BroadPhase::noEntry;
+    BroadPhase::Entry entry;
     uint32_t revision = 0;
     uint64_t serial = 0;
 };

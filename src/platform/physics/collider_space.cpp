@@ -24,14 +24,19 @@ void ColliderSpace::NoteChange(Collider& collider) {
     if (!std::exchange(collider.awaitsStep, true)) awaitingStep.push_back(&collider);
 }
 
-std::span<Collider* const> ColliderSpace::Near(const Extent& area) {
+std::span<Collider* const> ColliderSpace::Near(const Extent& area, LayerMask layers) {
     Sync();
-    return broadPhase.Near(area);
+    return broadPhase.Near(area, {layers, layers});
 }
 
-std::span<Collider* const> ColliderSpace::NearLine(Vector2 from, Vector2 to) {
+std::span<Collider* const> ColliderSpace::NearLine(Vector2 from, Vector2 to, LayerMask layers) {
     Sync();
-    return broadPhase.NearLine(from, to);
+    return broadPhase.NearLine(from, to, {layers, layers});
+}
+
+std::span<Collider* const> ColliderSpace::TriggersNear(const Extent& area) {
+    Sync();
+    return broadPhase.Near(area, {.solids = {}});
 }
 
 void ColliderSpace::TakeChanged(std::vector<Collider*>& changed) {
@@ -55,14 +60,8 @@ void ColliderSpace::Sync() {
 }
 
 void ColliderSpace::UpdateEntry(Collider& collider) {
-    const bool isListed = collider.entry != BroadPhase::noEntry;
-    if (!collider.IsPresent()) {
-        if (isListed) broadPhase.Remove(std::exchange(collider.entry, BroadPhase::noEntry));
-    } else if (isListed) {
-        broadPhase.Move(collider.entry, collider.shape.GetExtent());
-    } else {
-        collider.entry = broadPhase.Add(collider, collider.shape.GetExtent());
-    }
+    if (!collider.IsPresent()) return broadPhase.Remove(collider.entry);
+    broadPhase.Place(collider.entry, collider, collider.layer, collider.isTrigger, collider.shape.GetExtent());
 }
 
 }  // namespace Platform

@@ -15,8 +15,9 @@ public:
     void NoteChange(Collider& collider);
 
     /// The colliders that may lie there, in no useful order. Valid until the next search.
-    std::span<Collider* const> Near(const Extent& area);
-    std::span<Collider* const> NearLine(Vector2 from, Vector2 to);
+    std::span<Collider* const> Near(const Extent& area, LayerMask layers = LayerMask::Everything());
+    std::span<Collider* const> NearLine(Vector2 from, Vector2 to, LayerMask layers);
+    std::span<Collider* const> TriggersNear(const Extent& area);
 
     /// Hands over the enabled colliders that changed since the last call.
     void TakeChanged(std::vector<Collider*>& changed);

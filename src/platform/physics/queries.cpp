@@ -34,9 +34,9 @@ struct RayCast {
     Vector2 end = origin + travel.Offset();
     Extent reach = Extent::Between(origin, end).Grown(roundingMargin);
 
-    std::span<Collider* const> Candidates() const {
+    std::span<Collider* const> Candidates(LayerMask layers) const {
         if (!IsWithinWorld(origin)) return {};
-        return ColliderSpace::Get().NearLine(origin, end);
+        return ColliderSpace::Get().NearLine(origin, end, layers);
     }
 
     std::optional<Impact> Against(const Shape& target) const {
@@ -52,9 +52,9 @@ struct ShapeCast {
     const Shape& mover;
     Travel travel;
 
-    std::span<Collider* const> Candidates() const {
+    std::span<Collider* const> Candidates(LayerMask layers) const {
         if (mover.IsEmpty()) return {};
-        return ColliderSpace::Get().Near(mover.GetExtent().Swept(travel.Offset()));
+        return ColliderSpace::Get().Near(mover.GetExtent().Swept(travel.Offset()), layers);
     }
 
     std::optional<Impact> Against(const Shape& target) const {
@@ -80,7 +80,7 @@ template <class Cast>
 Hit Nearest(const Cast& cast, ContactFilter filter) {
     Collider* nearest = nullptr;
     Impact first;
-    for (Collider* collider : cast.Candidates()) {
+    for (Collider* collider : cast.Candidates(filter.layers)) {
         if (!collider->Passes(filter)) continue;
         const std::optional<Impact> impact = cast.Against(collider->GetShape());
         if (!impact || (nearest && Rank(first.distance, *nearest) < Rank(impact->distance, *collider))) continue;
@@ -93,7 +93,7 @@ Hit Nearest(const Cast& cast, ContactFilter filter) {
 template <class Cast>
 int All(const Cast& cast, ContactFilter filter, HitList& hits) {
     hits.clear();
-    for (Collider* collider : cast.Candidates()) {
+    for (Collider* collider : cast.Candidates(filter.layers)) {
         if (!collider->Passes(filter)) continue;
         if (const auto impact = cast.Against(collider->GetShape()))
             hits.push_back(MakeHit(*collider, *impact, cast.travel));
@@ -105,7 +105,7 @@ int All(const Cast& cast, ContactFilter filter, HitList& hits) {
 int AllOverlapping(const Shape& shape, ContactFilter filter, ColliderList& found, const Collider* asker = nullptr) {
     found.clear();
     if (shape.IsEmpty()) return 0;
-    for (Collider* collider : ColliderSpace::Get().Near(shape.GetExtent())) {
+    for (Collider* collider : ColliderSpace::Get().Near(shape.GetExtent(), filter.layers)) {
         if (collider != asker && collider->Passes(filter) && Overlap(shape, collider->GetShape()))
             found.push_back(collider);
     }

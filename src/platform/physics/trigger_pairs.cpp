@@ -71,7 +71,9 @@ void TriggerPairs::Reconsider(Collider& collider) {
         }
     }
     if (!collider.IsPresent()) return;
-    for (Collider* other : ColliderSpace::Get().Near(collider.GetShape().GetExtent().Grown(Collider::touchGap))) {
+    const Extent reach = collider.GetShape().GetExtent().Grown(Collider::touchGap);
+    ColliderSpace& space = ColliderSpace::Get();
+    for (Collider* other : collider.IsTrigger() ? space.Near(reach) : space.TriggersNear(reach)) {
         if (FormPair(collider, *other)) Join(collider, *other);
     }
 }
