@@ -1,5 +1,7 @@
 #include "core/level/level_steps.h"
 
+#include "ai/characters/ai_damage.h"
+#include "ai/tree/root.h"
 #include "combat/effects/slow_motion.h"
 #include "combat/effects/world_effects.h"
 #include "core/characters/character.h"
@@ -18,6 +20,7 @@ namespace {
 /// The order of everything in a level. Each list reads from top to bottom, one system a line.
 class GameSteps final : public LevelSteps {
     void Create(WorldManager& level) override {
+        AI::AIDamage::difficulty = 1;
         level.InitializeSaveState();
         WorldManager::FindLayers();
         MovingPlatformDetect::Setup();
@@ -25,6 +28,7 @@ class GameSteps final : public LevelSteps {
     }
 
     void Frame(WorldManager& level) override {
+        AI::Root::deltaTime = Time::Delta();
         SlowMotion::Run();
         MovingPlatformDetect::Run();
         Player::Run();

@@ -108,17 +108,23 @@ const TypeInfo& TypeInfo::Named(std::string_view tail, const TypeInfo& base) {
         return index;
     }();
 
-    const TypeInfo* match = nullptr;
-    const TypeInfo* rival = nullptr;
+    std::vector<const TypeInfo*> matches;
     for (auto [entry, end] = byShortName.equal_range(tail.substr(tail.rfind('.') + 1)); entry != end; ++entry) {
         const TypeInfo* type = entry->second;
         if (!type->CanCreate() || !type->IsA(base) || !type->IsCalled(tail)) continue;
         if (type->name == tail) return *type;
-        (match ? rival : match) = type;
+        matches.push_back(type);
     }
-    if (!match) ThrowUnknownType(tail, base);
-    if (rival) throw ContentError(fmt::format("\"{}\" could be {} or {}", tail, match->name, rival->name));
-    return *match;
+    if (matches.empty()) ThrowUnknownType(tail, base);
+
+    // A name that recurs only further inside a type's own namespace means that type.
+    const TypeInfo* outermost = std::ranges::min(matches, {}, [](const TypeInfo* type) { return type->name.size(); });
+    const std::string_view space = std::string_view(outermost->name).substr(0, outermost->name.rfind('.') + 1);
+    for (const TypeInfo* rival : matches) {
+        if (rival->name.starts_with(space)) continue;
+        throw ContentError(fmt::format("\"{}\" could be {} or {}", tail, outermost->name, rival->name));
+    }
+    return *outermost;
 }
 
 void Member::GetRaw(Object& object, void* result, const void* tag) const {

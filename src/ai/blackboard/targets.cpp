@@ -1,0 +1,63 @@
+#include "ai/blackboard/targets.h"
+
+#include "core/utility/util.h"
+#include "player/player.h"
+
+namespace Corvane::TaldorEngine::AI::BlackboardData {
+
+DESCRIBE(TargetPoint, Blackboard, FIELDS(point, randomOffset));
+DESCRIBE(TargetMouse, Blackboard);
+DESCRIBE(TargetTransform, Blackboard, FIELDS(target, offset));
+DESCRIBE(TargetAI, Blackboard, FIELDS(offset));
+DESCRIBE(TargetPlayer, Blackboard, FIELDS(type, offset));
+DESCRIBE(TargetCharacter, Blackboard, FIELDS(layer, offset, ignoreInactive));
+
+Vector2 Jitter(Vector2 point, Vector2 reach) {
+    if (reach.x != 0) point.x += Random::Range(-reach.x, reach.x);
+    if (reach.y != 0) point.y += Random::Range(-reach.y, reach.y);
+    return point;
+}
+
+Vector2 TargetMouse::GetTarget(int) { return Util::MousePosition(Vector2::zero); }
+
+Vector2 OffsetTarget::GetTarget(int) {
+    const Transform* transform = GetTransform();
+    return transform ? transform->PositionXY() + offset : OwnPosition();
+}
+
+Vector2 TargetPlayer::GetTarget(int) {
+    if (type == PlayerFindType::IsSinglePlayer) return Player::PlayerPosition(OwnPosition()) + offset;
+    return OffsetTarget::GetTarget();
+}
+
+Transform* TargetPlayer::GetPlayerTransform() {
+    if (type == PlayerFindType::IsSinglePlayer) return Player::PlayerTransform();
+    if (type == PlayerFindType::FindRandomPlayer) return RandomPlayer();
+    const auto placeOf = [](const Player& player) { return player.GetTransform().PositionXY(); };
+    return Entries::TransformOf(Entries::Nearest(Player::players, OwnPosition(), placeOf));
+}
+
+Transform* TargetPlayer::RandomPlayer() {
+    const int count = Player::players.Count();
+    if (count == 0) return nullptr;
+    if (randomIndex < 0 || randomIndex >= count) randomIndex = Random::Range(0, count);
+    auto player = Player::players.begin();
+    for (int i = 0; i < randomIndex; ++i) ++player;
+    return &(*player).GetTransform();
+}
+
+Transform* TargetCharacter::GetNPCTransform() {
+    const WorldCollision* nearest = Entries::Nearest(
+        Character::characters, OwnPosition(),
+        [&](const WorldCollision& body) { return IsCandidate(body) ? std::optional(body.position()) : std::nullopt; });
+    hasNoTargets = !nearest;
+    return nearest ? nearest->transform.Get() : nullptr;
+}
+
+bool TargetCharacter::IsCandidate(const WorldCollision& body) const {
+    const SceneObject& object = body.transform->Owner();
+    if (&object == &Owner() || !layer.Contains(object.Layer())) return false;
+    return !ignoreInactive || (object.IsActive() && (!body.boxCollider || body.boxCollider->IsEnabled()));
+}
+
+}  // namespace Corvane::TaldorEngine::AI::BlackboardData

@@ -1,0 +1,54 @@
+#include "ai/characters/ai_fsm.h"
+
+namespace Corvane::TaldorEngine::AI {
+
+DESCRIBE(AIFSM, AIBase, FIELDS(state, alwaysState, resetState, resetToFirst), METHODS(ChangeStateSkipReset),
+         WATCHED(currentState, CurrentStateName));
+
+void AIFSM::RunStates() {
+    const Vector2 position = GetTransform().PositionXY();
+    if (currentState) {
+        const Name next = Run(*currentState, position, true);
+        if (!next.IsEmpty()) ChangeState(next);
+    }
+    for (AIState& always : alwaysState) {
+        if (always.enabled) Run(always, position, false);
+    }
+}
+
+Name AIFSM::Run(AIState& which, Vector2 position, bool beginsFrame) {
+    return root->RunFSM(which, position, velocity, signals.characterDirection, beginsFrame);
+}
+
+void AIFSM::ChangeStateCheckInterrupt(Name stateName) {
+    if (!currentState || !currentState->cantInterrupt) ChangeState(stateName);
+}
+
+void AIFSM::SwitchTo(Name stateName, bool skip) {
+    const auto next = std::ranges::find(state, stateName, &AIState::stateName);
+    if (next == state.end()) return;
+    if (currentState) currentState->Reset(skip);
+    next->Reset(skip);
+    currentState = &*next;
+}
+
+void AIFSM::ResetAI() {
+    if (!root) return;
+    root->selectInterrupt = false;
+    if (resetToActive && !Owner().IsActive()) Owner().SetActive(true);
+    if (currentState && currentState->HardReset()) currentState = FirstState();
+    if (resetState.action.empty() && !resetToFirst) return;
+
+    if (currentState) currentState->Reset();
+    if (!resetState.action.empty()) RunResetState();
+    currentState = FirstState();
+}
+
+void AIFSM::RunResetState() {
+    velocity = Vector2::zero;
+    Run(resetState, GetTransform().PositionXY(), true);
+    GetTransform().Move(velocity * Time::Delta());
+    for (AIState& always : alwaysState) always.Reset();
+}
+
+}  // namespace Corvane::TaldorEngine::AI
