@@ -50,12 +50,34 @@ private:
         object.BeforeStored();
         const TypeInfo& type = object.GetType();
         Value written = WriteFields(type, &object, *this);
+        DropDefaults(type, written, DefaultsOf(type));
         Value::Map changed;
         for (auto& [name, value] : written.Members()) {
-            if (value == *DefaultsOf(type).Find(name)) continue;
             changed.emplace_back(name == "type" || name == "id" ? "$" + name : name, std::move(value));
         }
         return changed;
+    }
+
+    /// Records load over what is there, so at any depth only the members that differ need be kept.
+    void DropDefaults(const TypeInfo& type, Value& written, const Value& initial) {
+        std::erase_if(written.Members(), [&](const auto& member) { return member.second == *initial.Find(member.first); });
+        for (auto& [name, value] : written.Members()) {
+            const ValueType& field = *type.FindField(name)->type;
+            const Value& before = *initial.Find(name);
+            if (field.record) DropDefaults(field.record(), value, before);
+            // Only a list that starts empty is sure to load each item over a plain one.
+            if (field.element && field.element->record && before == Value(Value::List())) {
+                const Value& plainItem = DefaultsOf(*field.element);
+                for (Value& item : value.Items()) DropDefaults(field.element->record(), item, plainItem);
+            }
+        }
+    }
+
+    const Value& DefaultsOf(const ValueType& record) {
+        Value& fields = defaults[&record.record()];
+        Writer plain;
+        if (fields.IsNull()) fields = record.write(record.Create().get(), plain);
+        return fields;
     }
 
     const Value& DefaultsOf(const TypeInfo& type) {
@@ -75,7 +97,9 @@ private:
     Value Assemble(SceneObject& object) {
         Value::List components;
         for (Component* component : object.Components()) {
-            components.emplace_back(Describe(*component, std::move(members[component])));
+            Value::Map described = Describe(*component, std::move(members[component]));
+            const bool goesWithoutSaying = described.size() == 1 && &component->GetType() == &Transform::StaticType();
+            if (!goesWithoutSaying) components.emplace_back(std::move(described));
         }
         Value::List children;
         for (const Transform* child : object.GetTransform().Children()) children.push_back(Assemble(child->Owner()));

@@ -70,6 +70,12 @@ bool IsLineClockwise(std::span<const Vector3> points) {
 
 Bounds GetBoundsFromPoints(std::span<const Vector3> points) { return Platform::BoundsAround(points); }
 
+std::vector<Vector3> GetFrameAround(const Bounds& bounds, float margin) {
+    const Bounds frame = Platform::Padded(bounds, margin);
+    const Vector3 low = frame.Min(), high = frame.Max();
+    return {{low.x, high.y, 0}, {high.x, high.y, 0}, {high.x, low.y, 0}, {low.x, low.y, 0}};
+}
+
 std::vector<Vector2> Normalize(std::span<const Vector3> points, const Bounds& bounds) {
     const Vector3 low = bounds.Min(), size = bounds.Size();
     const auto share = [](float part, float whole) { return whole != 0 ? part / whole : 0; };

@@ -33,6 +33,8 @@ bool IsPolygonClockwise(std::span<const Vector3> points);
 bool IsLineClockwise(std::span<const Vector3> points);
 
 Bounds GetBoundsFromPoints(std::span<const Vector3> points);
+/// The corners of a rectangle that much larger, clockwise from the top left.
+std::vector<Vector3> GetFrameAround(const Bounds& bounds, float margin);
 /// Each point's place in 0..1 across the bounds.
 std::vector<Vector2> Normalize(std::span<const Vector3> points, const Bounds& bounds);
 std::vector<Vector2> GetPoints2DFromVector(std::span<const Vector3> points, bool removeLast = false);

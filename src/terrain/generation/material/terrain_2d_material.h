@@ -1,0 +1,61 @@
+#pragma once
+
+#include "terrain/generation/colliders/spline_collider_settings.h"
+#include "terrain/generation/material/corners.h"
+#include "terrain/generation/material/sorting_settings.h"
+
+namespace Zephrin2d {
+
+/// How a terrain looks and collides.
+class Terrain2DMaterial final : public Asset {
+    DESCRIBED(Terrain2DMaterial);
+
+public:
+    using CornerType = Zephrin2d::CornerType;
+    using CornerSide = Zephrin2d::CornerSide;
+    using CornerElement = Zephrin2d::CornerElement;
+    using CornerSpritesData = Zephrin2d::CornerSpritesData;
+    using SortingSettings = Zephrin2d::SortingSettings;
+    enum class FillType { TEXTURE, COLOR, NONE };
+
+    float scale = 1;   ///< Of the edge sprites.
+    float offset = 0;  ///< Moves the edge strips outwards.
+    TerrainTextureList grounds;
+    TerrainTextureList walls;  ///< Right walls, and left ones with `mirrorWallSprites`.
+    TerrainTextureList wallsLeft;
+    TerrainTextureList ceilings;
+    TerrainTextureList fills;  ///< Only the first is used.
+    bool useCorners = true;
+    bool cornersFollowsPath = false;  ///< Turns corners by the spline's normal, not by their level leg.
+    CornerSpritesData cornerSprites;
+    SortingSettings sortingSettings;
+    bool splitPaths = true;  ///< Strips of different types end square, where they would be mitred.
+    Ref<Material> material;
+    SplineColliderSettings colliderSettings;
+    LayerNumber objectLayer;
+    Color colorFill{0.5f, 0.5f, 0.5f};
+    FillType fillType = FillType::NONE;
+    bool mirrorWallSprites = true;
+
+    const TerrainTextureList& GetMaterialList(TerrainType type) const;
+    bool IsMaterialTextureInfoEmpty(TerrainType type) const { return GetMaterialList(type).IsEmpty(); }
+    /// Draws from the game's shared generator.
+    MaterialTextureInfo GetRandomMaterialTextureInfo(TerrainType type) const;
+    TerrainType GetCurrentTerrainType(TerrainType type) const { return Mirrored(type, mirrorWallSprites); }
+    /// How far outwards the strips of that type lie, `offset` included.
+    float GetOffsetByType(TerrainType type) const { return offset + GetMaterialList(type).offset; }
+
+    bool HasFill() const { return fillType == FillType::COLOR || (fillType == FillType::TEXTURE && fills.GetSpriteAt(0)); }
+    /// It would build nothing.
+    bool IsEmpty() const;
+
+    void SetDefaultMaterialIfNull();
+    void Purge();
+    /// Leaves the corners, the sorting, the fill and `mirrorWallSprites`.
+    void Reset();
+
+private:
+    std::array<TerrainTextureList*, 5> Lists() { return {&grounds, &walls, &wallsLeft, &ceilings, &fills}; }
+};
+
+}  // namespace Zephrin2d
