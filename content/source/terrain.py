@@ -8,6 +8,8 @@ from shapes import blade, box, closed_at, oval, pebble, polyline, ridge
 from sheet import Image
 
 WIDTH, HEIGHT, SURFACE = 384, 128, 64
+# Strips are cut into tiles that join in any order, since terrain squeezes whole tiles to fit a short ledge or step.
+GROUND_TILE, ROCK_TILE = 192, 128
 CAP = 80
 FILL = 512
 
@@ -50,12 +52,13 @@ THEMES = [
 
 
 def scallops():
-    """The lobed underside of the cover. A lobe sits on the seam, where the caps take over."""
+    """The lobed underside of the cover. The same lobe sits on every seam, where the caps take over."""
     rng = Random(4)
-    lobes = [(0, 24, 22)] + [
-        (x + rng.uniform(-4, 4), rng.uniform(17, 25), rng.uniform(14, 26)) for x in range(32, WIDTH, 32)
+    lobes = [
+        (x + rng.uniform(-4, 4), rng.uniform(17, 25), rng.uniform(14, 26)) if x % GROUND_TILE else (x, 24, 22)
+        for x in range(0, WIDTH + 1, 32)
     ]
-    return "".join(oval(x, SURFACE + 20, rx, ry * 0.9) for x, rx, ry in lobes + [(WIDTH, 24, 22)])
+    return "".join(oval(x, SURFACE + 20, rx, ry * 0.9) for x, rx, ry in lobes)
 
 
 def cover(theme, body, growth=""):
@@ -75,7 +78,7 @@ def ground(theme):
     growth = "".join(
         blade(x, SURFACE, 9, theme.blades * rng.uniform(0.6, 1.3), rng.uniform(-6, 6))
         for x in range(20, WIDTH - 16, 7)
-        if theme.blades and rng.random() < 0.4
+        if theme.blades and 14 < x % GROUND_TILE < GROUND_TILE - 14 and rng.random() < 0.4
     )
     flecks = "".join(f"M{x} {SURFACE + rng.randint(16, 21)}l1 4" for x in range(22, WIDTH - 10, 31))
     return cover(theme, box(-40, SURFACE - 4, WIDTH + 80, 30) + scallops(), growth) + line(
@@ -91,7 +94,7 @@ def cap(theme):
 
 def rock_face(theme, seed):
     rng = Random(seed)
-    edge = ridge(WIDTH, SURFACE - 1, [(3, 1.5, 0), (7, 1.2, 0.3)], 4)
+    edge = ridge(WIDTH, SURFACE - 1, [(3, 1.5, 0), (9, 1.2, 0.3)], 4)
     rim = dark(theme.earth, 0.25)
     stones = "".join(
         solid(
@@ -101,7 +104,7 @@ def rock_face(theme, seed):
             edge=0,
             shadow=theme.rock,
         )
-        for x in range(0, WIDTH, 64)
+        for x in range(32, WIDTH, 64)
     )
     return (
         fade(closed_at(edge, HEIGHT), SURFACE, HEIGHT - 4, rim, (rim, 0.8), (rim, 0))
@@ -119,7 +122,7 @@ def ceiling(theme):
             depth=3,
             edge=2,
         )
-        for x in range(26, WIDTH - 10, 47)
+        for x in (tile + place for tile in range(0, WIDTH, ROCK_TILE) for place in (24, 64, 104))
     )
     return spikes + rock_face(theme, 3)
 
@@ -142,11 +145,17 @@ def earth(theme):
     return art + tiled(stones, FILL, FILL)
 
 
+def strip(name, art, tile):
+    tiles = [{"name": str(x // tile), "rect": [x, 0, tile, HEIGHT]} for x in range(0, WIDTH, tile)]
+    return Image(name, WIDTH, HEIGHT, art, wrap="Repeat", full_colour=True, sprites=tiles)
+
+
 def assets():
     for theme in THEMES:
         folder = f"terrain/{theme.name}"
-        for name, art in ("ground", ground(theme)), ("wall", rock_face(theme, 2)), ("ceiling", ceiling(theme)):
-            yield Image(f"{folder}_{name}", WIDTH, HEIGHT, art, wrap="Repeat", full_colour=True)
+        yield strip(f"{folder}_ground", ground(theme), GROUND_TILE)
+        yield strip(f"{folder}_wall", rock_face(theme, 2), ROCK_TILE)
+        yield strip(f"{folder}_ceiling", ceiling(theme), ROCK_TILE)
         yield Image(f"{folder}_cap_left", CAP, HEIGHT, at(CAP / 2, 0, cap(theme)), full_colour=True)
         yield Image(f"{folder}_cap_right", CAP, HEIGHT, at(CAP / 2, 0, cap(theme), scale=(-1, 1)), full_colour=True)
         yield Image(f"{folder}_fill", FILL, FILL, earth(theme), wrap="Repeat", full_colour=True)

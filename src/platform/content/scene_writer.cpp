@@ -60,7 +60,8 @@ private:
 
     /// Records load over what is there, so at any depth only the members that differ need be kept.
     void DropDefaults(const TypeInfo& type, Value& written, const Value& initial) {
-        std::erase_if(written.Members(), [&](const auto& member) { return member.second == *initial.Find(member.first); });
+        std::erase_if(written.Members(),
+                      [&](const auto& member) { return member.second == *initial.Find(member.first); });
         for (auto& [name, value] : written.Members()) {
             const ValueType& field = *type.FindField(name)->type;
             const Value& before = *initial.Find(name);

@@ -144,12 +144,14 @@ void SplineColliderCreator::CreateColliders(BezierSpline& spline, const SplineCo
                                             int objectLayer) {
     SceneObject& object = spline.Owner();
     Clear(object);
-    const bool reusesPolygon = !object.Find<Terrain2DArchitecture>() && settings.polygonCollider.enabled && spline.Loop();
+    const bool reusesPolygon =
+        !object.Find<Terrain2DArchitecture>() && settings.polygonCollider.enabled && spline.Loop();
     if (!reusesPolygon) ClearPolygons(object);
     AddColliders(spline, settings, objectLayer);
 }
 
-void SplineColliderCreator::AddColliders(BezierSpline& spline, const SplineColliderSettings& settings, int objectLayer) {
+void SplineColliderCreator::AddColliders(BezierSpline& spline, const SplineColliderSettings& settings,
+                                         int objectLayer) {
     if (spline.GetAllStepPoints().empty()) return;
     auto* arch = spline.Owner().Find<Terrain2DArchitecture>();
     if (!arch) return AddPlainColliders(spline, settings, objectLayer);

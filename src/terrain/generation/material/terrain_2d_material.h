@@ -45,7 +45,9 @@ public:
     /// How far outwards the strips of that type lie, `offset` included.
     float GetOffsetByType(TerrainType type) const { return offset + GetMaterialList(type).offset; }
 
-    bool HasFill() const { return fillType == FillType::COLOR || (fillType == FillType::TEXTURE && fills.GetSpriteAt(0)); }
+    bool HasFill() const {
+        return fillType == FillType::COLOR || (fillType == FillType::TEXTURE && fills.GetSpriteAt(0));
+    }
     /// It would build nothing.
     bool IsEmpty() const;
 

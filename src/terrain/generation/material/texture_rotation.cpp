@@ -14,14 +14,10 @@ struct Outcomes {
 
 const Outcomes& OutcomesOf(RotationMode mode) {
     static const std::map<RotationMode, Outcomes> table{
-        {NONE, {LEFT, FLIP_HORIZONTAL, FLIP_180, 0}},
-        {LEFT, {_180, FLIP_RIGHT, FLIP_LEFT, -90}},
-        {RIGHT, {NONE, FLIP_LEFT, FLIP_RIGHT, 90}},
-        {_180, {RIGHT, FLIP_180, FLIP_HORIZONTAL, 180}},
-        {FLIP_180, {FLIP_RIGHT, _180, NONE, 180}},
-        {FLIP_HORIZONTAL, {FLIP_LEFT, NONE, _180, 0}},
-        {FLIP_LEFT, {FLIP_180, RIGHT, LEFT, 90}},
-        {FLIP_RIGHT, {FLIP_HORIZONTAL, LEFT, RIGHT, -90}},
+        {NONE, {LEFT, FLIP_HORIZONTAL, FLIP_180, 0}}, {LEFT, {_180, FLIP_RIGHT, FLIP_LEFT, -90}},
+        {RIGHT, {NONE, FLIP_LEFT, FLIP_RIGHT, 90}},   {_180, {RIGHT, FLIP_180, FLIP_HORIZONTAL, 180}},
+        {FLIP_180, {FLIP_RIGHT, _180, NONE, 180}},    {FLIP_HORIZONTAL, {FLIP_LEFT, NONE, _180, 0}},
+        {FLIP_LEFT, {FLIP_180, RIGHT, LEFT, 90}},     {FLIP_RIGHT, {FLIP_HORIZONTAL, LEFT, RIGHT, -90}},
     };
     return table.at(mode);
 }

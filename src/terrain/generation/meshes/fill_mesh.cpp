@@ -27,9 +27,9 @@ Poly2Mesh::Polygon CreatePoly2MeshPoly(const FillShape& shape, const MaterialTex
     if (shape.gridSize <= 0) return polygon;
 
     namespace Grid = PolygonUtils::Grid;
-    polygon.steinerPoints = shape.exteriorMargin
-                                ? Grid::GetGridPointsOutsideMesh(polygon.holes[0], polygon.outside, bounds, shape.gridSize)
-                                : Grid::GetGridPointsInsideMesh(polygon.outside, bounds, shape.gridSize);
+    polygon.steinerPoints =
+        shape.exteriorMargin ? Grid::GetGridPointsOutsideMesh(polygon.holes[0], polygon.outside, bounds, shape.gridSize)
+                             : Grid::GetGridPointsInsideMesh(polygon.outside, bounds, shape.gridSize);
     polygon.steinerUVs = CalculateUVS(texture, polygon.steinerPoints, bounds);
     return polygon;
 }

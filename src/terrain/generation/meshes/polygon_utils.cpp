@@ -51,7 +51,8 @@ std::vector<Vector3> Grid::CreateGridPointsFromBounds(const Bounds& bounds, floa
 std::vector<Vector3> Grid::GetGridPointsInsideMesh(std::span<const Vector3> polygon, const Bounds& bounds,
                                                    float tileSize) {
     std::vector<Vector3> points = CreateGridPointsFromBounds(bounds, tileSize);
-    std::erase_if(points, [&](Vector3 point) { return !IsPointInsidePolygon(point, polygon) || IsNearRing(point, polygon); });
+    std::erase_if(points,
+                  [&](Vector3 point) { return !IsPointInsidePolygon(point, polygon) || IsNearRing(point, polygon); });
     return points;
 }
 

@@ -46,8 +46,9 @@ void SplinePolygon::RefreshMesh() {
     RefreshComponents();
     ClearAll();
     if (!spline->Loop()) return;
-    const FillShape shape{
-        .outline = spline->GetAllStepPoints(), .gridSize = useGridMesh ? gridSize : 0, .meshSubdivision = meshSubdivision};
+    const FillShape shape{.outline = spline->GetAllStepPoints(),
+                          .gridSize = useGridMesh ? gridSize : 0,
+                          .meshSubdivision = meshSubdivision};
     MeshRenderer* renderer = CreatePolygonObject(meshName, Owner(), shape, textureInfo);
     if (!renderer) return;
 

@@ -44,7 +44,8 @@ void SplineTexture::SetStartSample() {
 }
 
 void SplineTexture::ClearAll() {
-    for (auto* object : {&meshObject, &createdObjectEnd, &createdObjectBegin}) Scene::DestroyNow(std::exchange(*object, {}));
+    for (auto* object : {&meshObject, &createdObjectEnd, &createdObjectBegin})
+        Scene::DestroyNow(std::exchange(*object, {}));
 }
 
 void SplineTexture::SetScaleByControls() {
@@ -55,7 +56,8 @@ void SplineTexture::SetScaleByControls() {
 
 void SplineTexture::CreateBase() {
     if (!textureBase.sprite) return;
-    if (scale == 0 || !textureBase.IsUsable()) return Log::Warning("{}: the ribbon's sprite has no size", Owner().Path());
+    if (scale == 0 || !textureBase.IsUsable())
+        return Log::Warning("{}: the ribbon's sprite has no size", Owner().Path());
     const bool isStraight = spline->quality.GetCurrentSubdivisionsAmount() == 1 && spline->PointCount() == 2;
     meshObject = isStraight ? CreateSpriteBase() : CreateMeshBase();
 }
@@ -116,7 +118,8 @@ std::vector<StripSample> SplineTexture::SamplePiece(float start, float width) co
 
     const float end = std::min(start + width, spline->Length());
     sample(start, normalAtJoin(start));
-    for (int step = spline->GetStepPointIndexFromLengthTotal(start) + 1; step < CountOf(lengths) && lengths[step] < end; ++step) {
+    for (int step = spline->GetStepPointIndexFromLengthTotal(start) + 1; step < CountOf(lengths) && lengths[step] < end;
+         ++step) {
         sample(lengths[step], smoothNormals[step]);
     }
     sample(end, normalAtJoin(end));

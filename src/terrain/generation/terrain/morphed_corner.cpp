@@ -35,13 +35,14 @@ std::array<Vector3, 6> MorphedCorner::Vertices() const {
     // In a sharp joint the bottom row would stick out of the terrain.
     const float degrees = Utils::DotProductAngle(along, rising) * Maths::radiansToDegrees;
     if (degrees < 90) vertices[5] = joint + secondNormal * high.x + rising * low.y;
-    if (degrees < 45) vertices[4] = joint + (rising * low.y).Normalized() * 1.2f * Distance(joint.XY(), vertices[5].XY());
+    if (degrees < 45)
+        vertices[4] = joint + (rising * low.y).Normalized() * 1.2f * Distance(joint.XY(), vertices[5].XY());
     return vertices;
 }
 
 void MorphedCorner::WriteTo(Mesh& mesh, const MaterialTextureInfo& texture, CornerType type) const {
-    const std::vector<Vector2> uv = SplineMeshCreator::GetMeshUVsFromPointsAndUV01(std::array{0.f, 1.f}, *texture.sprite,
-                                                                                   RotationFor(type, texture.rotation));
+    const std::vector<Vector2> uv = SplineMeshCreator::GetMeshUVsFromPointsAndUV01(
+        std::array{0.f, 1.f}, *texture.sprite, RotationFor(type, texture.rotation));
     const bool isMirrored = type == CornerType::TopLeft || type == CornerType::BottomRight;
     mesh.SetPositions(Vertices());
     mesh.SetUvs(std::array{uv[0], uv[1], (uv[0] + uv[2]) / 2, (uv[1] + uv[3]) / 2, uv[2], uv[3]});

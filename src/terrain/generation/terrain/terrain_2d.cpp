@@ -32,7 +32,8 @@ void Terrain2D::OnUpdateCallback() {
 void Terrain2D::OnPointAdded(int index) {
     if (index >= spline->PointCount()) return;
     perPointData.emplace(perPointData.begin() + std::min(index, CountOf(perPointData)));
-    perSegmentData.emplace(perSegmentData.begin() + std::min({index, spline->LastSegmentIndex(), CountOf(perSegmentData)}));
+    perSegmentData.emplace(perSegmentData.begin() +
+                           std::min({index, spline->LastSegmentIndex(), CountOf(perSegmentData)}));
     changes.dirtyPoints.insert(std::max(index - 1, 0));
     RebuildDirtySegments();
 }
@@ -124,7 +125,8 @@ std::vector<const Terrain2DMaterialHolder*> Terrain2D::GetValidHolders() const {
 }
 
 bool Terrain2D::ContainsTerrainMaterial(const Terrain2DMaterial& material) const {
-    return std::ranges::any_of(materialHolders, [&](auto& holder) { return holder.terrainMaterial.Get() == &material; });
+    return std::ranges::any_of(materialHolders,
+                               [&](auto& holder) { return holder.terrainMaterial.Get() == &material; });
 }
 
 bool Terrain2D::ContainsEnabledTerrainMaterial(const Terrain2DMaterial& material) const {
@@ -159,7 +161,8 @@ float Terrain2D::GetTerrainWidthAtLen(float length) const {
 
     const int from = spline->GetIndexFromLength(length), to = spline->GetNextPointIndex(from);
     const float end = to == 0 ? spline->Length() : spline->GetSplineLengthUntilPoint(to);
-    return Maths::Lerp(widthAt(from), widthAt(to), Maths::InverseLerp(spline->GetSplineLengthUntilPoint(from), end, length));
+    return Maths::Lerp(widthAt(from), widthAt(to),
+                       Maths::InverseLerp(spline->GetSplineLengthUntilPoint(from), end, length));
 }
 
 TerrainType Terrain2D::AsFirstMaterialSees(TerrainType type) const {

@@ -23,7 +23,8 @@ Terrain2DCreator::Terrain2DCreator(Terrain2D& target)
         material.SetDefaultMaterialIfNull();
         material.scale = std::max(material.scale, 0.01f);
     }
-    if (!spline.Loop() && terrain.skirtType != SkirtType::NONE) skirt.emplace(spline, terrain.skirtType, terrain.skirtData);
+    if (!spline.Loop() && terrain.skirtType != SkirtType::NONE)
+        skirt.emplace(spline, terrain.skirtType, terrain.skirtData);
 }
 
 Terrain2D& Terrain2DCreator::Bound(Terrain2D& terrain) {

@@ -85,8 +85,10 @@ private:
     std::vector<StripSample> SamplePieceOfRun(const Terrain2DMaterial& material, const SplineSegmentInfo& run,
                                               const Piece& piece) const;
     RotationMode RotationAlongSpline(const Piece& piece, bool isClimbing, bool mirrorsWalls) const;
-    Strip CreateStrip(const Terrain2DMaterial& material, const Piece& piece, std::span<const StripSample> samples) const;
-    SceneObject& CreateStripObject(const Holder& holder, const Piece& piece, const Strip& strip, const std::string& name);
+    Strip CreateStrip(const Terrain2DMaterial& material, const Piece& piece,
+                      std::span<const StripSample> samples) const;
+    SceneObject& CreateStripObject(const Holder& holder, const Piece& piece, const Strip& strip,
+                                   const std::string& name);
 
     // terrain_2d_creator_corners.cpp
 

@@ -23,9 +23,11 @@ Vector2 StripOffsets(const Terrain2DMaterial& material, CornerType type, CornerS
 }  // namespace
 
 void Terrain2DCreator::CreateTerrainCornerBySegment(const Holder& holder, int segmentIndex, int storeAtSegmentIndex) {
-    const Joint joint{arch.segmentsInfoBySplinePoints.at(segmentIndex), terrain.GetCurrentTerrainTypeForSegment(segmentIndex),
+    const Joint joint{arch.segmentsInfoBySplinePoints.at(segmentIndex),
+                      terrain.GetCurrentTerrainTypeForSegment(segmentIndex),
                       terrain.GetCurrentTerrainTypeForSegment(spline.GetNextSegmentIndex(segmentIndex))};
-    if (SceneObject* corner = CreateJointCorner(holder, joint)) terrain.AddToCreatedObjects(storeAtSegmentIndex, *corner);
+    if (SceneObject* corner = CreateJointCorner(holder, joint))
+        terrain.AddToCreatedObjects(storeAtSegmentIndex, *corner);
 }
 
 void Terrain2DCreator::CreateTerrainCorners(const Holder& holder) {
@@ -33,7 +35,9 @@ void Terrain2DCreator::CreateTerrainCorners(const Holder& holder) {
     const Terrain2DArchitecture::Runs& runs = arch.segmentsInfoByTerrainType;
     if (material.useCorners && !spline.Loop() && runs.size() == 1 && runs[0].terrType == GROUND) CreateEndCaps(holder);
 
-    const auto typeOfRun = [&](int index) { return material.GetCurrentTerrainType(runs[index % runs.size()].terrType); };
+    const auto typeOfRun = [&](int index) {
+        return material.GetCurrentTerrainType(runs[index % runs.size()].terrType);
+    };
     const int joints = CountOf(runs) - (spline.Loop() ? 0 : 1);
     for (int i = 0; i < joints; ++i) CreateJointCorner(holder, {runs[i], typeOfRun(i), typeOfRun(i + 1)});
 }
@@ -57,11 +61,12 @@ Terrain2DCreator::Corner Terrain2DCreator::CornerAtStep(int step) const {
 SceneObject* Terrain2DCreator::CreateJointCorner(const Holder& holder, const Joint& joint) {
     const Terrain2DMaterial& material = *holder.GetTerrainMaterial();
     const float angle = spline.GetStepPointAngle(joint.run.end);
-    if (!material.useCorners || joint.type == joint.nextType || !material.cornerSprites.AllowsAngle(angle)) return nullptr;
+    if (!material.useCorners || joint.type == joint.nextType || !material.cornerSprites.AllowsAngle(angle))
+        return nullptr;
 
     Corner corner = CornerAtStep(joint.run.end);
-    corner.type =
-        GetCornerTypeWithTerrainTypeV3(corner.points, joint.type, joint.nextType, spline.isClockwise, arch.IsInverted());
+    corner.type = GetCornerTypeWithTerrainTypeV3(corner.points, joint.type, joint.nextType, spline.isClockwise,
+                                                 arch.IsInverted());
     corner.side = (angle > 0) == arch.IsOpenToTheLeft() ? CornerSide::Exterior : CornerSide::Interior;
     if (corner.type == CornerType::None) return nullptr;
 
@@ -93,7 +98,8 @@ SceneObject* Terrain2DCreator::AddCornerTo(const Holder& holder, const Corner& c
 
     const std::string name = fmt::format("corner  {}-{}", NameOf(corner.side), NameOf(corner.type));
     const bool isSprite = material.cornerSprites.cornerDisplayType == CornerSpritesData::CornerDisplayType::SPRITE;
-    SceneObject& object = isSprite ? CreateCornerSprite(holder, texture, name) : CreateCornerQuad(holder, texture, name);
+    SceneObject& object =
+        isSprite ? CreateCornerSprite(holder, texture, name) : CreateCornerQuad(holder, texture, name);
 
     Transform& transform = object.GetTransform();
     const Vector2 offset =
@@ -124,7 +130,8 @@ SceneObject& Terrain2DCreator::CreateCornerQuad(const Holder& holder, const Mate
     MeshRenderer& renderer = CreateMeshObject(name, CreateMaterialObjectParent(*holder.GetTerrainMaterial()));
     Mesh& mesh = *renderer.GetMesh();
     mesh.SetPositions(texture.GetMeshVerticesWithRotation());
-    mesh.SetUvs(SplineMeshCreator::GetMeshUVsFromPointsAndUV01(std::array{0.f, 1.f}, *texture.sprite, texture.rotation));
+    mesh.SetUvs(
+        SplineMeshCreator::GetMeshUVsFromPointsAndUV01(std::array{0.f, 1.f}, *texture.sprite, texture.rotation));
     mesh.SetTriangles(std::array{0, 1, 3, 3, 2, 0});
     Dress(renderer, holder, texture.sprite->texture, holder.GetColors(NONE),
           holder.GetCurrentSortingOptions().PlaceOfCorners());
@@ -155,10 +162,11 @@ SceneObject& Terrain2DCreator::CreateMorphedCorner(const Holder& holder, const J
     const Vector2 size = texture.GetSpriteRotatedSize() * material.scale * corner.widthScale;
     const Vector2 authored = material.cornerSprites.GetCornerTextureInfo(corner.type, corner.side).offset * size.x;
     const Vector2 mirror(IsLeft(corner.type) ? -1 : 1, IsTop(corner.type) ? 1 : -1);
-    const MorphedCorner shape{.points = corner.points,
-                              .flipsNormals = joinsFlat == turnsRight,
-                              .offset = (StripOffsets(material, corner.type, corner.side) + authored) * localScale * mirror,
-                              .size = size * localScale};
+    const MorphedCorner shape{
+        .points = corner.points,
+        .flipsNormals = joinsFlat == turnsRight,
+        .offset = (StripOffsets(material, corner.type, corner.side) + authored) * localScale * mirror,
+        .size = size * localScale};
 
     const std::string name = fmt::format("corner {}-{}", NameOf(corner.side), NameOf(corner.type));
     MeshRenderer& renderer = CreateMeshObject(name, CreateMaterialObjectParent(material));

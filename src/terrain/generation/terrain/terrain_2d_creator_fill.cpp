@@ -54,9 +54,11 @@ SceneObject* Terrain2DCreator::CreateFillObject(const Holder& holder, const std:
     FillShape shape{.outline = std::move(outline),
                     .gridSize = terrain.useGridMesh ? terrain.gridSize : 0,
                     .meshSubdivision = terrain.meshSubdivision};
-    if (arch.aspect == Terrain2DArchitecture::Aspect::INTERIOR) shape.exteriorMargin = std::max(arch.exteriorMargin, 1.f);
+    if (arch.aspect == Terrain2DArchitecture::Aspect::INTERIOR)
+        shape.exteriorMargin = std::max(arch.exteriorMargin, 1.f);
 
-    const MaterialTextureInfo texture = material.fills.Count() > 0 ? material.fills.materialInfos[0] : MaterialTextureInfo();
+    const MaterialTextureInfo texture =
+        material.fills.Count() > 0 ? material.fills.materialInfos[0] : MaterialTextureInfo();
     MeshRenderer* renderer = CreatePolygonObject(name, CreateMaterialObjectParent(material), shape, texture);
     if (!renderer) return nullptr;
     const bool isPlain = material.fillType == Terrain2DMaterial::FillType::COLOR;

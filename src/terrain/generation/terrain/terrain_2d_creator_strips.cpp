@@ -85,7 +85,8 @@ void Terrain2DCreator::CreateSpriteForSegmentMesh_BySplineSegments(const Holder&
     };
     const int firstStep = piece.isFirst ? run.begin : spline.GetStepPointIndexFromLengthTotal(piece.lenBegin);
     sample(piece.lenBegin, piece.isFirst ? run.begin : -1);
-    for (int step = firstStep + 1; step < run.end && lengths.at(step) < piece.LenEnd(); ++step) sample(lengths[step], step);
+    for (int step = firstStep + 1; step < run.end && lengths.at(step) < piece.LenEnd(); ++step)
+        sample(lengths[step], step);
     sample(piece.LenEnd(), !piece.isLast ? -1 : segment.endIsSmooth ? run.end : run.end - 1);
 
     const Terrain2DMaterial& material = *holder.GetTerrainMaterial();
@@ -121,7 +122,8 @@ void Terrain2DCreator::CreateTerrain_BySubdivisionPoint(const Holder& holder) {
         for (const Piece& piece : LayOutRun(material, run, material.GetCurrentTerrainType(run.terrType))) {
             const std::string name = fmt::format("{} {}SpriteForSegment", NameOf(piece.type),
                                                  spline.GetStepPointIndexFromLengthTotal(piece.lenBegin));
-            CreateStripObject(holder, piece, CreateStrip(material, piece, SamplePieceOfRun(material, run, piece)), name);
+            CreateStripObject(holder, piece, CreateStrip(material, piece, SamplePieceOfRun(material, run, piece)),
+                              name);
         }
     }
     CreateTerrainCorners(holder);
@@ -164,7 +166,8 @@ RotationMode Terrain2DCreator::RotationAlongSpline(const Piece& piece, bool isCl
     RotationMode mode = runsBackwards ? MirrorHorizontal(piece.texture.rotation) : piece.texture.rotation;
     if (piece.type == TerrainType::CEILING) return Rotate180(mode);
     if (!IsWall(piece.type)) return mode;
-    if (!mirrorsWalls) return runsBackwards == (piece.type == TerrainType::RIGHT_WALL) ? RotateRight(mode) : RotateLeft(mode);
+    if (!mirrorsWalls)
+        return runsBackwards == (piece.type == TerrainType::RIGHT_WALL) ? RotateRight(mode) : RotateLeft(mode);
 
     mode = isClimbing ? RotateRight(MirrorHorizontal(mode)) : RotateLeft(mode);
     return runsBackwards ? MirrorHorizontal(Rotate180(mode)) : mode;

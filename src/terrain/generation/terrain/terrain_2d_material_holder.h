@@ -35,7 +35,9 @@ struct Terrain2DMaterialHolder {
     /// The one in use: the scene decorator's while that is in control.
     Ref<Terrain2DMaterial> GetTerrainMaterial() const;
     /// Its own, or the one in use if it has none.
-    Ref<Terrain2DMaterial> GetOwnTerrainMaterial() const { return terrainMaterial ? terrainMaterial : GetTerrainMaterial(); }
+    Ref<Terrain2DMaterial> GetOwnTerrainMaterial() const {
+        return terrainMaterial ? terrainMaterial : GetTerrainMaterial();
+    }
     Ref<Material> GetCurrentMaterial() const;
     /// The blend of the colours that apply to such a piece, if any does.
     std::optional<Color> GetColors(TerrainType type) const;

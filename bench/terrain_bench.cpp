@@ -1,0 +1,45 @@
+#include "support/measure.h"
+#include "terrain/generation/terrain/terrain_2d.h"
+
+namespace {
+
+double SecondsToRebuild(Sandbox& sandbox, std::string_view shape, std::string_view overrides) {
+    sandbox.Load(fmt::format(R"({{"name": "T", "template": "templates/terrain/meadow_{}", "overrides": {{{}}}}})",
+                             shape, overrides));
+    return BestSeconds(5, [&] {
+        sandbox.Get<Zephrin2d::Terrain2D>("T").Refresh(true);
+        sandbox.Step();
+    });
+}
+
+double SecondsForHills(Sandbox& sandbox, int pointCount, std::string_view mode) {
+    std::string points;
+    for (int i = 0; i < pointCount; ++i) {
+        points += fmt::format(R"({}[{}, {}, "smooth"])", i > 0 ? "," : "", i * 5, 2 * std::sin(i * 1.3));
+    }
+    return SecondsToRebuild(
+        sandbox, "hill",
+        fmt::format(R"("BezierSpline": {{"spline": [{}]}}, "Terrain2DArchitecture": {{"architectureMode": "{}"}})",
+                    points, mode));
+}
+
+double SecondsForGrid(Sandbox& sandbox, float gridSize) {
+    return SecondsToRebuild(sandbox, "island",
+                            fmt::format(R"("BezierSpline": {{"spline": [[0, 0], [101, 0], [101, -101], [0, -101]]}},
+                                           "Terrain2D": {{"useGridMesh": true, "gridSize": {}}})",
+                                        gridSize));
+}
+
+void terrain_rebuild(benchmark::State& state) {
+    Sandbox sandbox;
+    for (auto _ : state) {
+        for (const std::string mode : {"PER_SUBDIVISION", "PER_SEGMENT"}) {
+            state.counters[mode + " 2000/200"] =
+                SecondsForHills(sandbox, 2000, mode) / SecondsForHills(sandbox, 200, mode);
+        }
+        state.counters["grid 10k/1k"] = SecondsForGrid(sandbox, 1) / SecondsForGrid(sandbox, std::sqrt(10.f));
+    }
+}
+BENCHMARK(terrain_rebuild)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

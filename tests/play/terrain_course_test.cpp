@@ -1,0 +1,43 @@
+#include "support/scene_test.h"
+
+namespace {
+
+class TerrainCourse : public SceneTest {
+protected:
+    TerrainCourse() { LoadScene("scenes/courses/Terrain"); }
+
+    Vector2 Hero() const { return PositionOf("Hero"); }
+
+    /// Runs right, with a full jump from `takeOff` if that is given, and comes to rest just past `x`.
+    void RunTo(float x, std::optional<float> takeOff = {}) {
+        Press(KeyCode::RightArrow);
+        if (takeOff && StepUntil([&] { return Hero().x >= *takeOff; })) Press(KeyCode::Space);
+        EXPECT_TRUE(StepUntil([&] { return Hero().x >= x; })) << "stuck at " << Hero().x;
+        Release(KeyCode::RightArrow);
+        StepSeconds(1);
+        Release(KeyCode::Space);
+        Step();
+    }
+};
+
+TEST_F(TerrainCourse, TheHeroCrossesHillsStepsAndIslands) {
+    const struct {
+        float x, groundHeight;
+        std::optional<float> takeOff;
+    } stops[] = {{9.7f, 2.5f},   {16.7f, -0.5f}, {23, 1.5f, 20}, {31, 3},    {37, 3, 33.5f},
+                 {45, 3, 41.5f}, {51.5f, 4},     {57, 3, 53.5f}, {64.7f, 5}, {72, 3}};
+    for (const auto& [x, groundHeight, takeOff] : stops) {
+        RunTo(x, takeOff);
+        ASSERT_NEAR(Hero().y, groundHeight, 0.1) << "at " << Hero().x;
+    }
+}
+
+TEST_F(TerrainCourse, TheRockOfTheCavernIsSolid) {
+    At("Hero").GetTransform().SetPositionXY({122, 2});
+    RunTo(126.7f);
+    EXPECT_NEAR(Hero().y, 1, 0.1);
+    Tap(KeyCode::RightArrow, 180);
+    EXPECT_THAT(Hero(), IsNear(Vector2(136.6f, 0), 0.1));
+}
+
+}  // namespace

@@ -1,0 +1,311 @@
+#include "platform/content/assets.h"
+#include "platform/content/bake.h"
+#include "platform/physics/colliders.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/sprite_renderer.h"
+#include "support/picture_test.h"
+#include "terrain/generation/colliders/spline_collider_creator.h"
+#include "terrain/generation/meshes/triangulation.h"
+#include "terrain/generation/terrain/terrain_2d.h"
+
+namespace Zephrin2d {
+namespace {
+
+using Platform::EdgeCollider, Platform::PolygonCollider;
+
+double AreaOf(std::span<const Vector2> ring) {
+    double twice = 0;
+    for (std::size_t i = 0; i < ring.size(); ++i) twice += Cross(ring[i], ring[(i + 1) % ring.size()]);
+    return std::abs(twice) / 2;
+}
+
+double AreaOf(std::span<const int> triangles, const std::function<Vector2(int)>& point) {
+    double area = 0;
+    for (std::size_t i = 0; i < triangles.size(); i += 3) {
+        area += AreaOf(std::array{point(triangles[i]), point(triangles[i + 1]), point(triangles[i + 2])});
+    }
+    return area;
+}
+
+/// Points are on whole numbers, so that many of them line up, touch or coincide.
+TEST(Triangulation, CoversSimpleRegionsExactlyAndRefusesTheRest) {
+    Platform::RandomGenerator random(3);
+    int covered = 0, refused = 0;
+    for (int attempt = 0; attempt < 600; ++attempt) {
+        Region region{{{}, {{-1, -1}, {1, -1}, {0, 1}}}};
+        const int count = random.Range(8, 30);
+        for (int i = 0; i < count; ++i) {
+            const float turn = 2 * Maths::pi * (i + random.Range(-0.7f, 0.7f)) / count,
+                        radius = random.Range(6.f, 14.f);
+            region.rings[0].emplace_back(std::round(radius * std::cos(turn)), std::round(radius * std::sin(turn)));
+        }
+        for (int i = 0; i < 6; ++i) region.interiorPoints.emplace_back(random.Range(-4, 5), random.Range(2, 4));
+
+        const auto triangles = Triangulate(region);
+        ASSERT_EQ(triangles.has_value(), IsSimple(region));
+        ++(triangles ? covered : refused);
+        if (!triangles) continue;
+        std::vector<Vector2> points = region.rings[0];
+        for (const auto& more : {region.rings[1], region.interiorPoints})
+            points.insert(points.end(), more.begin(), more.end());
+        EXPECT_EQ(AreaOf(*triangles, [&](int i) { return points[i]; }), AreaOf(region.rings[0]) - 2);
+        EXPECT_EQ(Triangulate(region), triangles);
+    }
+    EXPECT_GT(covered, 100);
+    EXPECT_GT(refused, 100);
+}
+
+class Terrains : public PictureTest {
+protected:
+    static constexpr auto clockwise = "[[-3, 3], [3, 3], [3, -3], [-3, -3]]";
+    static constexpr auto anticlockwise = "[[-3, 3], [-3, -3], [3, -3], [3, 3]]";
+
+    static std::string Describe(std::string_view shape, std::string_view points, std::string_view arch = "",
+                                std::string_view terrain = "") {
+        return fmt::format(R"({{"name": "T", "template": "templates/terrain/meadow_{}", "overrides": {{
+            "BezierSpline": {{"spline": {}}}, "Terrain2DArchitecture": {{{}}}, "Terrain2D": {{{}}}}}}})",
+                           shape, points, arch, terrain);
+    }
+    Terrain2D& Bake(std::string_view shape, std::string_view points, std::string_view arch = "",
+                    std::string_view terrain = "") {
+        LoadBaked(Describe(shape, points, arch, terrain));
+        return Get<Terrain2D>("T");
+    }
+    static Terrain2DMaterial& Meadow() { return Platform::Assets::Load<Terrain2DMaterial>("assets/terrain/meadow"); }
+
+    std::vector<Renderer*> Pieces(std::string_view prefix) const {
+        std::vector<Renderer*> pieces = At("T").FindAllBelow<Renderer>();
+        std::erase_if(pieces, [&](Renderer* piece) { return !piece->Owner().GetName().starts_with(prefix); });
+        return pieces;
+    }
+    static const Mesh& MeshOf(Renderer* piece) { return *As<MeshRenderer>(piece)->GetMesh(); }
+    double AreaOfPieces(std::string_view prefix) const {
+        double area = 0;
+        for (Renderer* piece : Pieces(prefix)) {
+            area += AreaOf(MeshOf(piece).Triangles(), [&](int i) { return MeshOf(piece).Positions()[i].XY(); });
+        }
+        return area;
+    }
+    /// The box of every piece, in an order that does not depend on when each was made.
+    std::multiset<std::string> Layout() const {
+        std::multiset<std::string> boxes;
+        for (Renderer* piece : Pieces("")) {
+            const Vector3 low = piece->WorldBounds().Min() + Vector3(50, 50, 0), size = piece->WorldBounds().Size();
+            boxes.insert(fmt::format("{:.2f} {:.2f} {:.2f} {:.2f}", low.x, low.y, size.x, size.y));
+        }
+        return boxes;
+    }
+};
+
+TEST_F(Terrains, StripsFaceTheAirWhateverTheWindingAspectAndMode) {
+    for (const char* points : {clockwise, anticlockwise}) {
+        for (const bool isCave : {false, true}) {
+            for (const char* mode : {"PER_SEGMENT", "PER_SUBDIVISION"}) {
+                const std::string arch = fmt::format(R"("aspect": "{}", "architectureMode": "{}", "exteriorMargin": 2)",
+                                                     isCave ? "INTERIOR" : "AUTO", mode);
+                SCOPED_TRACE(arch + points);
+                Bake("island", points, arch);
+                auto& solid = Get<PolygonCollider>("T");
+                EXPECT_EQ(solid.Contains({0, 0}), !isCave);
+                EXPECT_EQ(solid.Contains({4, 0}), isCave);
+                EXPECT_NEAR(AreaOfPieces("Fill-Mesh"), isCave ? 100 - 36 : 36, 1e-3);
+
+                for (const char* type : {"GROUND", "RIGHT_WALL", "CEILING"}) {
+                    const double length = type[0] == 'R' ? 12 : 6;
+                    EXPECT_NEAR(AreaOfPieces(type), length * 4 / 3, 0.02) << type;
+                    for (Renderer* piece : Pieces(type)) {
+                        const Mesh& mesh = MeshOf(piece);
+                        const std::size_t outer = 1, inner = mesh.Positions().size() / 2 + 1;
+                        const Vector3 outwards = mesh.Positions()[outer] - mesh.Positions()[inner];
+                        EXPECT_EQ(Dot(outwards, mesh.Positions()[outer]) < 0, isCave) << type;
+                        EXPECT_EQ(mesh.Uvs()[outer].y - mesh.Uvs()[inner].y, 1) << type;
+                    }
+                }
+                ASSERT_EQ(Pieces("corner").size(), 2u);
+                for (Renderer* cap : Pieces("corner")) {
+                    const bool isLeft = As<SpriteRenderer>(cap)->GetSprite()->GetName().ends_with("left");
+                    EXPECT_EQ(cap->GetTransform().PositionXY(), Vector2(isLeft ? -3 : 3, isCave ? -3 : 3));
+                    EXPECT_EQ(cap->GetTransform().Rotation(), Quaternion::identity);
+                }
+            }
+        }
+    }
+}
+
+TEST_F(Terrains, MorphedCornersBendAndJoinsAreMitred) {
+    Meadow().cornerSprites.morphCorners = true;
+    Meadow().splitPaths = false;
+    for (const char* points : {clockwise, anticlockwise}) {
+        Bake("island", points, R"("architectureMode": "PER_SEGMENT")");
+        for (const float side : {-1.f, 1.f}) {
+            const auto corners = Pieces(side < 0 ? "corner Exterior-TopLeft" : "corner Exterior-TopRight");
+            ASSERT_EQ(corners.size(), 1u);
+            EXPECT_EQ(MeshOf(corners[0]).Positions()[1], Vector3(side * (3 + 5.f / 12), 3 + 2.f / 3, 0));
+        }
+        for (Renderer* piece : Pieces("GROUND")) {
+            for (const Vector3 vertex : MeshOf(piece).Positions()) EXPECT_LE(std::abs(vertex.x), vertex.y + 0.1f);
+        }
+    }
+}
+
+TEST_F(Terrains, SkirtsCloseOpenSplines) {
+    const struct {
+        const char *points, *arch, *terrain;
+        double area;
+    } cases[] = {
+        {"[[0, 0], [10, 2]]", "", R"("useGridMesh": true, "meshSubdivision": 3)", 170},
+        {"[[10, 2], [0, 0]]", "", R"("skirtType": "TOP")", 110},
+        {"[[0, 0], [10, 2]]", "", R"("skirtType": "FIRST_LAST_POINT")", 50},
+        {"[[0, 0], [10, 2]]", "", R"("skirtType": "Y_GLOBAL_POSITION")", 110},
+        {"[[0, 0], [5, 0], [5, 2], [10, 2]]", R"("architectureMode": "PER_SEGMENT")", "", 170},
+    };
+    for (const auto& [points, arch, terrain, area] : cases) {
+        SCOPED_TRACE(terrain);
+        Bake("hill", points, arch, terrain);
+        EXPECT_NEAR(AreaOfPieces("Polygon"), area, 0.01);
+        EXPECT_NEAR(AreaOf(Get<PolygonCollider>("T").Points()), area, 0.01);
+        EXPECT_EQ(Pieces("corner  ").size(), 2u);
+        EXPECT_THAT(TakeLog(), IsEmpty());
+    }
+}
+
+TEST_F(Terrains, BadOutlinesAndSpritesEndQuietly) {
+    for (const char* points :
+         {"[[0, 0], [4, 4], [4, 0], [0, 7]]", "[[0, 0], [4, 0], [8, 0]]", "[[0, 0], [0, 0], [0, 0]]"}) {
+        Bake("island", points);
+        EXPECT_THAT(Pieces("Fill-Mesh"), IsEmpty());
+        EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("no fill"))) << points;
+    }
+    Bake("island", "[]");
+    EXPECT_THAT(Pieces(""), IsEmpty());
+
+    Meadow().grounds.materialInfos = {{}, {.sprite = Sprite::Create(Texture::White(), {0, 0, 0, 1})}};
+    Meadow().fills.materialInfos[0].scale = {0, 1};
+    Bake("island", clockwise);
+    EXPECT_THAT(Pieces("GROUND"), IsEmpty());
+    EXPECT_TRUE(MeshOf(Pieces("Fill-Mesh").at(0)).Uvs()[0].IsFinite());
+}
+
+TEST_F(Terrains, SortedSpritesStartByMode) {
+    Meadow().grounds = {.textureOrder = TerrainTextureList::TextureOrder::SORT};
+    for (const float width : {100, 200, 300}) {
+        Meadow().grounds.AddMaterialTextureInfo({.sprite = Sprite::Create(Texture::White(), {0, 0, width, 100})});
+    }
+    const auto widths = [&](const char* mode) {
+        Bake("hill", "[[0, 0], [5.4, 0]]", fmt::format(R"("architectureMode": "{}")", mode));
+        std::vector<int> tenths;
+        for (Renderer* piece : Pieces("GROUND"))
+            tenths.push_back(Maths::RoundToInt(piece->WorldBounds().Size().x * 10));
+        return tenths;
+    };
+    EXPECT_THAT(widths("PER_SUBDIVISION"), ElementsAre(9, 18, 27));
+    EXPECT_THAT(widths("PER_SEGMENT"), ElementsAre(18, 27, 9));
+}
+
+TEST_F(Terrains, AnEditRebuildsItsSegmentsToWhatAFullRebuildGives) {
+    Terrain2D& terrain = Bake("hill", "[[0, 0], [6, 0], [12, 1], [18, 0], [24, 1], [30, 0]]",
+                              R"("architectureMode": "PER_SEGMENT")", R"("skirtType": "Y_GLOBAL_POSITION")");
+    BezierSpline& spline = *terrain.spline;
+    const std::function<void()> edits[] = {
+        [&] {
+            spline.SetPointPosition(5, {36, -1, 0}, true);
+        },
+        [&] {
+            spline.AddPointAfterIndex(4, {28, 2, 0}, true);
+        },
+        [&] { spline.RemovePoint(6, true); },
+        [&] { spline.RemovePoint(4, true); },
+    };
+    terrain.RefreshComponents();
+    for (const auto& edit : edits) {
+        const Ref<Renderer> farPiece = Pieces("GROUND 0").at(0);
+        edit();
+        terrain.refreshOnNextUpdate = false;
+        terrain.Refresh(false);
+        EXPECT_TRUE(farPiece);
+        const auto patched = Layout();
+        terrain.RebuildAll();
+        EXPECT_EQ(patched, Layout());
+    }
+}
+
+TEST_F(Terrains, CollidersAreOneSetAHolderUnlessAComponentOwnsThem) {
+    Terrain2D& terrain = Bake("island", clockwise, "", R"("materialHolders": [
+        {"terrainMaterial": "assets/terrain/meadow", "physicsSettingsSource": "LOCAL",
+         "overrideColliderSettings": {"wallCollider": {"enabled": true}}},
+        {"terrainMaterial": "assets/terrain/cave"}])");
+    EXPECT_EQ(At("T").FindAllBelow<EdgeCollider>().size(), 2u);
+    EXPECT_EQ(At("T").FindAll<PolygonCollider>().size(), 1u);
+    EXPECT_EQ(At("T/colliders").Layer(), Layers::Find("World"));
+    EXPECT_EQ(Pieces("Fill-Mesh").size(), 1u);
+
+    auto& owner = At("T").Add<SplineColliderCreator>();
+    owner.physicsSettings.edgeCollider.enabled = true;
+    owner.Refresh();
+    Step();
+    terrain.RebuildAll();
+    EXPECT_EQ(At("T").FindAllBelow<EdgeCollider>().size(), 4u);
+    EXPECT_FALSE(At("T").Find<PolygonCollider>());
+    EXPECT_EQ(SplineColliderCreator::CreateChildrenAndColliderEdges_Segmented(3, *terrain.spline, {}, -1)
+                  .Require<EdgeCollider>()
+                  .Points()
+                  .back(),
+              Vector2(-3, 3));
+}
+
+class SnowyDecorator final : public SceneDecoratorBase {
+    DESCRIBED(SnowyDecorator);
+
+    bool IsTagInUse(Name) const override { return true; }
+    bool SetSceneDecoratorData(SplineModifierWithCallbacks& component, bool) override {
+        As<Terrain2D>(&component)
+            ->materialHolders[0]
+            .SetTerrainMaterial_BySceneDecorator(
+                Platform::Assets::Load<Terrain2DMaterial>("assets/terrain/peaks_moulded"));
+        return true;
+    }
+};
+DESCRIBE(SnowyDecorator, SceneDecoratorBase);
+
+TEST_F(Terrains, ADecoratorAboveSuppliesTheMaterialWhileItRuns) {
+    LoadBaked(R"({"name": "D", "components": [{"type": "SnowyDecorator"}], "children": [)" +
+              Describe("island", clockwise, R"("architectureMode": "PER_SEGMENT")", R"("materialHolders": [{}])") +
+              "]}");
+    EXPECT_TRUE(Scene::FindByPath("D/T/Terrain2D Sprites/Material: peaks_moulded/corner Exterior-TopLeft"));
+    Get<SnowyDecorator>("D").SetEnabled(false);
+    Get<Terrain2D>("D/T").Refresh(false);
+    EXPECT_EQ(At("D/T").GetTransform().ChildCount(), 0);
+}
+
+TEST_F(Terrains, BakedShapesKeepTheirLooks) {
+    for (const char* serializes : {"false", "true"}) {
+        LoadBaked(fmt::format(R"(
+            {{"name": "Camera", "position": [0, 0, -10], "components": [{{"type": "Camera", "background": "#000000"}}]}},
+            {{"name": "P", "components": [{{"type": "BezierSpline", "spline": [[-5, 5], [0, 5], [-5, 0]]}},
+              {{"type": "SplinePolygon", "material": {{}}, "useTint": true, "tint": "#ff0000", "serializeMeshes": {0}}}]}},
+            {{"name": "R", "components": [{{"type": "BezierSpline", "spline": [[1, 3], [4.3, 3]]}},
+              {{"type": "SplineTexture", "material": {{}}, "useTint": true, "tint": "#0000ff", "serializeMeshes": {0},
+                "textureBase": {{"sprite": "builtin/white"}}, "assetEnd": {{"sprite": "builtin/white", "offset": [0, -2]}}}}]}},
+            )",
+                              serializes) +
+                  Describe("hill", "[[-9, -1], [9, -1]]", "", fmt::format(R"("serializeMeshes": {})", serializes)));
+        EXPECT_THAT(ColorAt({-4, 4}), LooksLike(red));
+        EXPECT_THAT(ColorAt({-1, 1}), LooksLike(Color::black));
+        EXPECT_THAT(ColorAt({2, 3.3f}), LooksLike(blue));
+        EXPECT_THAT(ColorAt({4.3f, 1}), LooksLike(blue));
+        EXPECT_EQ(At("R").FindAllBelow<MeshRenderer>().size(), 3u);
+        const Color grass = ColorAt({0, -1.15f}), earth = ColorAt({0, -4});
+        EXPECT_GT(grass.g, grass.r + 0.1f);
+        EXPECT_GT(earth.r, earth.g + 0.1f);
+    }
+}
+
+TEST_F(Terrains, BakingTwiceGivesTheSameFile) {
+    const std::string first = Platform::BakeScene("scenes/courses/Terrain")->ToJson();
+    Random::InitState(99);
+    EXPECT_TRUE(Platform::BakeScene("scenes/courses/Terrain")->ToJson() == first);
+    EXPECT_THAT(TakeLog(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace Zephrin2d
