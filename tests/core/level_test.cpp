@@ -8,6 +8,7 @@
 #include "core/level/world_manager.h"
 #include "platform/content/assets.h"
 #include "platform/services/preferences.h"
+#include "platform/ui/graphics/text_label.h"
 #include "support/scene_test.h"
 
 namespace Corvane::TaldorEngine {
@@ -258,6 +259,7 @@ TEST_F(LevelTest, TintsEndAndFadesHoldFirst) {
     Start(sprite("Tint", R"("type": "SpriteRendererColor", "color": {"colorKeys": [{"color": "#0000ff"}]})") +
           sprite("Out", R"("type": "SpriteRendererFadeColor", "deactivate": true)") +
           sprite("In", R"("type": "SpriteRendererFadeColor", "reverseFade": true)") +
+          R"({"name": "Text", "components": [{"type": "TextLabel"}, {"type": "TextFadeColor", "text": "."}]},)" +
           R"({"name": "Timed", "components": [{"type": "BasicTimer", "time": 0.75}]},)");
     const auto colorOf = [&](const char* name) { return Get<Platform::SpriteRenderer>(name).color; };
     Get<SpriteRendererColor>("Tint").Interpolate(0);
@@ -266,6 +268,7 @@ TEST_F(LevelTest, TintsEndAndFadesHoldFirst) {
     EXPECT_EQ(colorOf("Tint"), Color::white);
     EXPECT_EQ(colorOf("Out").a, 0.75f);
     EXPECT_EQ(colorOf("In").a, 0.25f);
+    EXPECT_EQ(Get<Platform::TextLabel>("Text").GetColor().a, 0.75f);
     EXPECT_TRUE(At("Timed").IsActive());
     StepSeconds(0.5f);
     EXPECT_FALSE(At("Out").IsActive() || At("Timed").IsActive());

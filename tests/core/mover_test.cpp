@@ -61,6 +61,16 @@ TEST_F(MoverTest, FloorsWallsAndCeilingsStopIt) {
     EXPECT_TRUE(PlayScript("wait-until Walker:Character.world.onGround == true within 30"));
 }
 
+TEST_F(MoverTest, AFurtherMoveIsStoppedTooAndKeepsTheFramesContacts) {
+    Start(floor + Solid({1, 0}, {2, 5}), {0, 0});
+    Step();
+    Vector2 velocity{40, 0};
+    World().MoveBasic(velocity, frameTime);
+    EXPECT_THAT(velocity, IsNear(Vector2(0.5f, 0), 1e-3));
+    EXPECT_THAT(Feet(), IsNear(velocity, 1e-5));
+    EXPECT_TRUE(World().rightWall && World().onGround);
+}
+
 TEST_F(MoverTest, AClimbIsAsLongAsTheStrideUnlessTheSlopeIsTooSteepOrTheJumpFaster) {
     const Vector2 atTheFoot{-0.5f, 0};
     Start(Ramp(30), atTheFoot, climbs);
@@ -153,6 +163,16 @@ TEST_F(MoverTest, ItLeansWithASlopeAndRightsItselfInAJump) {
     walker->Jump(40);
     StepSeconds(0.6f);
     EXPECT_NEAR(Maths::DeltaAngle(0, World().box.angle()), 0, 0.01);
+}
+
+TEST_F(MoverTest, ACrawlerRollsRoundAnOuterCornerOntoTheWall) {
+    Start(Solid({-9, -20}, {0, 0}), {-2, 0}, R"("climbSlopes": true, "rotateToSlope": true, "rotateToWall": true)");
+    walker->speed = 1;
+    StepSeconds(6);
+    EXPECT_NEAR(World().box.angle(), 270, 0.1);
+    EXPECT_NEAR(Feet().x, 0, 0.01);
+    EXPECT_LT(Feet().y, -2);
+    EXPECT_TRUE(World().onGround);
 }
 
 TEST_F(MoverTest, ATurnIntoAWallIsUndone) {

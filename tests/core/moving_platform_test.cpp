@@ -16,6 +16,8 @@ protected:
         Lift().drift = drift;
     }
 
+    void Cling(LatchMPType latch) const { MovingPlatform::LatchToPlatform(World(), Lift().GetTransform(), latch); }
+
     TestPlatform& Lift() const { return Get<TestPlatform>("Lift"); }
 };
 
@@ -53,6 +55,44 @@ TEST_F(MovingPlatformTest, AJumpTakesItsSpeedAlongUntilTheLanding) {
         EXPECT_NEAR(Feet().x - takeOff, each.gained.x * 10 * frameTime, 1e-4);
         EXPECT_TRUE(StepUntil([&] { return World().onGround; }));
         EXPECT_FALSE(World().mp.launching);
+    }
+}
+
+TEST_F(MovingPlatformTest, AFollowerKeepsPaceWithThePlatformItLeftUntilThatIsGone) {
+    StartRider(Mover("Lift", {9, 0}, {10, 1}, {3, 0}) + Mover("Other", {19, 0}, {20, 1}, {}), {0, 0});
+    Cling(LatchMPType::Holding);
+    World().mp.Follow();
+    Step(5);
+    Lift().drift = {-6, 0};
+    Step(5);
+    Scene::DestroyNow(At("Lift"));
+    Step(5);
+    EXPECT_NEAR(Feet().x, (3 - 6) * 5 * frameTime, 1e-4);
+    EXPECT_FALSE(World().mp.launching);
+}
+
+TEST_F(MovingPlatformTest, ARiderThatClingsIsCrushedByWhatItIsDraggedIntoOrCaughtBetween) {
+    const struct {
+        const char* what;
+        LatchMPType latch;
+        Vector2 drift;
+        std::string trap;
+        bool crushes;
+    } cases[] = {
+        {"hanging, into the floor", LatchMPType::Ceiling, {0, -2}, "", true},
+        {"holding, into the floor", LatchMPType::Holding, {0, -2}, "", false},
+        {"holding, into a wall", LatchMPType::Holding, {2, 0}, Solid({0.52f, 0}, {2, 3}), true},
+        {"between two others",
+         LatchMPType::Holding,
+         {},
+         Mover("Left", {-3, 0.1f}, {-0.52f, 3}, {2, 0}) + Mover("Right", {0.52f, 0.1f}, {3, 3}, {-2, 0}),
+         true},
+    };
+    for (const auto& [what, latch, drift, trap, crushes] : cases) {
+        StartRider(floor + trap + Mover("Lift", {9, 5}, {10, 6}, drift), {0, 0});
+        Cling(latch);
+        Step();
+        EXPECT_EQ(walker->crushes > 0, crushes) << what;
     }
 }
 

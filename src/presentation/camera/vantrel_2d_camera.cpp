@@ -62,7 +62,6 @@ void Vantrel2DCamera::WhenCreated() {
     Owner().Add<Wiggle>();
     previousCamera = CameraPosition();
     mainCamera = this;
-    Owner().Add<Wiggle>();
 }
 
 bool Vantrel2DCamera::FindCameraAndTarget() {

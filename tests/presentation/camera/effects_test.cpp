@@ -41,6 +41,17 @@ TEST_F(CameraEffects, ShakesKeepToTheirSideAndLeaveNoTrace) {
     }
 }
 
+TEST_F(CameraEffects, FullPoolGivesUpItsFirstWeakerShake) {
+    // A kick of a second is at its full strength after three frames.
+    Start(shaking);
+    Rig().ShakeOneShot(1, Vector2::left, 3, true);
+    for (int i = 1; i < 20; ++i) Rig().ShakeOneShot(1, Vector2::down, 0.1f, true);
+    Step(2);
+    Rig().ShakeOneShot(1, Vector2::up, 0, true);
+    Step();
+    EXPECT_THAT(View(), IsAt(3, 1.8f));
+}
+
 TEST_F(CameraEffects, ResetDuringARollingShakeLevelsTheCamera) {
     Start(shaking);
     Rig().ShakePerlin(1, {0, 0, 30}, 1, 1, true, true);
@@ -130,6 +141,8 @@ TEST_F(CameraEffects, LayersMoveByTheirRates) {
     EXPECT_THAT(PositionOf("Moon"), IsAt(15, 0));
     Jump({62, 0});
     EXPECT_THAT(PositionOf("Hills"), IsAt(61, 0));
+    Jump({-1000, 0});
+    EXPECT_THAT(PositionOf("Hills"), IsAt(-980, 0)) << "a teleport leaves no frame without a backdrop";
 
     Load(R"({"name": "Moon", "components": [{"type": "AddFiniteParallax"}]})");
     Step();
@@ -188,6 +201,15 @@ TEST_F(CameraEffects, PixelViewKeepsToWholePixelsWithoutLosingSlowMoves) {
     Step();
     EXPECT_EQ(Size(), 5);
     EXPECT_EQ(Rig().cameraRef->viewport, (Rect{0, 0, 1, 1}));
+}
+
+TEST_F(CameraEffects, InterfacePixelViewRunsByItself) {
+    Load(
+        R"({"name": "Camera", "position": [0.14, 0, -10], "components": [{"type": "Camera"}, {"type": "PixelPerfectUI"}]})");
+    Platform::Screen::SetMode({700, 400}, false);
+    Step();
+    EXPECT_EQ(Get<Platform::Camera>("Camera").PixelRect().Size(), Vector2(640, 360));
+    EXPECT_EQ(View().x, 2.f / 16);
 }
 
 TEST_F(CameraEffects, ResolutionScalingFitsAFourByThreeScreen) {

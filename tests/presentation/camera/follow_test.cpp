@@ -79,6 +79,22 @@ TEST_F(CameraFollow, GroundDetectionIgnoresJumpsAndMovesToANewTarget) {
     EXPECT_THAT(View(), IsAt(9, 21));
 }
 
+TEST_F(CameraFollow, WallDetectionHoldsBothAxesUntilTheTargetTouchesOrLeavesTheZone) {
+    Start(
+        R"("follow": {"detectWalls": {"direction": "DetectWalls", "layerMask": "World"},
+                        "screenZone": {"size": [0.8, 0.8]}})",
+        {},
+        R"({"name": "Wall", "layer": "World", "position": [5, 0], "components": [{"type": "BoxCollider", "size": [1, 9]}]})");
+    Walk({3, 2});
+    EXPECT_THAT(View(), IsAt(0, 0));
+    Walk({4, 2});
+    StepSeconds(1);
+    EXPECT_THAT(View(), IsAt(4, 2));
+    Walk({-5, 1});
+    StepSeconds(1);
+    EXPECT_THAT(View(), IsAt(-5, 1));
+}
+
 TEST_F(CameraFollow, BlockLocksTheHeightUntilAnExit) {
     Start(R"("follow": {"followBlocks": {"enable": true, "block": [
         {"bounds": {"position": [5, 0]}}, {"type": "Exit", "bounds": {"position": [30, 0]}}]}})");
@@ -99,6 +115,17 @@ TEST_F(CameraFollow, RailGivesTheHeightAndLetsGoPastItsEnd) {
     Walk({5, 0});
     StepSeconds(1);
     EXPECT_THAT(View(), IsAt(5, 0));
+}
+
+TEST_F(CameraFollow, VerticalRailGivesTheXUntilAnExitRail) {
+    Start(R"("follow": {"rails": {"enable": true, "rails": [
+        {"railType": "Vertical", "targets": [[2, -1], [23, 20]], "enterRight": {"position": [99, 0]}},
+        {"railType": "Exit", "enterLeft": {"position": [99, 0]}, "enterRight": {"position": [0, 12]}}]}})");
+    Walk({0, 8});
+    EXPECT_THAT(View(), IsAt(11, 8));
+    Walk({0, 13});
+    StepSeconds(1.5f);
+    EXPECT_THAT(View(), IsAt(0, 13));
 }
 
 TEST_F(CameraFollow, AutomaticRailDrivesPausesAndCompletes) {
@@ -153,6 +180,15 @@ TEST_F(CameraFollow, HighlightStopsShortAndEndsOnTimeOrOnAMove) {
     Jump({7, 0});
     StepSeconds(1);
     EXPECT_THAT(View(), IsAt(7, 0));
+}
+
+TEST_F(CameraFollow, HighlightMayBeAskedForBeforeTheCameraIsCreated) {
+    Start(
+        R"("follow": {"highlightTarget": {"enable": true, "targets": [{"name": "Door", "position": [9, 0], "stay": true}]}})",
+        {}, R"({"components": [{"type": "LifecycleEvents",
+                  "onAwake": [{"target": "Camera", "call": "Vantrel2DCamera.HighlightTarget", "with": "Door"}]}]})");
+    StepSeconds(1);
+    EXPECT_THAT(View(), IsAt(9, 0));
 }
 
 TEST_F(CameraFollow, SwitchesStopTheFollowAndTheScroll) {
@@ -221,6 +257,20 @@ TEST_F(CameraFollow, PointersDragEdgePanAndPinch) {
     }
     Step();
     EXPECT_NEAR(Size(), 7.5f, 0.01f);
+}
+
+TEST_F(CameraFollow, FingerDragsAndRollsAndKeysPan) {
+    namespace InputFeed = Platform::InputFeed;
+    Start(R"("follow": {"followType": "user", "speed": 0.1,
+        "userPan": {"enable": true, "useTouch": true, "useKeyboard": true, "panTouch": "Drag"},
+        "userRotate": {"enable": true, "useTouch": true, "touchAxis": "Vertical", "speed": 60, "smooth": 1}})");
+    Tap(KeyCode::W, 10);
+    InputFeed::TouchDown(0, {200, 100});
+    Step();
+    InputFeed::TouchMove(0, {170, 90});
+    Step(3);
+    EXPECT_THAT(View(), IsAt(3, 1 + 1));
+    EXPECT_NEAR(Eye().Euler().z, 10, 0.01f);
 }
 
 TEST_F(CameraFollow, WarnsOfAMissingCameraOrTarget) {

@@ -178,6 +178,30 @@ TEST_F(CameraLimits, CinematicFliesItsStopsThenWaitsForThePlayer) {
     EXPECT_EQ(completed, 1);
 }
 
+TEST_F(CameraLimits, CinematicZoomingBackKeepsItsBottomEdgeUp) {
+    Start(R"("cinematics": {"enable": true, "cines": [{"pivot": "BottomCenter", "targets": [
+        {"position": [9, -5], "zoom": true, "zoomScale": 0.5},
+        {"returnToOrigin": true, "zoom": true, "tween": "EaseInCubic"}]}]})");
+    StepSeconds(1.1f);
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        ASSERT_GE(View().y - Size(), -5.05f) << frame;
+    }
+    EXPECT_THAT(View(), IsAt(0, 0, 0.05f));
+}
+
+TEST_F(CameraLimits, CinematicThatStartsInAPauseEndsTheSlowMotionButNotThePause) {
+    Start(R"("cinematics": {"enable": true, "cines": [{"bounds": {"position": [5, 0]}, "targets": [{}]}]})");
+    Rig().SlowMotion(0.5f, 1, true);
+    Step();
+    Time::SetScale(0);
+    Jump({6, 0});
+    EXPECT_EQ(Time::Scale(), 0);
+    Time::SetScale(0.5f);
+    Step();
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(CameraLimits, FinishedCinematicDoesNotStallALaterOne) {
     Start(R"("cinematics": {"enable": true, "cines": [
         {"name": "First", "type": "ByScript", "targets": [{"duration": 0}]},

@@ -12,6 +12,12 @@ float HalfHeight(const Vantrel2DCamera& main) {
     return main.pixelPerfect ? main.pixelPerfect->Height() : Cammy::Height(*main.cameraRef);
 }
 
+/// A reset would lift a pause, so there the slow motion is left to run out in the first frame after it.
+void EndSlowMotion(SlowMotion& timeManager) {
+    if (!timeManager.IsSlowed()) return;
+    Time::Scale() == 0 ? timeManager.Release(0) : timeManager.Reset();
+}
+
 float Choose(CineFollow mode, float eased, float destination, float camera) {
     return mode == CineFollow::Ignore ? camera : mode == CineFollow::Instant ? destination : eased;
 }
@@ -37,7 +43,7 @@ void Cinematic::TriggerCinematic(Vantrel2DCamera& main, Vector2 cameraPosition) 
 
     main.shake.TurnOffAllShakes(false);
     if (letterBox) letterBox->Owner().SetActive(true);
-    if (main.timeManager.IsSlowed()) main.timeManager.Reset();
+    EndSlowMotion(main.timeManager);
 }
 
 bool Cinematic::CompleteCinematic(Vantrel2DCamera& main, bool cineFound) {

@@ -25,7 +25,7 @@ void HighlightTarget::Set(const Highlight& highlight, Follow& follow) {
     active = true;
     previousTargetX.reset();
     previousFollowTarget = Subject(Vector3::zero);
-    follow.rooms->ignoreClamps = highlight.ignoreClamps;
+    if (follow.rooms) follow.rooms->ignoreClamps = highlight.ignoreClamps;  // Null until the camera is created.
 }
 
 void HighlightTarget::Trigger(std::string_view targetName, Follow& follow) {

@@ -7,7 +7,7 @@ namespace {
 
 using Platform::SpriteRenderer;
 
-/// A layer catches up by one width in each pass.
+/// In perspective, a layer catches up by one width in each pass.
 constexpr int settlingPasses = 5;
 
 void Attach(const SpriteRenderer& copy, Transform& layer, float worldOffset) {
@@ -49,7 +49,7 @@ void ParallaxLayer::MoveFlat(Vector2 camera, float deltaX) {
     if (std::abs(scroll) > length) scroll = 0;
 
     const float ahead = camera.x * lag - (startPosition.x + scroll);
-    if (std::abs(ahead) > length) startPosition.x += Maths::Sign(ahead) * length;
+    if (length > 0 && std::abs(ahead) > length) startPosition.x += std::trunc(ahead / length) * length;
     transform->SetPositionXY(camera * parallaxRate + startPosition + Vector2::right * scroll);
 }
 
