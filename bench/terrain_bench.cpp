@@ -1,3 +1,5 @@
+#include "platform/content/bake.h"
+#include "platform/content/scene_loader.h"
 #include "support/measure.h"
 #include "terrain/generation/terrain/terrain_2d.h"
 
@@ -41,5 +43,17 @@ void terrain_rebuild(benchmark::State& state) {
     }
 }
 BENCHMARK(terrain_rebuild)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void terrain_course_load(benchmark::State& state) {
+    Sandbox sandbox;
+    const std::string baked = Platform::BakeScene("scenes/courses/Terrain")->ToJson();
+    sandbox.Provide("scenes/Baked", baked);
+    for (auto _ : state) {
+        Platform::SceneLoader::LoadNow("scenes/Baked");
+        sandbox.Step();
+    }
+    state.counters["bytes"] = static_cast<double>(baked.size());
+}
+BENCHMARK(terrain_course_load)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -94,13 +94,14 @@ public:
     Surface(const Surface&) = delete;
     ~Surface() { gts_object_destroy(GTS_OBJECT(surface)); }
 
-    /// Coarse to fine: each point is then found near the one before, and flips few edges.
+    /// Coarse to fine: each point is then found near an earlier one, and flips few edges. The finest levels go block
+    /// by block, which keeps the faces that they touch in the cache.
     void InsertPoints() {
+        constexpr std::size_t block = 16;
         const std::size_t count = vertices.size();
         Insert(0, farCorner);
-        for (std::size_t stride = std::bit_floor(count); stride > 0; stride /= 2) {
-            for (std::size_t i = stride; i < count; i += 2 * stride) Insert(i, vertices[i - stride]);
-        }
+        Refine(0, count, block);
+        for (std::size_t first = 0; first < count; first += block) Refine(first, std::min(first + block, count), 1);
     }
 
     /// False if an edge could not be put in.
@@ -139,6 +140,13 @@ private:
 
     static GtsTriangle* TriangleAt(GtsVertex* vertex) {
         return static_cast<GtsTriangle*>(static_cast<GtsEdge*>(vertex->segments->data)->triangles->data);
+    }
+
+    /// Halves the gaps after `first`, which is in already, down to `finest`.
+    void Refine(std::size_t first, std::size_t end, std::size_t finest) {
+        for (std::size_t stride = std::bit_floor(end - first); stride >= finest; stride /= 2) {
+            for (std::size_t i = first + stride; i < end; i += 2 * stride) Insert(i, vertices[i - stride]);
+        }
     }
 
     void Insert(std::size_t index, GtsVertex* near) {
