@@ -1,0 +1,26 @@
+#include "world/transitions/manage_scenes.h"
+
+#include "core/level/world_manager.h"
+
+namespace Corvane::TaldorEngine {
+
+DESCRIBE(ManageScenes, Component, FIELDS(nextSceneName, menuName, loadSceneOn, pause, step, text),
+         METHODS(LoadScene, LoadNextScene, LoadMenu));
+
+void ManageScenes::LoadScene(std::string_view name) {
+    if (isLoading || Platform::SceneLoader::IndexOf(name) < 0) return;
+    if (pause == PauseGameType::PauseGame && WorldManager::get) WorldManager::get->PauseNoInvoke();
+    for (LoadStep& stage : step) stage.Reset();
+    sceneName = name;
+    stepIndex = 0;
+    isLoading = enteringScene = true;
+}
+
+void ManageScenes::EachFrame() {
+    if (!isLoading) return;
+    // Still here a frame after its last step, it has seen the scene fail to load, and may be asked again.
+    if (stepIndex == step.size()) isLoading = false;
+    while (stepIndex < step.size() && step[stepIndex].Play(*this)) ++stepIndex;
+}
+
+}  // namespace Corvane::TaldorEngine
