@@ -11,6 +11,7 @@
 #include "player/player.h"
 #include "presentation/camera/vantrel_2d_camera.h"
 #include "presentation/tween/wiggle.h"
+#include "world/level/check_point.h"
 #include "world/variables/transform_tracker.h"
 #include "world/variables/world_bool.h"
 
@@ -65,6 +66,7 @@ class GameSteps final : public LevelSteps {
         Tool::ResetTools();
         WorldVariable::ResetAndClear();
         Character::ResetAllAI();
+        CheckPoint::ResetPlayerAll();
         GameCamera::ResetCameras();
         level.BlockPlayerInput(false);
     }

@@ -21,7 +21,7 @@ protected:
             {{"type": "WorldEffects", "effect": [{{"sceneObject": "spark"}}, {{"sceneObject": "area"}}]}}]}},
             {{"name": "spark", "active": false, "components": [{{"type": "TextLabel"}}]}},
             {{"name": "area", "active": false, "components": [{{"type": "AreaEffect", "effect": ["spark"] {}}}]}})",
-            components, area)});
+                                      components, area)});
     }
 
     static ImpactPacket& Packet(const char* effect, Vector2 position = {}, Vector2 direction = {}) {
@@ -57,7 +57,8 @@ TEST_F(EffectsTest, APoolReusesItsTemplateFirstAndGrowsOnlyWhenAllArePlaying) {
 TEST_F(EffectsTest, FiveHundredLiveEffectsAllocateNothingOnceWarm) {
     Load(R"({"template": "templates/level"}, {"position": [0, 0, -10], "components": [{"type": "Camera"}]})");
     const auto burst = [&] {
-        for (int i = 0; i < 500; ++i) WorldEffects::get->Activate(ImpactPacket::impact.Set("poof"_name, Vector2(i % 25, i / 25), {}));
+        for (int i = 0; i < 500; ++i)
+            WorldEffects::get->Activate(ImpactPacket::impact.Set("poof"_name, Vector2(i % 25, i / 25), {}));
         StepSeconds(0.5f);
     };
     burst();
@@ -67,13 +68,14 @@ TEST_F(EffectsTest, FiveHundredLiveEffectsAllocateNothingOnceWarm) {
 }
 
 TEST_F(EffectsTest, ARequestIsGatedCountedLabelledAndKeptOutOfWalls) {
-    Start(std::string(tag) + R"(, {"type": "ReactionProfile", "reaction": [null, {"type": "WorldEffectRequest", "effect": ["spark"],
+    Start(std::string(tag) +
+          R"(, {"type": "ReactionProfile", "reaction": [null, {"type": "WorldEffectRequest", "effect": ["spark"],
         "hasTaldorTag": true, "taldorTag": "fire", "random": true, "min": 2, "max": 2,
         "modify": {"type": "TextNoSign", "position": "Top", "yOffset": 1, "checkForWalls": true}}]})");
     const auto hitBy = [&](const char* attacker) {
         WorldEffects::ResetEffects();
-        Get<ReactionProfile>("Effects").Activate(ImpactPacket::impact.Set({}, hero->GetTransform(), Get<Collider>("Hero"), {},
-                                                                          At(attacker).GetTransform(), {}, 1, -2.5f));
+        Get<ReactionProfile>("Effects").Activate(ImpactPacket::impact.Set(
+            {}, hero->GetTransform(), Get<Collider>("Hero"), {}, At(attacker).GetTransform(), {}, 1, -2.5f));
         return Sparks();
     };
     EXPECT_THAT(hitBy("Hero"), IsEmpty());
@@ -97,7 +99,8 @@ TEST_F(EffectsTest, AnAreaEffectSpawnsInItsPatternWithThePacketThatSpawnedIt) {
     second.damageValue = -7;
     WorldEffects::get->Activate(second);
     Step();
-    EXPECT_THAT(Sparks(), ElementsAre(Vector2(0, -1), Vector2(1, 0), Vector2(0, 1), Vector2(10, -1), Vector2(11, 0), Vector2(10, 1)));
+    EXPECT_THAT(Sparks(), ElementsAre(Vector2(0, -1), Vector2(1, 0), Vector2(0, 1), Vector2(10, -1), Vector2(11, 0),
+                                      Vector2(10, 1)));
     EXPECT_EQ(WorldEffectPool::currentImpact->damageValue, -7);
 }
 
@@ -124,7 +127,8 @@ TEST_F(EffectsTest, SlowMotionSurvivesAPauseAndEndsWithItsTimeOrItsOwner) {
 }
 
 TEST_F(EffectsTest, TheFirstOfASurfacesTagsThatHasAnEventWins) {
-    Spawn({.components = R"({"type": "TerrainEvents", "terrainGround": {"events": [{"name": "grass"}, {"name": "stone"}]},
+    Spawn(
+        {.components = R"({"type": "TerrainEvents", "terrainGround": {"events": [{"name": "grass"}, {"name": "stone"}]},
                              "terrainWalls": {"events": [{"name": "stone"}]}})"});
     At("Block").Add<TaldorTag>().tags = {"wet"_name, "stone"_name, "grass"_name};
     auto& terrain = Get<TerrainEvents>("Hero");

@@ -18,8 +18,9 @@ TEST_P(HazardsTest, ASecondRunFindsTheProgressOfTheFirst) {
     options.Save();
 
     for (const char* script : {"hazards", "hazards_again"}) {
-        const ProgramRun run = RunProgram(fmt::format("--headless --strict --scene Map --data '{}/data' --input tests/play/{}.txt",
-                                                      scratchFolder.string(), script));
+        const ProgramRun run =
+            RunProgram(fmt::format("--headless --strict --scene Map --data '{}/data' --input tests/play/{}.txt",
+                                   scratchFolder.string(), script));
         ASSERT_EQ(run.exitCode, 0) << run.log;
     }
     EXPECT_EQ(Platform::Files::Read(Storage::path() / "Slot1/Hazards") != R"({"value":true})", scrambled);

@@ -48,7 +48,7 @@ TEST_F(DamageAbilitiesTest, AThrowGoesTheWayThePlayerFacesAndOneWithoutTimeKeeps
     Spawn({.components = R"({"type": "PlayerThrown", "throwTime": 0})"});
     auto& thrown = Get<PlayerThrown>("Hero");
     for (const int facing : {1, -1}) {
-        Player::SetPlayerDirection(facing);
+        Player::SetPlayerDirection(Abilities().playerDirection = facing);
         thrown.ActivateThrow();
         Step(2);
         EXPECT_EQ(Abilities().playerDirection, facing);
@@ -63,7 +63,8 @@ TEST_F(DamageAbilitiesTest, AThrowGoesTheWayThePlayerFacesAndOneWithoutTimeKeeps
 }
 
 TEST_F(DamageAbilitiesTest, AStompHurtsOneEnemyThatAcceptsItAndBounces) {
-    Provide("templates/foe", R"({"layer": "Enemy", "components": [{"type": "BoxCollider", "size": [0.5, 0.1]}, {"type": "Health"}]})");
+    Provide("templates/foe",
+            R"({"layer": "Enemy", "components": [{"type": "BoxCollider", "size": [0.5, 0.1]}, {"type": "Health"}]})");
     for (const auto& [members, left, right, bounce] : std::vector<std::tuple<std::string, float, float, float>>{
              {R"("damage": 2)", 8, 10, 10},
              {R"("avoidTag": "Spiky", "boostButton": "Jump", "bounceForceBoost": 2)", 10, 9, 20},

@@ -1,3 +1,4 @@
+#include "ai/characters/ai_damage.h"
 #include "core/level/world_manager.h"
 #include "platform/content/assets.h"
 #include "support/hero_test.h"
@@ -22,7 +23,8 @@ TEST_F(LevelFlowTest, AResetPlacesTheHeroAtTheCheckpointThatCounts) {
             "checkPointName": "{0}", "checkPoints": [
             {{"index": 1, "bounds": {{"position": [10, 0]}}}},
             {{"index": 3, "bounds": {{"position": [20, 0]}}, "playerDirection": "PlayerFacesLeft"}},
-            {{"index": 5, "bounds": {{"position": [30, 0]}}, "saveType": "SaveManually"}}]}}]}})", type)});
+            {{"index": 5, "bounds": {{"position": [30, 0]}}, "saveType": "SaveManually"}}]}}]}})",
+                                      type)});
         int saves = 0;
         Get<CheckPoint>("Flags").checkPoints[1].onSave.Add(*hero, [&] { ++saves; });
         for (const float visited : {22, 32, 22, 12}) {
@@ -32,7 +34,7 @@ TEST_F(LevelFlowTest, AResetPlacesTheHeroAtTheCheckpointThatCounts) {
         EXPECT_EQ(saves, 2);
         WorldManager::get->ResetAll();
         EXPECT_EQ(Position(), Vector2(x, 0.01f));
-        EXPECT_EQ(Abilities().playerDirection, facing);
+        EXPECT_EQ(hero->signals.characterDirection, facing);
     }
 }
 
@@ -83,12 +85,14 @@ TEST_F(LevelFlowTest, TheLevelRecordAndTheDifficultyOutlastTheScene) {
     Get<WorldLevelData>("It").currentValue.CollectedStars = 3;
     Get<WorldLevelData>("It").SaveManually();
     Get<GameDifficulty>("It").ChangeDifficultyAndSave(1);
+    EXPECT_EQ(AI::AIDamage::difficulty, 0.5f);
 
     Spawn(stage);
     EXPECT_EQ(Get<WorldLevelData>("It").currentValue.CollectedStars, 3);
-    EXPECT_EQ(Get<GameDifficulty>("It").EnemyDamageMultiplier(), 2);
+    EXPECT_EQ(AI::AIDamage::difficulty, 2);
     Get<GameDifficulty>("It").ChangeDifficultyAndSave(5);
-    EXPECT_FALSE(Get<GameDifficulty>("It").EnemyDamageMultiplier());
+    Spawn(stage);
+    EXPECT_EQ(AI::AIDamage::difficulty, 1);
 
     std::string clock;
     Get<GameTimer>("It").time.Add(*hero, [&](std::string text) { clock = text; });
@@ -99,7 +103,9 @@ TEST_F(LevelFlowTest, TheLevelRecordAndTheDifficultyOutlastTheScene) {
 }
 
 TEST_F(LevelFlowTest, TheSaveMenuChoosesOnTheSecondPressAndCopiesAndDeletesSlots) {
-    Provide("templates/slot", R"({"components": [{"type": "RectTransform", "size": [200, 200]}, {"type": "Image"}, {"type": "SaveSlotUI"}]})");
+    Provide(
+        "templates/slot",
+        R"({"components": [{"type": "RectTransform", "size": [200, 200]}, {"type": "Image"}, {"type": "SaveSlotUI"}]})");
     Load(R"({"components": [{"type": "WorldManager", "isSaveMenu": true, "save": {"slot": [{"level": 4}, {}, {}]}}]},
         {"name": "Menu", "components": [{"type": "Canvas"}, {"type": "SaveMenu", "selected": "./Tick"}], "children": [
             {"name": "Tick", "components": [{"type": "RectTransform", "size": [9, 9]}]},

@@ -16,7 +16,8 @@ protected:
         Provide("scenes/Next", R"({"objects": []})");
         Provide("scenes/Broken", R"({"objects": [{"components": [{"type": "Nonsense"}]}]})");
         StartUp();
-        LoadInView(R"({"name": "Hero", "tag": "Player", "position": [3, 0], "components": [{"type": "WorldManager"}]})");
+        LoadInView(
+            R"({"name": "Hero", "tag": "Player", "position": [3, 0], "components": [{"type": "WorldManager"}]})");
     }
 
     static Drevask& Scenes() { return *Drevask::Get; }

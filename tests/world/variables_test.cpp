@@ -47,9 +47,14 @@ TEST_F(VariablesTest, AnIncrementStopsAtTheBoundsAndRaisesItsEventsInOrder) {
     note(number.onMinValue, "min ");
     note(number.onMaxValue, "max ");
 
-    for (const auto& [from, amount, to, events] : std::vector<std::tuple<float, float, float, std::string>>{
-             {5, 1, 6, "changed up "}, {5, -1, 4, "changed down "}, {5, 0, 5, "changed "}, {1, -4, 0, "down changed min "},
-             {9, 1, 10, "up changed max "}, {0, -1, 0, ""}, {10, 1, 10, ""}}) {
+    for (const auto& [from, amount, to, events] :
+         std::vector<std::tuple<float, float, float, std::string>>{{5, 1, 6, "changed up "},
+                                                                   {5, -1, 4, "changed down "},
+                                                                   {5, 0, 5, "changed "},
+                                                                   {1, -4, 0, "down changed min "},
+                                                                   {9, 1, 10, "up changed max "},
+                                                                   {0, -1, 0, ""},
+                                                                   {10, 1, 10, ""}}) {
         heard.clear();
         number.SetValue(from);
         EXPECT_EQ(number.IncrementValue(nullptr, amount, {}), !events.empty());
@@ -89,7 +94,8 @@ TEST_F(VariablesTest, TheLevelSavesEachKindByItsFlagsEvenOnceItIsDestroyed) {
 
 TEST_F(VariablesTest, NothingOfAWipedGameLingers) {
     Provide("assets/coins", R"({"type": "WorldFloatSO", "value": 1})");
-    Start(R"({"type": "WorldFloat", "variableName": "coins", "save": true, "isDataAsset": true, "soReference": "assets/coins"})");
+    Start(
+        R"({"type": "WorldFloat", "variableName": "coins", "save": true, "isDataAsset": true, "soReference": "assets/coins"})");
     auto& mirror = Platform::Assets::Load<WorldFloatSO>("assets/coins");
     mirror.IncrementValue(5);
     Scene::DestroyNow(At("It"));
@@ -102,8 +108,9 @@ TEST_F(VariablesTest, NothingOfAWipedGameLingers) {
 }
 
 TEST_F(VariablesTest, ABroadcastPassesTheBoundsAndReachesDestroyedNamesakes) {
-    Start(R"({"type": "WorldFloat", "variableName": "coins", "maxValue": 12, "save": true})",
-          R"({"name": "Other", "components": [{"type": "WorldFloat", "variableName": "coins", "broadcastValue": true}]})");
+    Start(
+        R"({"type": "WorldFloat", "variableName": "coins", "maxValue": 12, "save": true})",
+        R"({"name": "Other", "components": [{"type": "WorldFloat", "variableName": "coins", "broadcastValue": true}]})");
     Get<WorldFloat>("Other").SetValue(50);
     EXPECT_EQ(Get<WorldFloat>("It").GetValue(), 50);
     Scene::DestroyNow(At("It"));
@@ -127,8 +134,9 @@ TEST_F(VariablesTest, ADateIsReadOnlyInItsExactForm) {
 
 TEST_F(VariablesTest, TrackersForgetWhatWasNotCommittedAndFindTheirObjectsAfterAReload) {
     const auto start = [&] {
-        Start(R"({"type": "TransformTracker", "key": "gone"}, {"type": "WorldBoolTracker"}, {"type": "WorldBool", "save": true})",
-              R"({"name": "Foes", "children": [{"name": "Foe"}, {"name": "Foe"}, {"name": "Foe"}]})");
+        Start(
+            R"({"type": "TransformTracker", "key": "gone"}, {"type": "WorldBoolTracker"}, {"type": "WorldBool", "save": true})",
+            R"({"name": "Foes", "children": [{"name": "Foe"}, {"name": "Foe"}, {"name": "Foe"}]})");
     };
     const auto foe = [&](int index) -> Transform& { return At("Foes").GetTransform().Child(index); };
     start();
@@ -151,7 +159,8 @@ TEST_F(VariablesTest, TrackersForgetWhatWasNotCommittedAndFindTheirObjectsAfterA
 
 TEST_F(VariablesTest, OnlyAKillPassesARecoveryAndOnlyASavedHealthIsRefilled) {
     for (const bool saves : {false, true}) {
-        Start(fmt::format(R"({{"type": "Health", "currentValue": 3, "maxValue": 3, "recoveryTime": 0.5, "save": {}}})", saves));
+        Start(fmt::format(R"({{"type": "Health", "currentValue": 3, "maxValue": 3, "recoveryTime": 0.5, "save": {}}})",
+                          saves));
         auto& health = Get<Health>("It");
         EXPECT_TRUE(Hit(-1));
         StepSeconds(0.4f);
@@ -170,11 +179,11 @@ TEST_F(VariablesTest, OnlyAKillPassesARecoveryAndOnlyASavedHealthIsRefilled) {
 }
 
 TEST_F(VariablesTest, ShieldsBlocksAndImpactOnlyTargets) {
-    for (const auto& [members, counts, left] : std::vector<std::tuple<std::string, bool, float>>{
-             {R"("hasShield": true)", false, 10},
-             {R"("hasShield": true, "shieldDirection": -1)", true, 9},
-             {R"("block": true)", false, 9},
-             {R"("readImpactOnly": true)", true, 10}}) {
+    for (const auto& [members, counts, left] :
+         std::vector<std::tuple<std::string, bool, float>>{{R"("hasShield": true)", false, 10},
+                                                           {R"("hasShield": true, "shieldDirection": -1)", true, 9},
+                                                           {R"("block": true)", false, 9},
+                                                           {R"("readImpactOnly": true)", true, 10}}) {
         Start(fmt::format(R"({{"type": "BoxCollider"}}, {{"type": "Character"}}, {{"type": "Health", {}}})", members));
         const ColliderList struck{nullptr, Get<Collider>("It")};
         EXPECT_EQ(Health::HitContactResults(nullptr, struck, 5, -1, 1, {3, 0}), counts) << members;

@@ -64,7 +64,8 @@ void WorldFloatHUD::DrawIcons(int full) {
 void WorldFloatHUD::LoadIconCount() {
     if (!canIncrease) return;
     const SaveFloat designed{static_cast<float>(startValue)};
-    startValue = tempStartValue = Maths::ToInt(Storage::Load(designed, WorldManager::saveFolder, discreteSaveKey).value);
+    startValue = tempStartValue =
+        Maths::ToInt(Storage::Load(designed, WorldManager::saveFolder, discreteSaveKey).value);
 }
 
 void WorldFloatHUD::IncreaseDiscreteValue() {

@@ -1,5 +1,7 @@
 #include "world/level/game_difficulty.h"
 
+#include "ai/characters/ai_damage.h"
+
 namespace Corvane::TaldorEngine {
 
 DESCRIBE(DifficultyBehaviour, Record, FIELDS(type, value));
@@ -8,13 +10,11 @@ DESCRIBE(GameDifficultySave, Record, FIELDS(difficulty, level));
 DESCRIBE(GameDifficulty, Component, FIELDS(difficulty), METHODS(ChangeDifficultyAndSave), OVERLOAD(Restore),
          OVERLOAD(Restore, std::string_view), OVERLOAD(Save), OVERLOAD(Save, std::string_view));
 
-std::optional<float> GameDifficulty::EnemyDamageMultiplier() const {
-    if (DifficultyLevel() < 0 || DifficultyLevel() >= std::ssize(difficulty.level)) return {};
-    std::optional<float> multiplier;
+void GameDifficulty::WhenStarted() {
+    if (DifficultyLevel() < 0 || DifficultyLevel() >= std::ssize(difficulty.level)) return;
     for (const DifficultyBehaviour& behaviour : difficulty.level[DifficultyLevel()].behaviour) {
-        if (behaviour.type == DifficultyBehaviourType::MultiplyEnemyDamage) multiplier = behaviour.value;
+        if (behaviour.type == DifficultyBehaviourType::MultiplyEnemyDamage) AI::AIDamage::difficulty = behaviour.value;
     }
-    return multiplier;
 }
 
 void GameDifficulty::ChangeDifficultyAndSave(int newDifficulty) {

@@ -35,8 +35,6 @@ public:
     GameDifficultySave difficulty;
 
     int DifficultyLevel() const { return difficulty.difficulty; }
-    /// What the chosen level multiplies the damage of enemies by; nothing if it has no say in that.
-    std::optional<float> EnemyDamageMultiplier() const;
 
     /// It takes effect with the next scene.
     void ChangeDifficultyAndSave(int newDifficulty);
@@ -50,6 +48,7 @@ private:
     static constexpr std::string_view key = "GameDifficulty";
 
     void WhenCreated() override { Restore(); }
+    void WhenStarted() override;
     void WhenDestroyed() override { Save(); }
 };
 

@@ -55,7 +55,9 @@ bool MarkerLeg::Advance(OverworldMap& map) const {
     return percent >= 1;
 }
 
-float MarkerLeg::DistanceLeft(const OverworldMap& map) const { return Distance(map.Marker().PositionXY(), destination); }
+float MarkerLeg::DistanceLeft(const OverworldMap& map) const {
+    return Distance(map.Marker().PositionXY(), destination);
+}
 
 void MoveTargetManually::RegisterInputs() const {
     for (const Ref<InputButtonSO>& button : {left, right, down, up}) WorldManager::RegisterInput(button);

@@ -46,7 +46,9 @@ public:
 
     /// The current node; null only if there are none.
     OverworldNode* Node();
-    OverworldNode* GetNode(int index) const { return index >= 0 && index < std::ssize(list) ? list[index].Get() : nullptr; }
+    OverworldNode* GetNode(int index) const {
+        return index >= 0 && index < std::ssize(list) ? list[index].Get() : nullptr;
+    }
     /// -1 if it is not listed.
     int GetIndex(const OverworldNode* node) const;
     void SetIndex(const OverworldNode* node);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/render/sprite_renderer.h"
 #include "platform/prelude.h"
+#include "platform/render/sprite_renderer.h"
 
 namespace Corvane::TaldorEngine {
 

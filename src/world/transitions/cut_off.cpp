@@ -31,7 +31,9 @@ void Set(const Image* image, float cutOff) {
     if (image && image->material) image->material->SetFloat("_CutOff"_name, cutOff);
 }
 
-bool Cover(const Image* image, float seconds, float& counter) { return Sweep(image, uncovered, covered, seconds, counter); }
+bool Cover(const Image* image, float seconds, float& counter) {
+    return Sweep(image, uncovered, covered, seconds, counter);
+}
 
 bool Uncover(const Image* image, float seconds, float& counter) {
     return Sweep(image, covered, uncovered, seconds, counter);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/prelude.h"
 #include "platform/ui/graphics/image.h"
 
 /// Drives an image whose material has the shader "CutOff". That covers a pixel once "_CutOff" has passed the

@@ -17,7 +17,8 @@ void LoadStep::Reset() {
 
 bool LoadStep::Play(const ManageScenes& loader) {
     if (std::exchange(firstFrame, false)) Start(loader);
-    return type == LoadStepType::LoadScene ? PlayLoad(loader.loadSceneOn == LoadSceneOn::OnUserInput) : PlayTransition();
+    return type == LoadStepType::LoadScene ? PlayLoad(loader.loadSceneOn == LoadSceneOn::OnUserInput)
+                                           : PlayTransition();
 }
 
 void LoadStep::Start(const ManageScenes& loader) {
