@@ -4,6 +4,7 @@
 #include "ai/tree/root.h"
 #include "combat/effects/slow_motion.h"
 #include "combat/effects/world_effects.h"
+#include "combat/projectiles/projectile_base.h"
 #include "core/characters/character.h"
 #include "core/characters/tool.h"
 #include "core/level/world_manager.h"
@@ -35,6 +36,7 @@ class GameSteps final : public LevelSteps {
         Player::Run();
         Character::AICharacters();
         Player::PostAIRun();
+        ProjectileBase::Projectiles();
         level.update.Raise(false);
         level.PauseInput();
         MovingPlatformDetect::ResetQuery();
@@ -60,6 +62,7 @@ class GameSteps final : public LevelSteps {
         SlowMotion::Reset();
         Character::ResetMovingPlatforms();
         Player::ResetPlayers();
+        ProjectileBase::ResetProjectiles();
         WorldEffects::ResetEffects();
         WorldBoolTracker::ClearAll();
         TransformTracker::Reset();

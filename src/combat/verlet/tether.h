@@ -1,0 +1,25 @@
+#pragma once
+
+#include "combat/verlet/particle.h"
+
+namespace Corvane::TaldorEngine::Interactables {
+
+/// The plank or the piece of rope that is seen between two particles.
+class Tether final : public Component {
+    DESCRIBED(Tether);
+
+public:
+    float impact = 1;  ///< The strength of a push on its rope.
+    int particleIndexA = 0;
+    int particleIndexB = 0;
+
+    /// Lays its right axis from `position` to `end`, `plankOffset` below them.
+    void BridgeRotate(Vector2 position, Vector2 end, float plankOffset);
+    /// Lays its up axis from the first particle to the second.
+    void RopeRotate(const std::vector<Particle>& list, int first, int second);
+
+private:
+    void Lay(Vector2 from, Vector2 to, Vector3 axis);
+};
+
+}  // namespace Corvane::TaldorEngine::Interactables
