@@ -2,8 +2,19 @@
 
 namespace Corvane::CorvaneSprite {
 
-DESCRIBE(FrameListEngine, SpriteEngineBase, FIELDS(sprites));
+DESCRIBE(FrameListEngine, SpriteEngineBase, FIELDS(sprites, spriteSwap), METHODS(SpriteSwap));
 DESCRIBE(SpriteEngine, FrameListEngine, FIELDS(player));
+DESCRIBE(SpriteEngineUI, FrameListEngine, FIELDS(player));
+
+void FrameListEngine::Begin(bool playFirst) {
+    Register();
+    if (spriteSwap) spriteSwap->Initialize({*this, sprites});
+    if (playFirst && !sprites.empty()) SetNewAnimation(sprites.front().name);
+}
+
+void FrameListEngine::SpriteSwap(Name skinName) {
+    if (spriteSwap) spriteSwap->Swap(skinName, sprites);
+}
 
 void FrameListEngine::SetNewAnimation(Name newAnimation) {
     if (newAnimation == currentAnimation) return;
@@ -49,8 +60,12 @@ bool FrameListEngine::PlayTransition(std::optional<Name> transition, const Sprit
 
 void SpriteEngine::WhenCreated() {
     player.Initialize(GetTransform());
-    Register();
-    if (setToFirst && !sprites.empty()) SetNewAnimation(sprites.front().name);
+    Begin(setToFirst);
+}
+
+void SpriteEngineUI::WhenCreated() {
+    player.Initialize(GetTransform());
+    Begin(true);
 }
 
 }  // namespace Corvane::CorvaneSprite

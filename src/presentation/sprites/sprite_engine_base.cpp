@@ -33,12 +33,19 @@ void SpriteEngineBase::ApplyFlipTree() {
 }
 
 void SpriteEngineBase::FlipRenderer(Platform::SpriteRenderer& renderer, Flip direction) {
-    const bool mirrored = direction == Flip::Left || direction == Flip::Down;
-    if (direction == Flip::Left || direction == Flip::Right) {
+    const bool mirrored = SignOf(direction) < 0;
+    if (IsSideways(direction)) {
         if (renderer.FlipX() != mirrored) renderer.SetFlipX(mirrored);
     } else if (renderer.FlipY() != mirrored) {
         renderer.SetFlipY(mirrored);
     }
+}
+
+void SpriteEngineBase::FlipScale(Transform& transform, Flip direction) {
+    Vector3 scale = transform.LocalScale();
+    float& axis = IsSideways(direction) ? scale.x : scale.y;
+    axis = std::copysign(axis, SignOf(direction));
+    transform.SetLocalScale(scale);
 }
 
 void SpriteEngineBase::SetVelXSignals(float velX) {

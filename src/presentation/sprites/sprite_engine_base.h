@@ -34,6 +34,10 @@ public:
     void Pause(bool value) { pause = value; }
 
 protected:
+    static bool IsSideways(Flip direction) { return direction == Flip::Left || direction == Flip::Right; }
+    /// -1 for the two directions that mirror the image.
+    static float SignOf(Flip direction) { return direction == Flip::Left || direction == Flip::Down ? -1 : 1; }
+
     /// A subclass calls this when it is created, and is played from then on.
     void Register();
     virtual void FlipAnimation(Flip /*direction*/) {}
@@ -41,6 +45,7 @@ protected:
     virtual void Animate() {}
 
     static void FlipRenderer(Platform::SpriteRenderer& renderer, Flip direction);
+    static void FlipScale(Transform& transform, Flip direction);
 
     void WhenEnabled() override;
     void WhenDisabled() override { pause = true; }

@@ -36,11 +36,29 @@ float TravelCost(const Rect& from, const Rect& to, Vector2 direction) {
 
 }  // namespace
 
+DESCRIBE(ColorBlock, Record,
+         FIELDS(normalColor, highlightedColor, pressedColor, selectedColor, disabledColor, colorMultiplier,
+                fadeDuration));
 DESCRIBE(Selectable, Component,
          FIELDS(interactable, graphic, normalColor, highlightedColor, pressedColor, selectedColor, disabledColor,
                 fadeDuration, highlightedSprite, pressedSprite, disabledSprite, navigable, selectOnEnable, up, down,
                 left, right),
-         METHODS(SetInteractable, Select), WATCHED(state, CurrentState), REQUIRES(RectTransform));
+         METHODS(SetInteractable, Select), WATCHED(state, CurrentState), PROPERTY(colors, Colors, SetColors),
+         REQUIRES(RectTransform));
+
+ColorBlock Selectable::Colors() const {
+    return {normalColor, highlightedColor, pressedColor, selectedColor, disabledColor, 1, fadeDuration};
+}
+
+void Selectable::SetColors(const ColorBlock& block) {
+    normalColor = block.normalColor * block.colorMultiplier;
+    highlightedColor = block.highlightedColor * block.colorMultiplier;
+    pressedColor = block.pressedColor * block.colorMultiplier;
+    selectedColor = block.selectedColor * block.colorMultiplier;
+    disabledColor = block.disabledColor * block.colorMultiplier;
+    fadeDuration = block.fadeDuration;
+    ShowCurrentState();
+}
 
 bool Selectable::IsInteractable() const {
     for (const Transform* place = &GetTransform(); place; place = place->Parent()) {

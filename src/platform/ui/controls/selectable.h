@@ -5,6 +5,15 @@
 
 namespace Platform {
 
+/// All the tints of a control at once, for the timeline.
+struct ColorBlock {
+    DESCRIBED(ColorBlock);
+
+    Color normalColor, highlightedColor, pressedColor, selectedColor, disabledColor;
+    float colorMultiplier = 1;
+    float fadeDuration = 0.1f;
+};
+
 /// A control that can be selected, and that shows its state on a graphic. A subclass that overrides a hook or a handler
 /// used here calls it too.
 class Selectable : public Component, public HoverHandler, public PressHandler, public SelectionHandler {
@@ -45,6 +54,9 @@ public:
     bool IsSelected() const;
     /// Null when there is none.
     Selectable* Neighbour(Vector2 direction) const;
+
+    ColorBlock Colors() const;
+    void SetColors(const ColorBlock& block);
 
     State CurrentState() const;
     void ShowState(State state, bool instant = false);
