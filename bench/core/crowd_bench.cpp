@@ -2,6 +2,7 @@
 
 #include "core/characters/character.h"
 #include "core/characters/gravity.h"
+#include "platform/content/assets.h"
 #include "platform/maths/random.h"
 #include "support/measure.h"
 
@@ -82,7 +83,26 @@ SceneObject& AddBox(Vector2 position, Vector2 size, std::string_view layer) {
     return object;
 }
 
-void AddStorey(float floorHeight, BareRays& baseline, Platform::RandomGenerator& random) {
+using Spawn = void (*)(Vector2 feet, Platform::RandomGenerator& random);
+
+void SpawnBox(Vector2 feet, Platform::RandomGenerator& random) {
+    auto& walker = AddBox(feet, {1, 2}, "Enemy").Add<CrowdWalker>();
+    walker.speed = random.Range(3.f, 9.f) * Maths::Sign(random.Range(-1.f, 1.f));
+    walker.framesToJump = random.Range(0, 100);
+}
+
+void SpawnTemplate(std::string_view path, Vector2 feet) {
+    Scene::Instantiate(Platform::Assets::Load<SceneObject>(path), {.position = feet});
+}
+
+/// The game's walker, faster, and with a box that is no trigger.
+constexpr const char* harmlessWalker = R"({"template": "templates/enemies/walker",
+    "overrides": {"BoxCollider": {"isTrigger": false}, "#patrol": {"speed": 6}}})";
+
+void SpawnAI(Vector2 feet, Platform::RandomGenerator&) { SpawnTemplate("templates/harmless_walker", feet); }
+void SpawnEnemy(Vector2 feet, Platform::RandomGenerator&) { SpawnTemplate("templates/enemies/walker", feet); }
+
+void AddStorey(float floorHeight, Spawn spawn, BareRays& baseline, Platform::RandomGenerator& random) {
     const auto blockX = [](int block) { return 2.f * block - blocksPerStorey; };
     for (int block = 0; block < blocksPerStorey; ++block) {
         const bool isWall = block % 20 == 0 || block == blocksPerStorey - 1;
@@ -93,21 +113,20 @@ void AddStorey(float floorHeight, BareRays& baseline, Platform::RandomGenerator&
     }
     for (int index = 0; index < walkersPerStorey; ++index) {
         const int block = index / 10 * 20 + random.Range(2, 18);
-        auto& walker = AddBox({blockX(block), floorHeight}, {1, 2}, "Enemy").Add<CrowdWalker>();
-        walker.speed = random.Range(3.f, 9.f) * (index % 2 == 0 ? 1 : -1);
-        walker.framesToJump = random.Range(0, 100);
+        spawn({blockX(block), floorHeight}, random);
     }
 }
 
 /// Whole frames of a level full of walkers, each against five bare rays a walker from where they then stand.
-void Crowd(benchmark::State& state) {
+void Crowd(benchmark::State& state, Spawn spawn) {
     Sandbox sandbox;
+    sandbox.Provide("templates/harmless_walker", harmlessWalker);
     sandbox.Load(R"({"components": [{"type": "WorldManager"}]})");
     const int walkers = static_cast<int>(state.range(0));
     BareRays baseline;
     Platform::RandomGenerator random(1);
     for (int storey = 0; storey < walkers / walkersPerStorey; ++storey)
-        AddStorey(storey * storeyHeight, baseline, random);
+        AddStorey(storey * storeyHeight, spawn, baseline, random);
     sandbox.StepSeconds(5);
 
     // Five frames hold six physics steps, so every sample does the same work.
@@ -127,7 +146,9 @@ void Crowd(benchmark::State& state) {
     state.counters["ratio to bare_rays"] = ours / bare;
     state.counters["allocations"] = allocations;
 }
-BENCHMARK(Crowd)->Name("crowd")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Crowd, boxes, SpawnBox)->Name("crowd")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Crowd, ai, SpawnAI)->Name("crowd_ai")->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Crowd, enemies, SpawnEnemy)->Name("crowd_enemies")->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Corvane::TaldorEngine

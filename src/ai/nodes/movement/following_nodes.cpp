@@ -37,9 +37,12 @@ private:
     void Begin() {
         xVelRef = counter = 0;
         pauseX = crossedThreshold = false;
-        const bool carriesOn = Time::Frame() - frameExit <= 1;
-        // A route that has just turned round is walked back from its end, point by point.
-        if (!carriesOn || !reversing) index = carriesOn ? 0 : startIndex;
+        // A route that has turned round is walked back from its end, point by point.
+        if (!reversing) index = Time::Frame() - frameExit <= 1 ? 0 : startIndex;
+    }
+
+    void OnReset(bool, bool enteredState) override {
+        if (enteredState) reversing = false;
     }
 
     // Each steers for one frame, and says whether it has arrived.

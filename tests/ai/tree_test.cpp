@@ -1,0 +1,272 @@
+#include <fmt/format.h>
+
+#include <set>
+
+#include "ai/ai_fixture.h"
+#include "ai/characters/ai_fsm.h"
+#include "core/level/world_manager.h"
+#include "platform/render/sprite_renderer.h"
+#include "world/health/health.h"
+
+namespace Corvane::TaldorEngine::AI {
+namespace {
+
+std::string trace;
+
+/// Writes its letter, a capital in the first frame of a run, and gives its answers in turn; the last one for ever.
+class ScriptedAction final : public Action {
+    DESCRIBED(ScriptedAction);
+
+    std::string says;  ///< The letter, a colon and the answers: "a:RRS".
+
+private:
+    NodeState RunNodeLogic(Root&) override {
+        trace += IsFirstFrame() ? static_cast<char>(std::toupper(says[0])) : says[0];
+        const char answer = says[std::min(next++, says.size() - 1)];
+        return answer == 'R' ? Running : SuccessIf(answer == 'S');
+    }
+
+    std::size_t next = 2;
+};
+DESCRIBE(ScriptedAction, Action, FIELDS(says));
+
+class ScriptedRecovery final : public Action {
+    DESCRIBED(ScriptedRecovery);
+
+private:
+    NodeState RunNodeLogic(Root&) override {
+        Owner().Require<AIBase>().slowDownActive = false;
+        return Success;
+    }
+};
+DESCRIBE(ScriptedRecovery, Action);
+
+std::string Act(std::string_view says) { return fmt::format(R"({{"type": "ScriptedAction", "says": "{}"}})", says); }
+
+std::string Branch(std::string_view type, const std::vector<std::string>& children, std::string_view members = "") {
+    return fmt::format(R"({{"type": "{}", {} "children": [{}]}})", type, members, fmt::join(children, ","));
+}
+
+const std::string flag = R"({"type": "BoolVariable", "id": "flag"})";
+const std::string flagIsSet = R"({"type": "VariableLogic", "variable": "#flag", "logic": "IsTrue"})";
+
+class AITreeTest : public AITest {
+protected:
+    /// What the scripted actions wrote, with a space after each frame.
+    std::string Trace(int frames) {
+        trace.clear();
+        for (; frames > 0; --frames) {
+            Step();
+            trace += ' ';
+        }
+        return trace;
+    }
+
+    void SetFlag(bool value) const { Get<Blackboard>("AI").Set(value); }
+    AIFSM& Machine() const { return Get<AIFSM>("AI"); }
+};
+
+TEST_F(AITreeTest, CompositesAndDecoratorsRunTheirChildrenAndAnswer) {
+    frameTime = 1.f / 16;
+    const struct {
+        std::string tree;
+        std::string runs;
+        std::string answers;
+    } cases[] = {
+        {Branch("Sequence", {Act("a:S"), Act("b:RRS"), Act("c:SF")}), "ABbbCABC", "RRSF"},
+        {Branch("Selector", {Act("a:F"), Act("b:RFS"), Act("c:F")}), "ABbCAB", "RFS"},
+        {Branch("RunIf", {Act("a:RRF"), Act("b:R")}), "ABabaA", "RRFF"},
+        {Branch("Parallel", {Act("a:F"), Act("b:RSF")}), "ABbAB", "RRSRF"},
+        {Branch("ParallelSuccess", {Act("a:F"), Act("b:RSF")}), "ABAbAB", "RSF"},
+        {Branch("ParallelSuccessAll", {Act("a:S"), Act("b:RSF")}), "ABAbAB", "RSF"},
+        {Branch("Inverter", {Act("a:RSF")}), "AaA", "RFS"},
+        {Branch("AlwaysFail", {Act("a:R")}), "AA", "FF"},
+        {Branch("UntilFail", {Act("a:SRF")}), "AAa", "RRS"},
+        {Branch("UntilSuccess", {Act("a:FRS")}), "AAa", "RRS"},
+        {Branch("Repeater", {Act("a:RRRS")}, R"("repeat": 3,)"), "AaaaAA", "RS"},
+        {Branch("Delay", {Act("a:RS")}, R"("delay": 0.125,)"), "Aa", "RRRS"},
+        {Branch("RepeatTimer", {Act("a:S")}, R"("timer": 0.125,)"), "AA", "RRRR"},
+        {Branch("Timer", {Act("a:F")}, R"("wait": 0.125,)"), "AAAA", "RSRS"},
+        {Branch("RandomSelector", {}), "", "F"},
+        {Branch("Inverter", {}), "", "F"},
+    };
+    for (const auto& each : cases) {
+        SpawnTree(each.tree);
+        trace.clear();
+        EXPECT_EQ(Answers(each.answers.size()), each.answers) << each.tree;
+        EXPECT_EQ(trace, each.runs) << each.tree;
+    }
+}
+
+TEST_F(AITreeTest, RandomCompositesTryEveryChoice) {
+    const auto outcomes = [&](std::string_view type) {
+        SpawnTree(Branch(type, {Act("a:S"), Act("b:S"), Act("c:S")}));
+        std::set<std::string> seen;
+        for (int run = 0; run < 100; ++run) seen.insert(Trace(1));
+        return seen;
+    };
+    EXPECT_THAT(outcomes("RandomSelector"), ElementsAre("A ", "B ", "C "));
+    EXPECT_THAT(outcomes("RandomSequence"), ElementsAre("ABC ", "ACB ", "BAC ", "BCA ", "CAB ", "CBA "));
+}
+
+TEST_F(AITreeTest, AHigherBranchRestartsOnlyItsOwnRootBranchAtTheEndOfTheFrame) {
+    const std::string urgent = Branch("Sequence", {flagIsSet, Act("u:R")}, R"("canInterrupt": "LowerPriorityNodes",)");
+    SpawnTree(Act("x:R") + "," + Branch("Selector", {urgent, Act("i:R")}), flag);
+    EXPECT_EQ(Trace(2), "XI xi ");
+    SetFlag(true);
+    EXPECT_EQ(Trace(3), "xi xU xu ");
+    SetFlag(false);
+    EXPECT_EQ(Trace(1), "xu ") << "it does not abort itself";
+
+    SpawnTree(Branch("Selector", {urgent, Act("i:RRRS")}, R"("onInterrupt": "CancelInterruptAndComplete",)"), flag);
+    Step();
+    SetFlag(true);
+    EXPECT_EQ(Trace(4), "i i i U ");
+}
+
+TEST_F(AITreeTest, ASequenceAbortsItselfInTheFrameInWhichItsConditionFails) {
+    const std::string guarded =
+        Branch("Sequence", {Branch("Inverter", {flagIsSet}), Act("a:R")}, R"("canInterrupt": "ThisNode",)");
+    SpawnTree(Branch("Selector", {guarded, Act("b:R")}, R"("canInterrupt": "ThisNode",)"), flag);
+    EXPECT_EQ(Trace(2), "A a ");
+    SetFlag(true);
+    EXPECT_EQ(Trace(2), "B b ");
+}
+
+TEST_F(AITreeTest, BrokenTreesAreRefusedAsTheyLoad) {
+    for (const char* tree :
+         {R"({"type": "Sequence", "id": "a", "children": [{"type": "Selector", "children": ["#a"]}]})",
+          R"({"type": "Sequence", "children": [null]})"}) {
+        EXPECT_THROW(SpawnTree(tree), Platform::ContentError) << tree;
+    }
+    EXPECT_THROW(Spawn("AIFSM", {R"("root": {}, "state": [{"action": [{}]}])"}), Platform::ContentError);
+}
+
+TEST_F(AITreeTest, StatesRunTheirEntriesByTheirType) {
+    for (const auto& [type, runs] :
+         {std::pair{"Parallel", "ABC AbC ABC "}, {"Sequence", "AB bC ABC "}, {"SequenceSucceed", "AB b BC "}}) {
+        Spawn(
+            "AIFSM",
+            {fmt::format(
+                R"("root": {{}}, "state": [{{"type": "{}", "action": [{{"node": {}}}, {{"node": {}}}, {{"node": {}}}]}}])",
+                type, Act("a:S"), Act("b:RFS"), Act("c:S"))});
+        EXPECT_EQ(Trace(3), runs) << type;
+    }
+}
+
+TEST_F(AITreeTest, AMachineChangesStateAndIsPutBackByALevelReset) {
+    Spawn("AIFSM", {fmt::format(R"("root": {{}}, "resetToActive": true,
+        "state": [
+            {{"stateName": "Wait", "action": [{{"node": {{"type": "RepeatState"}}, "onSuccess": "Busy"}}, {{"node": {}}}]}},
+            {{"stateName": "Busy", "cantInterrupt": true, "action": [{{"node": {}}}]}}],
+        "alwaysState": [{{"action": [{{"node": {}, "onSuccess": "Wait"}}]}}, {{"enabled": false, "action": [{{"node": {}}}]}}],
+        "resetState": {{"action": [{{"node": {{"type": "Move", "velocity": [60, 0]}}}}]}})",
+                                Act("w:R"), Act("b:R"), Act("x:S"), Act("y:S"))});
+    EXPECT_EQ(Trace(4), "WX X BX bX ");
+    Machine().ChangeStateCheckInterrupt("Wait"_name);
+    Machine().ChangeState("Unknown"_name);
+    EXPECT_EQ(Trace(1), "bX ");
+    Machine().ChangeState("Busy"_name);
+    EXPECT_EQ(Trace(1), "BX ");
+
+    At("AI").SetActive(false);
+    EXPECT_EQ(Trace(1), " ");
+    WorldManager::get->ResetAll();
+    EXPECT_THAT(Position(), IsNear(Vector2(1, 0), 1e-4f));
+    EXPECT_EQ(Trace(3), "WX X BX ");
+}
+
+TEST_F(AITreeTest, APausedAIKeepsItsPushAndARemovedOneReturnsWhenEnabled) {
+    SpawnTree(Branch("Sequence", {flagIsSet, R"({"type": "EnableTree", "remove": true})"}) + "," + Act("a:R"), flag);
+    Brain().externalVelocity = {60, 0};
+    Brain().Pause(true);
+    EXPECT_EQ(Trace(2), "  ");
+    Brain().Pause(false);
+    Step(2);
+    EXPECT_NEAR(Position().x, 1, 1e-4f);
+
+    SetFlag(true);
+    EXPECT_EQ(Trace(2), "a  ");
+    SetFlag(false);
+    Brain().SetEnabled(false);
+    Brain().SetEnabled(true);
+    EXPECT_EQ(Trace(1), "a ");
+}
+
+TEST_F(AITreeTest, ASlowDownThatEndsMidStepDoesNotReachTheNextAI) {
+    const std::string move = R"({"type": "Move", "velocity": [60, 0]})";
+    SpawnTree(move, "",
+              R"({"name": "Slow", "components": [{"type": "AITree", "$type": "NoCollisionChecks",
+                            "root": {"children": [{"type": "ScriptedRecovery"}, )" +
+                  move + "]}}]}");
+    Get<AIBase>("Slow").slowDownActive = true;
+    Get<AIBase>("Slow").timeScaleIntensity = 0.5f;
+    Step();
+    EXPECT_NEAR(PositionOf("Slow").x, 0.5f, 1e-4f);
+    EXPECT_NEAR(Position().x, 1, 1e-4f);
+}
+
+TEST_F(AITreeTest, ContactDamageHeedsDifficultyLayersAndItsPause) {
+    const auto victim = [](std::string_view layer) {
+        return fmt::format(R"({{"name": "{0}", "layer": "{0}", "components": [{{"type": "BoxCollider"}},
+                               {{"type": "Health", "currentValue": 10, "recoveryTime": 5}}]}})",
+                           layer);
+    };
+    Spawn("AITree", {R"("root": {}, "damage": {"canDealDamage": true, "layer": "Player", "damage": 1.5})",
+                     R"({"type": "BoxCollider", "isTrigger": true})", victim("Player") + "," + victim("Enemy")});
+    AIDamage::difficulty = 2;
+    Brain().PauseDamageTimer(0.5f);
+    StepSeconds(0.45f);
+    EXPECT_EQ(Get<Health>("Player").GetValue(), 10);
+    StepSeconds(0.15f);
+    EXPECT_EQ(Get<Health>("Player").GetValue(), 7);
+    EXPECT_EQ(Get<Health>("Enemy").GetValue(), 10);
+
+    SpawnTree("");
+    EXPECT_EQ(AIDamage::difficulty, 1);
+}
+
+TEST_F(AITreeTest, AResetUndoesOnlyWhatThatRunDid) {
+    Spawn("AIFSM", {R"("root": {}, "state": [
+        {"stateName": "Idle"},
+        {"stateName": "Gone", "action": [{"node": {"type": "KillAI", "duration": 1}, "onSuccess": "Idle"},
+                                         {"node": {"type": "SpriteColor", "sprite": ".", "to": "#000000"}}]}])",
+                    R"({"type": "BoxCollider"}, {"type": "SpriteRenderer"})"});
+    auto& sprite = Get<Platform::SpriteRenderer>("AI");
+    const auto presence = [&] {
+        return std::array{sprite.IsEnabled(), Get<Collider>("AI").IsEnabled(), !Brain().root->pauseCollision,
+                          sprite.color == Color::white};
+    };
+    for (const bool cutOff : {false, true}) {
+        Machine().ChangeState("Gone"_name);
+        StepSeconds(0.9f);
+        EXPECT_THAT(presence(), testing::Each(false));
+        cutOff ? Machine().ChangeState("Idle"_name) : StepSeconds(0.2f);
+        EXPECT_THAT(presence(), testing::Each(true));
+    }
+
+    sprite.SetEnabled(false);
+    sprite.color = Color::black;
+    Machine().ChangeState("Gone"_name);
+    EXPECT_THAT(presence(), ElementsAre(false, true, true, false));
+}
+
+TEST_F(AITreeTest, AHitChoosesTheStateByTheAttackersTagAndLeavesItsDirection) {
+    Spawn("AIFSM", {R"("root": {}, "state": [
+        {"stateName": "Idle"}, {"stateName": "Flattened"},
+        {"stateName": "Hit", "action": [{"node": {"type": "ImpactDirection", "$type": "Up"}, "onSuccess": "Idle"},
+                                        {"node": {"type": "ImpactDirection", "$type": "Down"}, "onSuccess": "Flattened"}]}])",
+                    R"({"type": "BranchOnObjectTag", "branch": [{"tag": "Rock", "state": "Hit"}]},
+                       {"type": "Health", "recoveryTime": 0, "onValueDecreased": [{"call": "BranchOnObjectTag.ActivateBranch"}]})",
+                    R"({"name": "Rock", "tag": "Rock"})"});
+    Step();
+    for (const auto& [attacker, state] : {std::pair{"Level", "Idle"}, {"Rock", "Flattened"}}) {
+        Health::IncrementHealth(At(attacker).GetTransform(), At("AI").GetTransform(), -1, {1, -1});
+        Step();
+        EXPECT_EQ(Machine().CurrentStateName().Text(), state);
+    }
+}
+
+}  // namespace
+
+}  // namespace Corvane::TaldorEngine::AI
