@@ -39,6 +39,17 @@ TEST_F(EnemiesTest, EachKeepsToItsBeat) {
     EXPECT_THAT(Range("Flyer", 8), IsNear(Vector2(28, 36), 0.02f));
 }
 
+TEST_F(EnemiesTest, AWalkerPatrolsTheWholeOfACurvedHillAtAnyFrameRate) {
+    for (const int rate : {30, 60, 144}) {
+        frameTime = 1.f / rate;
+        LoadBaked(R"({"template": "templates/level"},
+            {"template": "templates/terrain/meadow_hill", "overrides": {"BezierSpline": {"spline":
+                [[-2, -9], [-2, 0], [1, 0, "level"], [6, 2.5, "level"], [12, -0.5, "level"], [15, 0], [15, -9]]}}},
+            {"template": "templates/enemies/walker", "position": [6, 3], "overrides": {"#patrol": {"speed": 4}}})");
+        EXPECT_THAT(Range("Walker", 10), IsNear(Vector2(-1.55f, 14.55f), 0.3f)) << rate;
+    }
+}
+
 TEST_F(EnemiesTest, TheChaserSeesChasesHurtsIsStompedAndComesBack) {
     PutHero({14.5f, 2});
     ASSERT_TRUE(StepUntil([&] { return ChaserState() == "Chase"; }));
