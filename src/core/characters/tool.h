@@ -47,8 +47,8 @@ public:
     bool MouseOverUI(InputButtonSO& button);
 
     /// Back to idle.
-    virtual void ResetAll() {}
-    virtual bool ToolActive() const { return false; }
+    virtual void ResetAll() { wasHolding = false; }
+    virtual bool ToolActive() { return false; }
     /// What the HUD shows, such as the ammunition.
     virtual float ToolValue() const { return 0; }
     /// False if it has no such projectile.

@@ -1,6 +1,8 @@
 #include "world/hud/world_float_hud.h"
 
+#include "combat/projectiles/projectile_base.h"
 #include "core/level/world_manager.h"
+#include "player/abilities/weapons/firearms.h"
 
 namespace Corvane::TaldorEngine {
 namespace {
@@ -18,8 +20,8 @@ void ShowIcons(std::span<const Ref<Image>> icons, int shown, int full, Ref<Sprit
 }  // namespace
 
 DESCRIBE(WorldFloatHUD, Component,
-         FIELDS(type, onValueChanged, worldFloat, worldFloatSO, tool, iconFull, iconEmpty, icons, startValue,
-                discreteSaveKey, canIncrease, saveDiscreteManually, bar, maxValue, textNumbers),
+         FIELDS(type, onValueChanged, worldFloat, worldFloatSO, projectile, fireArm, tool, iconFull, iconEmpty, icons,
+                startValue, discreteSaveKey, canIncrease, saveDiscreteManually, bar, maxValue, textNumbers),
          METHODS(IncreaseDiscreteValue, SaveDiscrete, IncreaseWorldFloat, ResetTempValue));
 DESCRIBE(WorldFloatHUDDiscrete, Component, FIELDS(worldFloatSO, iconFull, iconEmpty, icons));
 
@@ -36,6 +38,8 @@ void WorldFloatHUD::EachFrame() {
 std::optional<float> WorldFloatHUD::ReadValue() const {
     if (worldFloat) return worldFloat->GetValue();
     if (worldFloatSO) return worldFloatSO->GetValue();
+    if (projectile) return projectile->projectile->AmmoCount();
+    if (fireArm) return fireArm->Ammunition();
     if (tool) return tool->ToolValue();
     return {};
 }

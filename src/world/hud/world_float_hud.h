@@ -7,6 +7,11 @@
 
 namespace Corvane::TaldorEngine {
 
+class Projectile;
+namespace ThePlayer {
+class Firearms;
+}
+
 /// An icon for each unit, a bar, or a number of at least two digits.
 enum class FloatHUDType { DiscreteItems, Continuous, Numbers };
 
@@ -21,6 +26,8 @@ public:
     // Where the number comes from. The first that is set counts.
     Ref<WorldFloat> worldFloat;
     Ref<WorldFloatSO> worldFloatSO;
+    Ref<Projectile> projectile;
+    Ref<ThePlayer::Firearms> fireArm;
     Ref<Tool> tool;
 
     Ref<Platform::Sprite> iconFull;
