@@ -13,6 +13,13 @@ void CallEach(const std::vector<Ref<Ability>>& abilities, auto hook, auto&... ar
     }
 }
 
+/// One that fails cannot hold the others up.
+bool AgreesToStop(Ability& ability, AbilityManager& player) {
+    bool agrees = true;
+    Guarded(ability, [&] { agrees = ability.TurnOffAbility(player); });
+    return agrees;
+}
+
 }  // namespace
 
 DESCRIBE(AbilityManager, Record, FIELDS(walk, gravity), WATCHED(velocity, velocity), WATCHED(ground, ground),
@@ -83,7 +90,7 @@ void AbilityManager::FindTopPriority() {
 
 void AbilityManager::TurnOffAbilitiesSafely() {
     for (Ability* top = Top(); top && !TurnOffAllBut(*top); top = Top()) {
-        top->TurnOffAbility(*this);
+        AgreesToStop(*top, *this);
         buffer.erase(buffer.begin() + priorityIndex);
         FindTopPriority();
     }
@@ -91,7 +98,7 @@ void AbilityManager::TurnOffAbilitiesSafely() {
 
 bool AbilityManager::TurnOffAllBut(const Ability& top) {
     return std::ranges::all_of(buffer, [&](Ability* other) {
-        return !other || other == &top || top.ContainsException(other->abilityName) || other->TurnOffAbility(*this);
+        return !other || other == &top || top.ContainsException(other->abilityName) || AgreesToStop(*other, *this);
     });
 }
 

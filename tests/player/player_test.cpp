@@ -12,11 +12,13 @@ class ProbeAbility final : public Ability {
     DESCRIBED(ProbeAbility);
 
     bool refuses = false;
+    bool fails = false;
     int postAISteps = 0;
 
     bool IsAbilityRequired(AbilityManager&, Vector2&) override { return !pause; }
     bool TurnOffAbility(AbilityManager&) override {
         calls += "-" + abilityName.Text();
+        if (fails) throw std::runtime_error("stuck");
         return !refuses;
     }
     void ExecuteAbility(AbilityManager&, Vector2&, bool isRunningAsException) override {
@@ -24,7 +26,7 @@ class ProbeAbility final : public Ability {
     }
     void PostAIExecute(AbilityManager&) override { ++postAISteps; }
 };
-DESCRIBE(ProbeAbility, Ability, FIELDS(refuses));
+DESCRIBE(ProbeAbility, Ability, FIELDS(refuses, fails));
 
 std::string Probe(std::string_view name, int id, std::string_view more = R"("pause": false)") {
     return fmt::format(R"({{"type": "ProbeAbility", "abilityName": "{}", "ID": {}, {}}})", name, id, more);
@@ -47,6 +49,14 @@ TEST_F(PlayerTest, TheLowestIdRunsWithItsExceptionsUnlessAnotherRefusesToStop) {
         Step();
         EXPECT_EQ(calls, expected);
     }
+}
+
+TEST_F(PlayerTest, AnAbilityThatFailsToStopDoesNotFreezeThePlayer) {
+    Spawn({.components = Probe("A", 1) + "," + Probe("B", 2, R"("fails": true)")});
+    Press(KeyCode::RightArrow);
+    Step(6);
+    EXPECT_NEAR(Position().x, 60 * frameTime, 1e-4f);
+    EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("stuck")));
 }
 
 TEST_F(PlayerTest, OnlyARunningAbilityThatMakesNoExceptionHasHigherPriority) {
@@ -174,6 +184,7 @@ TEST_F(WalkTest, EachRunTypeStartsAndEndsByItsOwnRule) {
         {R"("runType": "TimeThreshold", "runThreshold": 0.5)",
          "wait 25\n" + is(10) + "wait 10\n" + is(20) + rest(2) + is(10)},
         {R"("runType": "StickThreshold", "runThreshold": 0.5)", is(10)},
+        {R"("runType": "StickThreshold", "runThreshold": 0)", is(20)},
     };
     for (const auto& [walk, script] : cases) {
         SpawnRunner(walk);

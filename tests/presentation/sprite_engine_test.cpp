@@ -108,6 +108,31 @@ TEST_F(SpriteEngineTest, AListenerMayChangeTheAnimation) {
     EXPECT_EQ(engine.currentAnimation, "fall"_name);
 }
 
+/// Notes each frame's number, "!" after a first frame, "~" for an interpolation and "x" for a reset.
+class NotingProperty final : public ExtraProperty {
+    DESCRIBED(NotingProperty);
+
+    std::string notes;
+
+    void SetState(int frameIndex, bool firstFrame) override {
+        notes += std::to_string(frameIndex) + (firstFrame ? "!" : "");
+    }
+    void Interpolate(int, float, float) override { notes += "~"; }
+    void ResetToOriginalState() override { notes += "x"; }
+};
+DESCRIBE(NotingProperty, ExtraProperty);
+
+TEST_F(SpriteEngineTest, APropertyFollowsItsPacketFromStartToEnd) {
+    SpriteEngine& engine = Make(R"("sprites": [
+        {"name": "idle", "frame": "art/hero:idle_0"}, {"name": "run", "frame": "art/hero:run_0..1", "loopOnce": true}])");
+    auto& property = At("A").Add<NotingProperty>();
+    property.interpolate = true;
+    engine.sprites[1].property = {property};
+    engine.tree.branch.push_back({.signal = "go"_name, .sprite = "run"_name});
+    Play(5, {"go"});
+    EXPECT_EQ(property.notes, "0!~1~x");
+}
+
 TEST_F(SpriteEngineTest, ExtraFiresEventsPartOfTheWayThroughAFrame) {
     auto& engine = Make<SpriteEngineExtra>(R"("sprites": [{"name": "hit", "loopOnce": true,
         "frame": {"sprite": "art/hero:idle_0", "rate": 0.35, "events": [{"atPercent": 0.5}, {"atPercent": 1}]}}])");

@@ -70,6 +70,21 @@ TEST_F(DecorationData, EnabledGroupsShareTheRangeFromTheFront) {
     EXPECT_TRUE(material.IsEmpty());
 }
 
+TEST_F(DecorationData, OnlyTheHalfOfARangeInUseIsCopiedAndSaved) {
+    DecorationMaterial& material = LoadMaterial(R"("renderOrderType": "LAYERS_2D", "globalManagementType": "MANUAL",
+        "groupHolders": [{"group": "assets/group", "range_manual": {"range2D": [1, 2], "range3D": [7, 9]}}])");
+    DecorationGroupHolder& holder = material.groupHolders[0];
+    holder.group->groupData.renderOptions.sortLayers.orderInLayerMax = 30;
+    material.RefreshDefaultRange();
+    material.CopyCurrentDefaultToManual();
+    material.SaveOrderSettingsToHolders();
+    EXPECT_EQ(material.global_range_manual.range2D.count, 31);
+    EXPECT_EQ(holder.overrideGroupData.renderOptions.sortLayers.orderInLayerMax, 30);
+    EXPECT_EQ(holder.overrideGroupData.renderOptions.sort3D.depthMin, 7);
+    material.CopyAllDefaultToManual();
+    EXPECT_EQ(holder.range_manual.range3D, Vector3(0, 1, 1));
+}
+
 TEST_F(DecorationData, SubdividedTrianglesShareTheirEdges) {
     for (const auto& [level, cuts] : std::map<int, int>{{-1, 1}, {2, 2}, {3, 3}, {5, 6}, {7, 8}}) {
         // Beyond 16 bits, where packed indices would collide.
@@ -87,6 +102,7 @@ TEST_F(DecorationData, SubdividedTrianglesShareTheirEdges) {
         for (int i = 0; i < 6 * cuts * cuts; i += 3) {
             EXPECT_NEAR(Cross(corner(i + 1) - corner(i), corner(i + 2) - corner(i)) * cuts * cuts, 1, 1e-3);
         }
+        EXPECT_THROW(Utils::MeshHelper2::Subdivide(mesh, 100000), std::invalid_argument);
     }
 }
 

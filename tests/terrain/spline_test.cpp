@@ -2,6 +2,7 @@
 #include "platform/scene/hook_schedule.h"
 #include "platform/scene/life_cycle.h"
 #include "support/scene_test.h"
+#include "terrain/spline/components/spline_2d_manager.h"
 #include "terrain/spline/components/spline_modifier_with_callbacks.h"
 #include "terrain/spline/utils/geometry.h"
 #include "terrain/spline/zephrin_2d_settings.h"
@@ -137,6 +138,32 @@ TEST_F(Splines, EditsKeepTheirRecordsAndSettingsInStep) {
     spline.GetTransform().SetEuler({0, 0, 90});
     spline.CenterPivotAndRefresh();
     EXPECT_THAT(spline.GetPositionTransformed(1), IsNear(Vector3(0, 2, 0), 1e-4));
+}
+
+TEST_F(Splines, PresetsFitTheOldShapeAndAnImportKeepsItsTangents) {
+    BezierSpline& spline = Make("[[0, 4], [8, 4], [8, 0], [0, 0]]", false);
+    spline.ChangeShape_Rectangle(0.5f, true);
+    EXPECT_THAT(spline.GetPosition(1), IsNear(Vector3(-2, 1, 0), 1e-3));
+    spline.ChangeShape_RegularPolygon(7);
+    EXPECT_THAT(spline.GetPosition(0), IsNear(Vector3(0, 1.5f, 0), 1e-2));
+    EXPECT_NEAR(Utils::GetAngleFromDir(spline.GetPosition(6)), -54, 1e-2);
+    EXPECT_EQ(spline.changes.removedPoints.size(), 5u);
+
+    SplineData shape = SplineData::Through(std::array{Vector3::zero, Vector3::right, Vector3::up}, true);
+    shape.SetTangentMode(1, ShapeTangentMode::Broken);
+    shape.SetRightTangent(1, {0, 3, 0});
+    spline.CreateSplineFromShapeController(shape);
+    EXPECT_FALSE(spline.Loop());
+    EXPECT_EQ(spline.GetRightTangent(1), Vector3(0, 3, 0));
+    EXPECT_EQ(spline.GetPointSubdivisionsAmount(0), 2);
+}
+
+TEST_F(Splines, ASecondManagerLeavesWithoutTakingTheList) {
+    Make(square, false, R"(, {"type": "RebuildRecorder"})");
+    const Ref<Spline2dManager> second = Scene::Create("Second").Add<Spline2dManager>();
+    Step(2);
+    EXPECT_FALSE(second);
+    EXPECT_TRUE(Spline2dManager::SplinesList.Contains(Get<RebuildRecorder>("S")));
 }
 
 TEST_F(Splines, RandomEditsSucceedOrChangeNothing) {

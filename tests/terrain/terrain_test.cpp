@@ -5,7 +5,10 @@
 #include "platform/render/sprite_renderer.h"
 #include "support/picture_test.h"
 #include "terrain/generation/colliders/spline_collider_creator.h"
+#include "terrain/generation/meshes/mesh_deformer.h"
+#include "terrain/generation/meshes/poly_2_mesh.h"
 #include "terrain/generation/meshes/triangulation.h"
+#include "terrain/generation/shapes/spline_texture.h"
 #include "terrain/generation/terrain/terrain_2d.h"
 
 namespace Zephrin2d {
@@ -53,6 +56,17 @@ TEST(Triangulation, CoversSimpleRegionsExactlyAndRefusesTheRest) {
     }
     EXPECT_GT(covered, 100);
     EXPECT_GT(refused, 100);
+}
+
+TEST(Triangulation, MeshesKeepTheirPointsInAnyPlane) {
+    const Vector3 a{0, 1, 0}, b{2, 1, 0}, c{2, 1, 2}, d{0, 1, 2};
+    Mesh mesh;
+    ASSERT_TRUE(Poly2Mesh::CreateMesh({.outside = {a, b, c, d}}, mesh));
+    EXPECT_THAT(mesh.Positions(), testing::UnorderedElementsAre(a, b, c, d));
+    EXPECT_EQ(mesh.Triangles().size(), 6u);
+    ASSERT_TRUE(Poly2Mesh::CreateMesh({.outside = {c, b, a, c}, .outsideUVs = {{1, 1}, {1, 0}}}, mesh));
+    EXPECT_THAT(mesh.Positions(), ElementsAre(c, b, a));
+    EXPECT_THAT(mesh.Uvs(), ElementsAre(Vector2(1, 1), Vector2(1, 0), Vector2(1, 0)));
 }
 
 class Terrains : public PictureTest {
@@ -172,7 +186,8 @@ TEST_F(Terrains, SkirtsCloseOpenSplines) {
 TEST_F(Terrains, BadOutlinesAndSpritesEndQuietly) {
     for (const char* points :
          {"[[0, 0], [4, 4], [4, 0], [0, 7]]", "[[0, 0], [4, 0], [8, 0]]", "[[0, 0], [0, 0], [0, 0]]"}) {
-        Bake("island", points);
+        Bake("island", points, "", R"("materialHolders": [
+            {"terrainMaterial": "assets/terrain/meadow"}, {"terrainMaterial": "assets/terrain/cave"}])");
         EXPECT_THAT(Pieces("Fill-Mesh"), IsEmpty());
         EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("no fill"))) << points;
     }
@@ -227,6 +242,115 @@ TEST_F(Terrains, AnEditRebuildsItsSegmentsToWhatAFullRebuildGives) {
         terrain.RebuildAll();
         EXPECT_EQ(patched, Layout());
     }
+}
+
+TEST_F(Terrains, ALoadedSegmentsTypeCyclesAndRangesMayOverreach) {
+    using enum TerrainType;
+    Meadow().mirrorWallSprites = false;
+    Terrain2D& terrain = Bake("hill", "[[0, 0], [4, 0], [8, 0]]", R"("architectureMode": "PER_SEGMENT")");
+    for (const TerrainType expected : {LEFT_WALL, RIGHT_WALL, CEILING, NONE, GROUND}) {
+        terrain.ChangeTerrainTypeForSegment(1);
+        EXPECT_EQ(terrain.GetCurrentTerrainTypeForSegment(1), expected);
+        terrain.RebuildSegment(1);
+        EXPECT_EQ(Pieces("CEILING").empty(), expected != CEILING);
+    }
+    EXPECT_FALSE(terrain.perSegmentData[1].changeTerrainType);
+
+    terrain.ClearAll();
+    terrain.RebuildSegmentsTogether(-1, 9);
+    EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("ERROR creating terrain for segmentIndex -1")));
+    EXPECT_NEAR(AreaOfPieces("GROUND"), 8 * 4.0 / 3, 0.02);
+    EXPECT_EQ(Pieces("Polygon").size(), 1u);
+}
+
+TEST_F(Terrains, ATerrainCanBeDrawnFromItsFirstPoint) {
+    Terrain2D& terrain = Bake("hill", "[]", R"("architectureMode": "PER_SEGMENT")");
+    terrain.RefreshComponents();
+    for (const float x : {0.f, 4.f, 8.f}) {
+        terrain.spline->AddPointAfterIndex(9, {x, 0, 0}, true);
+        terrain.refreshOnNextUpdate = false;
+        terrain.Refresh(false);
+        EXPECT_NEAR(AreaOfPieces("GROUND"), x * 4 / 3, 0.02);
+    }
+    terrain.spline->AddPointAtEnd();
+    terrain.RebuildAll();
+    EXPECT_NEAR(AreaOfPieces("GROUND"), 12, 0.02);
+}
+
+TEST_F(Terrains, ABareMaterialBakesWithQuadCornersDepthsAndABlendedFill) {
+    Provide("assets/bare", R"({"type": "Terrain2DMaterial", "fillType": "COLOR", "colorFill": "#0000ff",
+        "grounds": {"materialInfos": [{"sprite": "builtin/white"}], "offset": 0.25},
+        "cornerSprites": {"cornerDisplayType": "MESH", "exTopLeft": {"spr": "builtin/white", "offset": [-1, 0]}},
+        "sortingSettings": {"renderOrderType": "Z_DEPTH_3D"}})");
+    LoadBaked(R"({"position": [0, 0, -10], "components": [{"type": "Camera", "background": "#000000"}]},)" +
+              Describe("island", clockwise, "", R"("materialHolders": [
+        {"terrainMaterial": "assets/bare", "useTint": true, "tint": "#ff0000"}])"));
+    EXPECT_THAT(ColorAt({0, 0}), LooksLike(Color(0.5f, 0, 0.5f)));
+    EXPECT_THAT(ColorAt({0, 3.6f}), LooksLike(red));
+    EXPECT_THAT(ColorAt({-4, 3.6f}), LooksLike(red));
+    ASSERT_EQ(Pieces("corner").size(), 1u);
+    EXPECT_THAT(Pieces("corner")[0]->GetTransform().Position(), IsNear(Vector3(-4, 3.25f, -0.2f), 1e-4));
+
+    auto& deformer = Pieces("Fill-Mesh").at(0)->Owner().Add<MeshDeformer>();
+    for (Vector3& vertex : deformer.verts) vertex.x /= 2;
+    deformer.RefreshMeshPoints();
+    EXPECT_THAT(ColorAt({2, 0}), LooksLike(Color::black));
+}
+
+TEST_F(Terrains, TiledAndBentRibbonsCountTheirPiecesAlike) {
+    using enum MaterialTextureInfo::SpriteStretchType;
+    const Ref<Texture> halves = Texture::Create(2, 1);
+    halves->filter = Texture::Filter::Point;
+    std::ranges::copy(std::array<Color32, 2>{red, blue}, halves->EditPixels().begin());
+    const Ref<Sprite> sprite = Sprite::Create(halves, {0, 0, 2, 1});
+    sprite->pixelsPerUnit = 2.f / 3;
+    // Ten units hold 3.33 sprites, so the first turns blue after 1.67 units if there are three, 1.25 if four, and 1.5
+    // unstretched.
+    const std::tuple<MaterialTextureInfo::SpriteStretchType, float, float> cases[] = {
+        {ADAPTATIVE, 0.5f, 1.67f}, {ADAPTATIVE, 0.2f, 1.25f}, {CONTINUOUS, 0.2f, 1.5f}};
+    for (const int subdivisions : {1, 4}) {
+        LoadInView(fmt::format(R"({{"name": "R", "components": [{{"type": "SplineTexture", "material": {{}}}},
+            {{"type": "BezierSpline", "spline": [[-5, 0], [5, 0]],
+              "quality": {{"mode": "CONSTANT", "fixedSubdivisionsPerSegment": {}}}}}]}})",
+                               subdivisions));
+        auto& ribbon = Get<SplineTexture>("R");
+        for (const auto& [stretchType, stretchValue, border] : cases) {
+            SCOPED_TRACE(fmt::format("{} {}", subdivisions, border));
+            ribbon.textureBase = {.sprite = sprite, .stretchType = stretchType, .stretchValue = stretchValue};
+            ribbon.Refresh(false);
+            EXPECT_EQ(At("R").FindAllBelow<SpriteRenderer>().size(), subdivisions == 1 ? 1u : 0u);
+            EXPECT_THAT(ColorAt({border - 5.1f, 0}), LooksLike(red));
+            EXPECT_THAT(ColorAt({border - 4.9f, 0}), LooksLike(blue));
+        }
+    }
+}
+
+TEST_F(Terrains, ATemplateStandsAtARibbonsEndOnce) {
+    Provide("templates/knot",
+            R"({"name": "Knot", "components": [{"type": "SpriteRenderer", "sprite": "builtin/white"}]})");
+    LoadBaked(R"({"name": "R", "components": [{"type": "BezierSpline", "spline": [[0, 0], [0, 4]]},
+        {"type": "SplineTexture", "scale": 2, "material": {}, "useTint": true, "tint": "#ff0000",
+         "assetEnd": {"gameObj": "templates/knot", "offset": [0.5, 0]}}]})");
+    for (int build = 0; build < 2; ++build) {
+        const auto knots = At("R").FindAllBelow<SpriteRenderer>();
+        ASSERT_EQ(knots.size(), 1u);
+        EXPECT_THAT(knots[0]->GetTransform().PositionXY(), IsNear(Vector2(0, 5), 1e-4));
+        EXPECT_EQ(knots[0]->material->color, red);
+        EXPECT_EQ(Get<SplineTexture>("R").material->color, Color::white);
+        Get<SplineTexture>("R").Refresh(false);
+    }
+}
+
+TEST_F(Terrains, APolygonsCollidersGoWhenItIsOpened) {
+    LoadBaked(R"({"name": "P", "components": [{"type": "BezierSpline", "spline": [[0, 0], [0, 4], [4, 0]]},
+        {"type": "SplinePolygon",
+         "colliderSettings": {"polygonCollider": {"enabled": true}, "edgeCollider": {"enabled": true}}}]})");
+    EXPECT_TRUE(Get<PolygonCollider>("P").Contains({1, 1}));
+    Get<BezierSpline>("P").SetLoop(false);
+    Get<SplineModifierWithCallbacks>("P").Refresh(true);
+    EXPECT_FALSE(At("P").Find<PolygonCollider>());
+    EXPECT_FALSE(Scene::FindByPath("P/Polygon Mesh"));
+    EXPECT_EQ(At("P").FindAllBelow<EdgeCollider>().size(), 1u);
 }
 
 TEST_F(Terrains, CollidersAreOneSetAHolderUnlessAComponentOwnsThem) {

@@ -14,8 +14,12 @@ enum class SpriteFill {
     WholeTiles,  ///< Repeats, stretched so that no tile is cut.
 };
 
+/// How many tiles to stretch over the room for `tiles`: one more if over `threshold` of one is left, and at least one.
+float WholeTiles(float tiles, float threshold);
+
 /// Appends the quads that cover `area`, where one pixel of the sprite measures `unitsPerPixel`.
+
 void AppendSlicedSprite(std::vector<Vertex>& corners, const Sprite& sprite, Rect area, float unitsPerPixel,
-                        SpriteFill fill, Color32 color);
+                        SpriteFill fill, Color32 color, float tileThreshold = 0.5f);
 
 }  // namespace Platform

@@ -21,7 +21,7 @@ std::span<const Vertex> Trimmed(std::span<const Vertex> corners, const Silhouett
 
 }  // namespace
 
-DESCRIBE(SpriteRenderer, Renderer, FIELDS(sprite, color, flipX, flipY, drawMode, tileMode, size),
+DESCRIBE(SpriteRenderer, Renderer, FIELDS(sprite, color, flipX, flipY, drawMode, tileMode, adaptiveThreshold, size),
          PROPERTY(sprite, GetSprite, SetSprite), PROPERTY(flipX, FlipX, SetFlipX), PROPERTY(flipY, FlipY, SetFlipY),
          PROPERTY(size, Size, SetSize), PROPERTY(drawMode, GetDrawMode, SetDrawMode));
 
@@ -42,7 +42,8 @@ std::span<const Vertex> SpriteRenderer::Corners() const {
         const auto quad = QuadCorners(Area(), sprite->UvRect(), color);
         corners.assign(quad.begin(), quad.end());
     } else {
-        AppendSlicedSprite(corners, *sprite, Area(), 1 / sprite->pixelsPerUnit, FillFor(drawMode, tileMode), color);
+        AppendSlicedSprite(corners, *sprite, Area(), 1 / sprite->pixelsPerUnit, FillFor(drawMode, tileMode), color,
+                           adaptiveThreshold);
     }
     return corners;
 }

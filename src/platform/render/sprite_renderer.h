@@ -16,6 +16,7 @@ public:
 
     Color color = Color::white;
     TileMode tileMode = TileMode::Continuous;
+    float adaptiveThreshold = 0.5f;  ///< The part of a tile left over beyond which Adaptive squeezes in one more.
 
     Ref<Sprite> GetSprite() const { return sprite; }
     void SetSprite(Ref<Sprite> value) { Change(sprite, value); }

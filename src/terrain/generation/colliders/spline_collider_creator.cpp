@@ -75,6 +75,7 @@ SceneObject* CreateEdgeOfType(BezierSpline& spline, StepRange range, TerrainType
 
 /// One ring that runs round a frame, in to the spline, round that, and out again the same way.
 Points FramedOutline(const BezierSpline& spline, float margin) {
+    if (spline.GetAllStepPoints().empty()) return {};
     Points points = Utils::GetFrameAround(spline.GetBounds(), margin);
     points.push_back(points.front());
     const Points& steps = spline.GetAllStepPoints();
@@ -92,23 +93,10 @@ std::optional<Skirt> SkirtOf(const BezierSpline& spline) {
 }
 
 /// Empty when the spline encloses nothing.
-Points SolidOutline(const BezierSpline& spline, const Terrain2DArchitecture& arch) {
-    if (spline.Loop()) {
-        const bool isCave = arch.aspect == Terrain2DArchitecture::Aspect::INTERIOR;
-        return isCave ? FramedOutline(spline, arch.exteriorMargin) : spline.GetAllStepPoints();
-    }
+Points SolidOutline(const BezierSpline& spline, bool exterior, float exteriorMargin) {
+    if (spline.Loop()) return exterior ? spline.GetAllStepPoints() : FramedOutline(spline, exteriorMargin);
     const std::optional<Skirt> skirt = SkirtOf(spline);
     return skirt ? skirt->Close(spline.GetAllStepPoints()) : Points();
-}
-
-void AddPlainColliders(BezierSpline& spline, const SplineColliderSettings& settings, int layer) {
-    if (settings.edgeCollider.enabled) {
-        CreatePlainEdge(spline, {0, spline.GetAllStepPointsCount() - 1}, settings.edgeCollider, layer);
-    }
-    if (!settings.polygonCollider.enabled || !spline.Loop()) return;
-    auto& polygon = spline.Owner().FindOrAdd<PolygonCollider>();
-    Configure(polygon, spline.GetAllStepPoints(), settings.polygonCollider, layer);
-    polygon.usedByComposite = settings.polygonCollider.usedByComposite;
 }
 
 }  // namespace
@@ -154,14 +142,45 @@ void SplineColliderCreator::AddColliders(BezierSpline& spline, const SplineColli
                                          int objectLayer) {
     if (spline.GetAllStepPoints().empty()) return;
     auto* arch = spline.Owner().Find<Terrain2DArchitecture>();
-    if (!arch) return AddPlainColliders(spline, settings, objectLayer);
+    if (!arch) {
+        if (settings.edgeCollider.enabled) CreateChildrenAndColliderEdges(spline, settings.edgeCollider, objectLayer);
+        if (settings.polygonCollider.enabled) {
+            CreateChildrenAndColliderPolygon(spline, settings.polygonCollider, true, 0, objectLayer);
+        }
+        return;
+    }
 
     arch->RefreshIfMissingData();
     for (const SplineSegmentInfo& run : arch->GetCurrentSegmentsInfo()) {
-        CreateEdgeOfType(spline, {run.begin, run.end}, run.terrType, settings, objectLayer);
+        CreateChildrenAndColliderEdges(spline, settings, run, objectLayer);
     }
+    const bool exterior = arch->aspect != Terrain2DArchitecture::Aspect::INTERIOR;
+    CreateChildrenAndColliderPolygon(spline, settings, exterior, arch->exteriorMargin, objectLayer);
+}
+
+void SplineColliderCreator::CreateChildrenAndColliderEdges(BezierSpline& spline, const PhysicsSettings& settings,
+                                                           int objectLayer) {
+    CreatePlainEdge(spline, {0, spline.GetAllStepPointsCount() - 1}, settings, objectLayer);
+}
+
+void SplineColliderCreator::CreateChildrenAndColliderEdges(BezierSpline& spline, const SplineColliderSettings& settings,
+                                                           const SplineSegmentInfo& info, int objectLayer) {
+    CreateEdgeOfType(spline, {info.begin, info.end}, info.terrType, settings, objectLayer);
+}
+
+void SplineColliderCreator::CreateChildrenAndColliderPolygon(BezierSpline& spline, const PhysicsSettings& settings,
+                                                             bool exterior, float exteriorMargin, int objectLayer) {
+    if (!spline.Loop()) return;
+    auto& polygon = spline.Owner().FindOrAdd<PolygonCollider>();
+    Configure(polygon, SolidOutline(spline, exterior, exteriorMargin), settings, objectLayer);
+    polygon.usedByComposite = settings.usedByComposite;
+}
+
+void SplineColliderCreator::CreateChildrenAndColliderPolygon(BezierSpline& spline,
+                                                             const SplineColliderSettings& settings, bool exterior,
+                                                             float exteriorMargin, int objectLayer) {
     if (!settings.polygonCollider.enabled) return;
-    if (const Points outline = SolidOutline(spline, *arch); !outline.empty()) {
+    if (const Points outline = SolidOutline(spline, exterior, exteriorMargin); !outline.empty()) {
         Configure(spline.Owner().Add<PolygonCollider>(), outline, settings.polygonCollider, objectLayer);
     }
 }

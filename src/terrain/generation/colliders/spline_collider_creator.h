@@ -29,6 +29,18 @@ public:
     /// Adds one more set.
     static void AddColliders(BezierSpline& spline, const SplineColliderSettings& settings, int objectLayer);
 
+    /// Along the whole spline, whether or not the settings are enabled.
+    static void CreateChildrenAndColliderEdges(BezierSpline& spline, const PhysicsSettings& settings, int objectLayer);
+    /// Along one run, if the settings for its type are on.
+    static void CreateChildrenAndColliderEdges(BezierSpline& spline, const SplineColliderSettings& settings,
+                                               const SplineSegmentInfo& info, int objectLayer);
+    /// For a closed spline; reuses the object's polygon. Unless `exterior`, the solid lies around the spline.
+    static void CreateChildrenAndColliderPolygon(BezierSpline& spline, const PhysicsSettings& settings, bool exterior,
+                                                 float exteriorMargin, int objectLayer);
+    /// Adds a polygon, if that is on. An open spline needs a terrain with a skirt.
+    static void CreateChildrenAndColliderPolygon(BezierSpline& spline, const SplineColliderSettings& settings,
+                                                 bool exterior, float exteriorMargin, int objectLayer);
+
     static SceneObject& CreateChildrenAndColliderEdges_Segmented(int segmentIndex, BezierSpline& spline,
                                                                  const PhysicsSettings& settings, int objectLayer);
     /// Null if the settings for the run's type are off.

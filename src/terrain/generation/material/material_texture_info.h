@@ -29,6 +29,8 @@ struct MaterialTextureInfo {
     bool IsUsable() const { return sprite && sprite->Size().x > 0 && sprite->Size().y > 0; }
     bool IsSpriteRotated() const { return IsQuarterTurned(rotation); }
     Vector2 GetSpriteRotatedSize() const { return GetSpriteRotatedSizeByTerrainType(TerrainType::GROUND); }
+    float GetSpriteRotatedWidth() const { return GetSpriteRotatedSize().x; }
+    float GetSpriteRotatedHeight() const { return GetSpriteRotatedSize().y; }
     /// Along a run of that type, and across it.
     Vector2 GetSpriteRotatedSizeByTerrainType(TerrainType type) const;
     /// The top row and then the bottom one, around the origin.

@@ -27,6 +27,10 @@ MaterialTextureInfo Terrain2DMaterial::GetRandomMaterialTextureInfo(TerrainType 
     return list.GetMaterialTextureInfoAt(Random::Range(0, list.Count()));
 }
 
+Ref<Sprite> Terrain2DMaterial::GetRandomSpriteFromTerrainType(TerrainType type) const {
+    return GetSpriteFromTerrainTypeAtIndex(type, Random::Range(0, GetMaterialList(type).Count()));
+}
+
 bool Terrain2DMaterial::IsEmpty() const {
     if (!grounds.IsEmpty() || !walls.IsEmpty() || !wallsLeft.IsEmpty() || !ceilings.IsEmpty()) return false;
     return fillType == FillType::NONE || (fillType == FillType::TEXTURE && fills.IsEmpty());

@@ -39,8 +39,28 @@ public:
 
     const TerrainTextureList& GetMaterialList(TerrainType type) const;
     bool IsMaterialTextureInfoEmpty(TerrainType type) const { return GetMaterialList(type).IsEmpty(); }
-    /// Draws from the game's shared generator.
+    Ref<Sprite> GetSpriteFromTerrainTypeAtIndex(TerrainType type, int index) const {
+        return GetMaterialList(type).GetSpriteAt(index);
+    }
+    /// These two draw from the game's shared generator.
     MaterialTextureInfo GetRandomMaterialTextureInfo(TerrainType type) const;
+    Ref<Sprite> GetRandomSpriteFromTerrainType(TerrainType type) const;
+
+    MaterialTextureInfo GetCornerTextureInfo(CornerType type, CornerSide side) const {
+        return cornerSprites.GetCornerTextureInfo(type, side);
+    }
+    Vector2 GetCornerOffset(CornerType type, CornerSide side) const { return GetCornerTextureInfo(type, side).offset; }
+
+    Name GetSortingLayer(TerrainType type) const { return sortingSettings.PlaceOf(type).layer; }
+    int GetOrderInLayer(TerrainType type) const { return sortingSettings.PlaceOf(type).order; }
+    float GetZDepth(TerrainType type) const { return sortingSettings.PlaceOf(type).z; }
+
+    // The same for every type. Edge strips heed neither: their pieces only ever shrink to fit.
+    static MaterialTextureInfo::SpriteStretchType GetStretchType(TerrainType) {
+        return MaterialTextureInfo().stretchType;
+    }
+    static float GetStretchAmount(TerrainType) { return MaterialTextureInfo().stretchValue; }
+
     TerrainType GetCurrentTerrainType(TerrainType type) const { return Mirrored(type, mirrorWallSprites); }
     /// How far outwards the strips of that type lie, `offset` included.
     float GetOffsetByType(TerrainType type) const { return offset + GetMaterialList(type).offset; }

@@ -4,7 +4,8 @@
 
 namespace Zephrin2d {
 
-DESCRIBE(MeshDeformer, Component, FIELDS(mesh, verts, handles), METHODS(RefreshMeshPoints), REQUIRES(MeshRenderer));
+DESCRIBE(MeshDeformer, Component, FIELDS(mesh, verts, handles, previousObject), METHODS(RefreshMeshPoints),
+         REQUIRES(MeshRenderer));
 
 void MeshDeformer::RefreshMeshPoints() {
     if (mesh) mesh->SetPositions(verts);

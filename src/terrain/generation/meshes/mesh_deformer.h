@@ -12,6 +12,7 @@ public:
     Ref<Mesh> mesh;
     std::vector<Vector3> verts;
     std::vector<Ref<SceneObject>> handles;  ///< Destroyed when it is disabled.
+    Ref<SceneObject> previousObject;        ///< Stored for level tools.
 
     void RefreshMeshPoints();
 

@@ -71,8 +71,31 @@ Vector2 Polygon::ClosestUV(Vector3 position) const { return NearestUv(PointsOf(*
 
 bool Polygon::IsComplex() const { return CalcPlaneNormal() == Vector3::zero || !IsSimple(Flattened(*this)); }
 
+void CreateTriangle(const Polygon& polygon, Mesh& mesh) {
+    const auto reach = [](int stage) {
+        if (fullDebug) Log::Info("Poly2Mesh.CreateTriangle {}", stage);
+    };
+    reach(1);
+    const std::array corners{polygon.outside.at(0), polygon.outside.at(1), polygon.outside.at(2)};
+    mesh.SetPositions(corners);
+    reach(2);
+    mesh.SetTriangles(std::array{0, 1, 2});
+    reach(3);
+    std::vector<Vector2> uvs;
+    for (const Vector3 corner : corners) {
+        if (!polygon.outsideUVs.empty()) uvs.push_back(polygon.ClosestUV(corner));
+    }
+    reach(4);
+    mesh.SetUvs(uvs);
+    reach(5);
+}
+
 bool CreateMesh(const Polygon& polygon, Mesh& mesh) {
     if (polygon.CalcPlaneNormal() == Vector3::zero) return false;
+    if (polygon.holes.empty() && OutlineOf(polygon).size() == 3) {
+        CreateTriangle(polygon, mesh);
+        return true;
+    }
     if (!polygon.steinerPoints.empty() && polygon.steinerUVs.empty()) {
         Log::Warning("Poly2Mesh is provided with steiner points, but steiner points UVs is missing");
     }

@@ -25,6 +25,11 @@ struct Polygon {
     bool IsComplex() const;
 };
 
+/// Logs the stages of CreateTriangle.
+inline bool fullDebug = false;
+
+/// Makes the mesh one triangle, of the first three points.
+void CreateTriangle(const Polygon& polygon, Mesh& mesh);
 /// Fills the mesh. False, with the mesh untouched, if the polygon is complex.
 bool CreateMesh(const Polygon& polygon, Mesh& mesh);
 

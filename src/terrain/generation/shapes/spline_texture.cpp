@@ -2,6 +2,7 @@
 
 #include "platform/content/assets.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/sprite_geometry.h"
 #include "platform/render/sprite_renderer.h"
 #include "terrain/generation/meshes/fill_mesh.h"
 #include "terrain/generation/meshes/mesh_serializer.h"
@@ -73,6 +74,7 @@ SceneObject& SplineTexture::CreateSpriteBase() {
     SpriteRenderer& renderer = CreateSprite("Base Sprite", sprite, sortingLayerIDSpline, orderInLayerSpline);
     renderer.SetDrawMode(SpriteRenderer::DrawMode::Tiled);
     renderer.tileMode = isAdaptive ? SpriteRenderer::TileMode::Adaptive : SpriteRenderer::TileMode::Continuous;
+    renderer.adaptiveThreshold = textureBase.stretchValue;
     renderer.SetSize(size);
 
     Transform& transform = renderer.GetTransform();
@@ -88,7 +90,7 @@ SceneObject& SplineTexture::CreateMeshBase() {
     MaterialTextureInfo texture = textureBase;
     if (orientation == OrientationMode::VERTICAL) texture.rotation = RotateRight(texture.rotation);
 
-    const float width = std::max(PieceWidth(texture.GetSpriteRotatedSize().x), shortestPiece);
+    const float width = std::max(PieceWidth(texture.GetSpriteRotatedWidth()), shortestPiece);
     const int pieces = Maths::CeilToInt((spline->Length() - shortestPiece) / width);
     for (int i = 0; i < pieces; ++i) CreateMeshBase_Partial(base, texture, static_cast<float>(i) * width, width);
     return base;
@@ -96,9 +98,7 @@ SceneObject& SplineTexture::CreateMeshBase() {
 
 float SplineTexture::PieceWidth(float spriteWidth) const {
     if (textureBase.stretchType == MaterialTextureInfo::SpriteStretchType::CONTINUOUS) return spriteWidth;
-    float whole = 0;
-    if (std::modf(spline->Length() / (spriteWidth * scale), &whole) > textureBase.stretchValue) ++whole;
-    return spline->Length() / std::max(whole, 1.f);
+    return spline->Length() / Platform::WholeTiles(spline->Length() / (spriteWidth * scale), textureBase.stretchValue);
 }
 
 std::vector<StripSample> SplineTexture::SamplePiece(float start, float width) const {
@@ -129,7 +129,7 @@ std::vector<StripSample> SplineTexture::SamplePiece(float start, float width) co
 void SplineTexture::CreateMeshBase_Partial(SceneObject& parent, const MaterialTextureInfo& texture, float start,
                                            float width) {
     const std::vector<StripSample> samples = SamplePiece(start, width);
-    const float height = texture.GetSpriteRotatedSize().y;
+    const float height = texture.GetSpriteRotatedHeight();
     const int firstStep = spline->GetStepPointIndexFromLengthTotal(start);
     // Only then does each sample lie on a step point, and so have a corner angle.
     const bool widensCorners =

@@ -31,6 +31,7 @@ void Terrain2D::OnUpdateCallback() {
 
 void Terrain2D::OnPointAdded(int index) {
     if (index >= spline->PointCount()) return;
+    if (spline->SegmentCount() == 0) return RebuildAll();
     perPointData.emplace(perPointData.begin() + std::min(index, CountOf(perPointData)));
     perSegmentData.emplace(perSegmentData.begin() +
                            std::min({index, spline->LastSegmentIndex(), CountOf(perSegmentData)}));
@@ -54,6 +55,9 @@ void Terrain2D::OnPointsDeleted() {
 }
 
 void Terrain2D::RebuildAll() {
+    // An event may call this straight after an edit, when the runs are still those of the old samples.
+    RefreshComponents();
+    arch->Refresh();
     Terrain2DCreator(*this).Refresh();
     RefreshColliders();
 }
@@ -198,18 +202,23 @@ void Terrain2D::RandomizeSegmentsSeeds(int begin, int end) {
     for (Terrain2DSegmentData& segment : SegmentRecords(begin, end)) segment.randomizer.Randomize();
 }
 
+void Terrain2D::RestartRandomizersByType(bool randomize) {
+    if (randomize) randomizerByType.Randomize();
+    randomizerByType.Restart();
+}
+
 void Terrain2D::RandomizeAllSegments() {
     Terrain2DCreator creator(*this);
     for (int i = 0; i < CountOf(perSegmentData); ++i) {
         if (perSegmentData[i].changeTerrainType) continue;
-        perSegmentData[i].randomizer.Randomize();
+        RandomizeSegmentSeed(i);
         if (arch->IsPerSegment()) creator.RebuildSegment(i);
     }
 }
 
 void Terrain2D::RandomizeTextures() {
     RandomizeAllSegments();
-    randomizerByType.Randomize();
+    RestartRandomizersByType(true);
     RebuildAll();
 }
 

@@ -53,6 +53,7 @@ public:
     void ClearAll();
     void ClearFill() { Scene::DestroyNow(std::exchange(fillMeshObject, {})); }
     void ClearSegments(int begin, int end);
+    void ClearSegment(int index) { ClearSegments(index, index); }
 
     /// Those that are enabled and would build something.
     std::vector<const Terrain2DMaterialHolder*> GetValidHolders() const;
@@ -70,9 +71,13 @@ public:
     void ChangeTerrainTypeForSegment(int index);
 
     /// An `end` out of range means the last segment.
-    void RestartRandomizersForSegments(int begin, int end);
+    void RestartRandomizersForSegments(int begin = 0, int end = -1);
     void RandomizeSegmentsSeeds(int begin, int end);
+    void RestartRandomizersForSegment(int index) { perSegmentData.at(index).randomizer.Restart(); }
+    void RandomizeSegmentSeed(int index) { perSegmentData.at(index).randomizer.Randomize(); }
     void SetSegmentSeed(int index, int seed) { perSegmentData.at(index).randomizer.Restart(seed); }
+    /// With `randomize`, from a new seed.
+    void RestartRandomizersByType(bool randomize);
     void RandomizeAllSegments();
     void RandomizeTextures();
     void RandomizeDistortions();

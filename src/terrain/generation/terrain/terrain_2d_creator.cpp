@@ -63,10 +63,12 @@ void Terrain2DCreator::Refresh() {
 void Terrain2DCreator::RebuildSegments(int begin, int end, Skirts skirts) {
     if (!arch.IsPerSegment()) return;
     if (begin < 0 || begin >= spline.SegmentCount()) {
-        return Log::Error("ERROR creating terrain for segmentIndex {}. terrain.perSegmentData only contains {}elements",
-                          begin, terrain.perSegmentData.size());
+        Log::Error("ERROR creating terrain for segmentIndex {}. terrain.perSegmentData only contains {}elements", begin,
+                   terrain.perSegmentData.size());
     }
-    end = Maths::Clamp(end, begin, spline.LastSegmentIndex());
+    begin = std::max(begin, 0);
+    end = std::min(end, spline.LastSegmentIndex());
+    if (begin > end) return;
     terrain.ClearSegments(begin, end);
     RestarRandomizers(begin, end);
     for (const Holder* holder : holders) {
@@ -83,7 +85,7 @@ void Terrain2DCreator::RebuildFillPolygon() {
 }
 
 void Terrain2DCreator::RestarRandomizers(int begin, int end) {
-    terrain.randomizerByType.Restart();
+    terrain.RestartRandomizersByType(false);
     terrain.RestartRandomizersForSegments(begin, end);
     orderedIndex = 0;
     orderedIndicesByType = {};

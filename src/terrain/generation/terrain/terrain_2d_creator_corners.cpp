@@ -70,7 +70,7 @@ SceneObject* Terrain2DCreator::CreateJointCorner(const Holder& holder, const Joi
     corner.side = (angle > 0) == arch.IsOpenToTheLeft() ? CornerSide::Exterior : CornerSide::Interior;
     if (corner.type == CornerType::None) return nullptr;
 
-    if (material.cornerSprites.GetCornerTextureInfo(corner.type, corner.side).sprite) {
+    if (material.GetCornerTextureInfo(corner.type, corner.side).sprite) {
         const bool joinsTwoStrips =
             !material.IsMaterialTextureInfoEmpty(joint.type) && !material.IsMaterialTextureInfoEmpty(joint.nextType);
         if (joinsTwoStrips && material.cornerSprites.morphCorners) return &CreateMorphedCorner(holder, joint, corner);
@@ -93,7 +93,7 @@ bool Terrain2DCreator::FallsBackToTopCorner(const Terrain2DMaterial& material, c
 
 SceneObject* Terrain2DCreator::AddCornerTo(const Holder& holder, const Corner& corner) {
     const Terrain2DMaterial& material = *holder.GetTerrainMaterial();
-    const MaterialTextureInfo texture = material.cornerSprites.GetCornerTextureInfo(corner.type, corner.side);
+    const MaterialTextureInfo texture = material.GetCornerTextureInfo(corner.type, corner.side);
     if (!texture.sprite) return nullptr;
 
     const std::string name = fmt::format("corner  {}-{}", NameOf(corner.side), NameOf(corner.type));
@@ -152,7 +152,7 @@ float Terrain2DCreator::CornerDegrees(const Terrain2DMaterial& material, const C
 SceneObject& Terrain2DCreator::CreateMorphedCorner(const Holder& holder, const Joint& joint, Corner corner) {
     const Terrain2DMaterial& inUse = *holder.GetTerrainMaterial();
     const Terrain2DMaterial& material = *holder.GetOwnTerrainMaterial();
-    const MaterialTextureInfo texture = inUse.cornerSprites.GetCornerTextureInfo(corner.type, corner.side);
+    const MaterialTextureInfo texture = inUse.GetCornerTextureInfo(corner.type, corner.side);
 
     const bool turnsRight = spline.GetStepPointAngle(joint.run.end) > 0;
     const bool joinsFlat = joint.type != GROUND && (joint.nextType == GROUND || joint.nextType == CEILING);
@@ -160,7 +160,7 @@ SceneObject& Terrain2DCreator::CreateMorphedCorner(const Holder& holder, const J
 
     const Vector2 localScale = spline.GetTransform().LocalScale().XY();
     const Vector2 size = texture.GetSpriteRotatedSize() * material.scale * corner.widthScale;
-    const Vector2 authored = material.cornerSprites.GetCornerTextureInfo(corner.type, corner.side).offset * size.x;
+    const Vector2 authored = material.GetCornerOffset(corner.type, corner.side) * size.x;
     const Vector2 mirror(IsLeft(corner.type) ? -1 : 1, IsTop(corner.type) ? 1 : -1);
     const MorphedCorner shape{
         .points = corner.points,

@@ -25,6 +25,9 @@ void Terrain2DCreator::CreateFill(const Holder& holder) {
 }
 
 void Terrain2DCreator::ReplaceFill(const Holder& holder, const std::string& name, std::vector<Vector3> outline) {
+    // A terrain has one fill, the first holder's, so the others' are not worth triangulating.
+    const auto fills = [](const Holder* each) { return each->GetTerrainMaterial()->HasFill(); };
+    if (*std::ranges::find_if(holders, fills) != &holder) return;
     terrain.ClearFill();
     terrain.fillMeshObject = CreateFillObject(holder, name, std::move(outline));
 }

@@ -55,6 +55,8 @@ public:
 
 private:
     void WhenLoaded() override { spline = Owner().Find<BezierSpline>(); }
+    /// The runs are not stored.
+    void WhenCreated() override { RefreshIfMissingData(); }
     void WhenEditorReset() override;
 
     BezierSpline& Spline() const { return spline ? *spline : Owner().Require<BezierSpline>(); }

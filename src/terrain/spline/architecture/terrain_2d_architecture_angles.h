@@ -27,6 +27,8 @@ public:
 
     /// `degree` is as Utils::GetAngleFromDir gives it.
     TerrainType GetTypeFromAngle(float degree, bool isClockwise, bool inverted, bool manualFlip) const;
+    /// No slope is classed by a single wall.
+    TerrainType GetTypeFromAngle_OneWall(float, bool, bool, bool) const { return TerrainType::NONE; }
     TerrainType GetReplacedType(TerrainType type) const;
 
 private:

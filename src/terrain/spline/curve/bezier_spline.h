@@ -94,6 +94,8 @@ public:
     void CopyPointsFrom(const BezierSpline& other) { spline.CopyFrom(other.spline); }
 
     void SetPointDirty(int index) { changes.dirtyPoints.insert(index); }
+    std::set<int> GetDirtyPointsCopy() const { return changes.dirtyPoints; }
+    std::map<int, int> GetRemovedPointsCopy() const { return changes.removedPoints; }
     /// Tells the listeners about `changes`, and clears them.
     void Callbacks();
 
@@ -118,9 +120,11 @@ public:
     void ResetPerPointData();
 
     float Length() const { return allStepLengths.empty() ? 0 : allStepLengths.back(); }
+    float GetLength() const { return Length(); }
     int GetAllStepPointsCount() const { return CountOf(allStepPoints); }
     /// Those of a closed spline end with the first again.
     const std::vector<Vector3>& GetAllStepPoints() const { return allStepPoints; }
+    std::vector<Vector3> GetAllStepPointsCopy() const { return allStepPoints; }
     const std::vector<float>& GetAllStepLenghts() const { return allStepLengths; }
     const std::vector<float>& GetAllStepLenghts01() const { return allStepLengths01; }
     /// From each step point to the next; not normalised.
@@ -231,6 +235,11 @@ public:
     void AdjustHelpersAndSetDirty(const std::set<int>& indices);
     void SquareHelperPoints(int index, bool refresh);
     void UpdateSmoothness(bool refresh);
+    // One smoothness serves all points, so they have none of their own to read, keep or clear.
+    float GetSmoothness(int /*index*/) const { return smoothness; }
+    void SetSmoothnessToNotModifiedPoints(float /*smoothness*/, bool refresh) { UpdateSmoothness(refresh); }
+    void ClearAllPointSmoothness(bool /*refresh*/) {}
+
     void SetManualSubdivisionCount(int index, int amount, bool refresh);
     void ClearPointSubdivisions(int index, bool refresh);
     void ClearAllSubdivisions(bool refresh);

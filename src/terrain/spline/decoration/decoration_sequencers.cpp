@@ -40,6 +40,14 @@ void IDecorationGroupRandomizer::GenerateNonRepeatedIndices() {
     Stream().Shuffle(indices);
 }
 
+void IDecorationGroupRandomizer::ResetOrderedIndices() {
+    for (Order& order : Orders()) order.orderedIndex = 0;
+}
+
+void IDecorationGroupRandomizer::ResetNonRepeatedIndices() {
+    for (Order& order : Orders()) order.nonRepeatIndices.clear();
+}
+
 float IDecorationGroupRandomizer::GetNextNeutralFloat01() {
     NextNeutralRandom();
     return GetCurrentNeutralFloat01();

@@ -21,6 +21,13 @@ public:
     /// The same until NextDecorationIndex. Null when the list is empty.
     const Decoration* GetCurrentDecoration();
     void NextDecorationIndex();
+    /// Appends a shuffled pass through the list to the order in use.
+    void GenerateNonRepeatedIndices();
+    void ResetOrderedIndices();
+    void ResetNonRepeatedIndices();
+
+    void NextRandom() { GetNextInt(); }
+    int GetCurrentInt() { return Stream().GetCurrentValue(); }
     int GetNextInt() { return Stream().GetNextValue(); }
     float GetCurrentFloat01() { return Stream().GetCurrentFloat01(); }
 
@@ -44,9 +51,9 @@ private:
     virtual SeedRandomizer& Stream() = 0;
     virtual SeedRandomizer& NeutralStream() = 0;
     virtual Order& CurrentOrder() = 0;
+    virtual std::span<Order> Orders() = 0;
 
     const DecorationGroupData& Data() const;
-    void GenerateNonRepeatedIndices();
 
     DecorationGroupHolder& holder;
 };
@@ -65,6 +72,7 @@ private:
     SeedRandomizer& Stream() override { return randomizer; }
     SeedRandomizer& NeutralStream() override { return neutralRandomizer; }
     Order& CurrentOrder() override { return order; }
+    std::span<Order> Orders() override { return {&order, 1}; }
 
     Order order;
     SeedRandomizer randomizer;
@@ -86,6 +94,7 @@ private:
     SeedRandomizer& Stream() override { return randomizer.StreamOf(terrainType); }
     SeedRandomizer& NeutralStream() override { return randomizer.StreamOf(TerrainType::NONE); }
     Order& CurrentOrder() override { return orders[terrainType]; }
+    std::span<Order> Orders() override { return orders; }
 
     PerTerrainType<Order> orders;
     DecorationGroupRandomizer randomizer;

@@ -19,7 +19,7 @@ Gradient RenderGradientColor::CreateRainbowGradient() {
 }
 
 bool RenderGradientColor::SameAs(const RenderGradientColor& other) const {
-    return useTint == other.useTint && gradient == other.gradient && material == other.material &&
+    return useTint == other.useTint && AreSameGradients(gradient, other.gradient) && material == other.material &&
            tintGradientType == other.tintGradientType;
 }
 

@@ -15,6 +15,8 @@ struct RenderGradientColor {
     GradientType tintGradientType = GradientType::PER_ELEMENT_RANDOM;
 
     static Gradient CreateRainbowGradient();
+    static bool AreSameGradients(const Gradient& a, const Gradient& b) { return a == b; }
+    void CopyFrom(const RenderGradientColor& other) { *this = other; }
     bool SameAs(const RenderGradientColor& other) const;
 };
 
@@ -25,6 +27,8 @@ struct RenderTintColor {
     Color tint = Color::white;
     Ref<Material> material;
 
+    void Reset() { *this = {}; }
+    void CopyFrom(const RenderTintColor& other) { *this = other; }
     bool SameAs(const RenderTintColor& other) const;
 };
 

@@ -19,6 +19,7 @@ struct RenderRange {
     Vector3 range3D{0, 0, -1};  ///< The nearest depth, the farthest, and the span between them.
     float depthDelta = 0;       ///< The step in depth from one decoration to the next.
 
+    void CopyFrom(const RenderRange& other) { *this = other; }
     /// Puts the ends in order, and works out the count and the span.
     void Validate();
     void Validate2D();

@@ -80,6 +80,10 @@ void Subdivide4(Mesh& mesh) { SplitEach(mesh, &Subdivision::Split4); }
 void Subdivide9(Mesh& mesh) { SplitEach(mesh, &Subdivision::Split9); }
 
 void Subdivide(Mesh& mesh, int level) {
+    constexpr double mostTriangles = 4e6;
+    const double triangles = std::max(CountOf(mesh.Triangles()) / 3, 1);
+    if (level > 1 && triangles * level * level > mostTriangles)
+        throw std::invalid_argument("the subdivision is too fine");
     while (level > 1) {
         for (; level % 3 == 0; level /= 3) Subdivide9(mesh);
         for (; level % 2 == 0; level /= 2) Subdivide4(mesh);
