@@ -18,7 +18,6 @@ enum class SpriteFill {
 float WholeTiles(float tiles, float threshold);
 
 /// Appends the quads that cover `area`, where one pixel of the sprite measures `unitsPerPixel`.
-
 void AppendSlicedSprite(std::vector<Vertex>& corners, const Sprite& sprite, Rect area, float unitsPerPixel,
                         SpriteFill fill, Color32 color, float tileThreshold = 0.5f);
 
