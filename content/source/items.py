@@ -78,11 +78,11 @@ def key():
     return tube(oval(-18, 0, 12) + "M-6 0H30M28 0V13M17 0V10", GOLD, 7) + shine(-24, -9, 4, 1.6)
 
 
-def blaster():
+def blaster(colour=TEAL):
     return (
         solid("M-4-8H10L6 13H-8Z", SOIL, depth=2, edge=2.4)
         + solid("M26-16L46-23V3L26-4Z", GOLD, depth=3, edge=2.4)
-        + solid(box(-12, -21, 42, 20, 10), TEAL, fill(box(14, -24, 5, 30), GOLD) + shine(0, -16, 7, 2, 0), 4, 2.4)
+        + solid(box(-12, -21, 42, 20, 10), colour, fill(box(14, -24, 5, 30), GOLD) + shine(0, -16, 7, 2, 0), 4, 2.4)
     )
 
 

@@ -14,6 +14,7 @@ MODULES = [
     "decorations",
     "creatures",
     "items",
+    "weapons",
     "props",
     "interface",
     "lettering",
