@@ -7,6 +7,7 @@
 #include "platform/input/input_axis.h"
 #include "platform/physics/physics_settings.h"
 #include "platform/scene/object.h"
+#include "platform/services/service_settings.h"
 
 namespace Platform {
 
@@ -28,6 +29,8 @@ struct Settings {
     std::vector<ActionMap> actions;
     std::string version = "1.0";
     int buildNumber = 1;
+    std::string credits;  ///< One line, for the splash and the menu.
+    ServiceSettings services;
     /// What scrambled save files are combined with, from 1 to 1023. Changing it makes those files unreadable.
     int saveScrambleKey = 423;
 

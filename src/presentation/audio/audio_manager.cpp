@@ -1,6 +1,7 @@
 #include "presentation/audio/audio_manager.h"
 
 #include "core/maths/compute.h"
+#include "platform/audio/music.h"
 #include "platform/services/preferences.h"
 #include "presentation/audio/audio_manager_so.h"
 
@@ -38,7 +39,13 @@ void AudioManager::WhenCreated() {
     music->SetPriority(0);
     musicMasterVolume = Preferences::GetFloat(musicVolumeKey, musicMasterVolume);
     sfxMasterVolume = Preferences::GetFloat(sfxVolumeKey, sfxMasterVolume);
+    ShareVolumes();
     if (audioManagerSO) audioManagerSO->Register(*this);
+}
+
+void AudioManager::ShareVolumes() const {
+    Platform::Music::SetVolume(musicMasterVolume);
+    Platform::SoundEvent::SetMasterVolume(sfxMasterVolume);
 }
 
 void AudioManager::WhenStarted() {
@@ -128,11 +135,13 @@ void AudioManager::SFXVolume(float value) {
 void AudioManager::MasterMusicVolume(float value) {
     musicMasterVolume = Maths::Clamp01(value);
     SetMusicVolume(musicVolumeRef);
+    ShareVolumes();
     SaveVolume(musicVolumeKey, musicMasterVolume);
 }
 
 void AudioManager::MasterSFXVolume(float value) {
     sfxMasterVolume = Maths::Clamp01(value);
+    ShareVolumes();
     SaveVolume(sfxVolumeKey, sfxMasterVolume);
 }
 

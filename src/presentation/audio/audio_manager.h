@@ -98,6 +98,8 @@ private:
     void WhenStarted() override;
     void EachFrame() override;
 
+    /// The player's volumes also hold for what plays without a manager.
+    void ShareVolumes() const;
     const Audio* Find(Name audioName) const;
     void PlayMusic(const Audio& audio, float volume);
     void StepFadeOut();

@@ -20,9 +20,21 @@ bool IsAtPixel(const OverworldNode& node, Vector2 pixel) {
 
 DESCRIBE(OverworldMapSave, Record, FIELDS(currentIndex, moveToNextIndex, unlockKey));
 DESCRIBE(OverworldMap, Component,
-         FIELDS(player, enterButton, tween, speed, offset, mapSavekey, list, save, manual, onIdle, onMoveBegin,
+         FIELDS(player, enterButton, tween, speed, offset, mapSavekey, list, chainChildren, save, manual, onIdle, onMoveBegin,
                 onMoveFailed, onEnterSuccess, onEnterFailed, onEnteringLevel, onMoving, onSignalUnlock),
          METHODS(RegisterUnlockKey), WATCHED(currentIndex, currentIndex));
+
+void OverworldMap::WhenLoaded() {
+    if (!chainChildren || !list.empty()) return;
+    for (OverworldNode* node : Owner().FindAllBelow<OverworldNode>()) {
+        if (!list.empty()) {
+            node->path.push_back(list.back());
+            list.back()->path.emplace_back(node);
+            list.back()->nextNode = node;
+        }
+        list.emplace_back(node);
+    }
+}
 
 void OverworldMap::WhenCreated() {
     WorldManager::RegisterInput(enterButton);

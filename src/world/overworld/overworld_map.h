@@ -29,6 +29,8 @@ public:
     float offset = 0;  ///< How far below a node the marker stands.
     std::string mapSavekey;
     std::vector<Ref<OverworldNode>> list;  ///< The record holds indices into this.
+    /// In place of `list`: its children are the nodes, each linked to the next, which is also its `nextNode`.
+    bool chainChildren = false;
     OverworldMapSave save;
     MoveTargetManually manual;
     MoveTargetAutomatically automatic;
@@ -68,6 +70,7 @@ public:
     void CancelMoves();
 
 private:
+    void WhenLoaded() override;
     void WhenCreated() override;
     void WhenStarted() override;
     void EachFrame() override;

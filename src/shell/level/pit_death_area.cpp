@@ -1,0 +1,54 @@
+#include "shell/level/pit_death_area.h"
+
+#include "platform/render/sprite_renderer.h"
+#include "platform/services/application.h"
+#include "presentation/camera/vantrel_2d_camera.h"
+#include "shell/level/player_extensions.h"
+
+namespace TovaleeAdventure {
+
+namespace {
+
+using Corvane::GameCamera, Corvane::TaldorEngine::Health;
+
+constexpr float deadlyDamage = -1001;
+constexpr float soundDrop = 35;  ///< How far the sound falls while it lasts.
+
+}  // namespace
+
+DESCRIBE(PitDeathArea, Component, FIELDS(SkullParticle), REQUIRES(BoxCollider));
+
+void PitDeathArea::WhenCreated() {
+    Owner().Require<BoxCollider>().SetTrigger(true);
+    if (auto* marker = Owner().Find<Platform::SpriteRenderer>()) {
+        marker->SetEnabled(Platform::Host::Current().isDevelopmentBuild);
+    }
+}
+
+void PitDeathArea::WhenTriggerEntered(Collider& other) {
+    if (!other.Owner().Find<Health>()) return;
+    Health::IncrementHealth(GetTransform(), other.GetTransform(), deadlyDamage, Vector2::zero);
+
+    const auto* player = other.Owner().Find<PlayerExtensions>();
+    if (!player) return;
+    StartRoutine(DropSound(player->soundEventFallPitDead, other.GetTransform().Position()));
+    if (GameCamera* camera = GameCamera::mainCamera) {
+        camera->ShakeSmall();
+        camera->ModuleDisable("Follow");
+    }
+}
+
+Routine PitDeathArea::DropSound(Platform::SoundEvent sound, Vector3 from) {
+    if (!fallEffectTr) fallEffectTr = Scene::Create("FallTr", &GetTransform()).GetTransform();
+    fallEffectTr->SetPosition(from);
+    co_await NextFrame();
+    sound.PlayAt(*fallEffectTr);
+
+    const float length = sound.Length();
+    for (float elapsed = 0; elapsed < length; elapsed += Time::Delta()) {
+        co_await NextFrame();
+        fallEffectTr->Move({0, -soundDrop / length * Time::Delta(), 0});
+    }
+}
+
+}  // namespace TovaleeAdventure

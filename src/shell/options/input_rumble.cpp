@@ -1,0 +1,49 @@
+#include "shell/options/input_rumble.h"
+
+namespace Corvane::TaldorEngine {
+
+using Platform::MotorSpeeds;
+
+DESCRIBE(InputRumble, Component, METHODS(StopRumble, Test), REQUIRES(Platform::PlayerInput));
+
+void InputRumble::RumblePulse(float low, float high, float burstTime, float duration) {
+    Begin(RumblePattern::Pulse, {low, high}, duration);
+    rumbleStep = burstTime;
+    SwitchPulse(true);
+}
+
+void InputRumble::RumbleLinear(float lowStart, float lowEnd, float highStart, float highEnd, float duration) {
+    Begin(RumblePattern::Linear, {lowStart, highStart}, duration);
+    if (duration > 0) changePerSecond = {(lowEnd - lowStart) / duration, (highEnd - highStart) / duration};
+}
+
+void InputRumble::Begin(RumblePattern pattern, MotorSpeeds speeds, float duration) {
+    rumbleType = pattern;
+    motors = speeds;
+    changePerSecond = {};
+    endTime = Time::Now() + duration;
+}
+
+void InputRumble::EachFrame() {
+    if (Time::Now() > endTime) return StopRumble();
+    if (rumbleType == RumblePattern::Pulse) {
+        if (Time::Now() > nextPulseTime) SwitchPulse(!isMotorActive);
+        return;
+    }
+    Send(motors);
+    motors.low += changePerSecond.low * Time::Delta();
+    motors.high += changePerSecond.high * Time::Delta();
+}
+
+void InputRumble::SwitchPulse(bool isOn) {
+    isMotorActive = isOn;
+    nextPulseTime = Time::Now() + rumbleStep;
+    Send(isOn ? motors : MotorSpeeds());
+}
+
+void InputRumble::Send(MotorSpeeds speeds) const {
+    if (!playerInput || playerInput->PairedGamepads().empty()) return;
+    Platform::Gamepads::SetMotorSpeeds(playerInput->PairedGamepads().front(), speeds);
+}
+
+}  // namespace Corvane::TaldorEngine
