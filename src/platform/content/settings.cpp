@@ -5,8 +5,8 @@
 namespace Platform {
 
 DESCRIBE(Settings, Record,
-         FIELDS(scenes, persistent, layers, sortingLayers, physics, axes, actions, version, buildNumber,
-                credits, services, saveScrambleKey));
+         FIELDS(scenes, persistent, layers, sortingLayers, physics, axes, actions, version, buildNumber, credits,
+                services, saveScrambleKey));
 
 Settings& Settings::Get() {
     static Settings settings;

@@ -31,6 +31,8 @@ std::string_view GetDescription(AdErrorCode errorCode) {
     return unknown;
 }
 
-bool ShouldRetry(AdErrorCode errorCode) { return errorCode == ServerResponseFailed || errorCode == NoInternetConnection; }
+bool ShouldRetry(AdErrorCode errorCode) {
+    return errorCode == ServerResponseFailed || errorCode == NoInternetConnection;
+}
 
 }  // namespace AdErrorHelper

@@ -24,7 +24,8 @@ Routine AutoScroll::Scroll() {
 Routine AutoScroll::ReturnToMenu() {
     constexpr float longestRest = 5;
     co_await Seconds(1);
-    for (float rest = 0; rest < longestRest && Input::Touches().empty() && !Input::AnyKeyPressed(); rest += Time::Delta()) {
+    for (float rest = 0; rest < longestRest && Input::Touches().empty() && !Input::AnyKeyPressed();
+         rest += Time::Delta()) {
         co_await NextFrame();
     }
     co_await Seconds(2);

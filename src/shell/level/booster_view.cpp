@@ -32,7 +32,8 @@ void BoosterView::OnClickHealthReward() {
 }
 
 void BoosterView::OfferVideo() {
-    if (!AdsManager::Instance->IsRewardVideoAvailable()) return OmbrixAndroid::ShowToastDebug("No ads available.", true);
+    if (!AdsManager::Instance->IsRewardVideoAvailable())
+        return OmbrixAndroid::ShowToastDebug("No ads available.", true);
     AdsManager::Instance->ShowRewardedVideo([self = Ref(this)] {
         if (self) self->OnRewardEvent();
     });

@@ -30,9 +30,10 @@ bool SkipGestureIsHeld() {
 }  // namespace
 
 DESCRIBE(PlayerExtensions, Component,
-         FIELDS(m_renderer, playerHealth, PushBackAbility, WorldEffectOnPlayerHurt, soundEventPlayerHurt, soundEventFallPitDead),
-         METHODS(SetMaxHealth, OnCollectStar, PlayerAbilityJumpAboveEnemy, OnPlayerHurt, OnPlayerDead, OnPushBack, OnEnterWater,
-                 OnExitWater),
+         FIELDS(m_renderer, playerHealth, PushBackAbility, WorldEffectOnPlayerHurt, soundEventPlayerHurt,
+                soundEventFallPitDead),
+         METHODS(SetMaxHealth, OnCollectStar, PlayerAbilityJumpAboveEnemy, OnPlayerHurt, OnPlayerDead, OnPushBack,
+                 OnEnterWater, OnExitWater),
          WATCHED(collectStars, collectStars));
 
 void PlayerExtensions::WhenCreated() {

@@ -13,7 +13,9 @@ class InputRumble final : public Component {
     DESCRIBED(InputRumble);
 
 public:
-    void RumbleConstant(float low, float high, float duration) { Begin(RumblePattern::Constant, {low, high}, duration); }
+    void RumbleConstant(float low, float high, float duration) {
+        Begin(RumblePattern::Constant, {low, high}, duration);
+    }
     /// On for `burstTime`, off for as long, and so on.
     void RumblePulse(float low, float high, float burstTime, float duration);
     void RumbleLinear(float lowStart, float lowEnd, float highStart, float highEnd, float duration);

@@ -19,7 +19,8 @@ bool WantsFullScreen() { return Preferences::GetInt(windowedKey) < 1; }
 
 }  // namespace
 
-DESCRIBE(OptionsBindingMenu, Component, FIELDS(inputAction, audioManager, fullScreen, music, sfx, resolutions, resetAll),
+DESCRIBE(OptionsBindingMenu, Component,
+         FIELDS(inputAction, audioManager, fullScreen, music, sfx, resolutions, resetAll),
          METHODS(SetFullScreen, OnMusicVolumeChanged, OnSFXVolumeChanged, ResetAll, ResetSpecific),
          OVERLOAD(SetResolution), OVERLOAD(SetResolution, int));
 

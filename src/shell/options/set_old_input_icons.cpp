@@ -13,7 +13,8 @@ DESCRIBE(SetOldInputIcons, Component, FIELDS(icons));
 
 InputIcons::Icon InputIcons::GetSprite(std::string_view controlPath) const {
     if (controlPath.size() == 1 && controlPath[0] >= 'A' && controlPath[0] <= 'Z') {
-        return std::array{a, b, c, d, e, f, g, h, i, j, k, l, m, n, o, p, q, r, s, t, u, v, w, x, y, z}[controlPath[0] - 'A'];
+        return std::array{
+            a, b, c, d, e, f, g, h, i, j, k, l, m, n, o, p, q, r, s, t, u, v, w, x, y, z}[controlPath[0] - 'A'];
     }
     // clang-format off
     const std::pair<std::string_view, Icon> named[] = {

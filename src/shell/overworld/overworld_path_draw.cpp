@@ -17,7 +17,8 @@ void OverworldPathDraw::ManualUpdate() {
         const Vector2 along = (end - start).Normalized() * width / 2;
         const Vector2 left = along.Perpendicular();
         for (const int corner : {0, 2, 1, 2, 3, 1}) triangles.push_back(static_cast<int>(vertices.size()) + corner);
-        vertices.insert(vertices.end(), {start - along - left, start - along + left, end + along - left, end + along + left});
+        vertices.insert(vertices.end(),
+                        {start - along - left, start - along + left, end + along - left, end + along + left});
     }
 
     CleanupMesh();

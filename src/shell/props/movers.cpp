@@ -22,7 +22,8 @@ void CircleArranger::Arrange(float firstAngle) {
     for (std::size_t i = 0; i < children.size(); ++i) {
         if (!children[i]) continue;
         const float angle = firstAngle + 360.f * static_cast<float>(i) / static_cast<float>(children.size());
-        children[i]->SetPosition(GetTransform().Position() + Quaternion::FromEuler(0, 0, angle) * Vector3::right * radius);
+        children[i]->SetPosition(GetTransform().Position() +
+                                 Quaternion::FromEuler(0, 0, angle) * Vector3::right * radius);
         children[i]->SetRotation(Quaternion::identity);
     }
 }

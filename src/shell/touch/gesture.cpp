@@ -3,7 +3,11 @@
 namespace TovaleeAdventure {
 
 ActiveGesture::ActiveGesture(int inputId, Vector2 startPosition, double startTime)
-    : InputId(inputId), StartTime(startTime), EndTime(startTime), StartPosition(startPosition), EndPosition(startPosition) {}
+    : InputId(inputId),
+      StartTime(startTime),
+      EndTime(startTime),
+      StartPosition(startPosition),
+      EndPosition(startPosition) {}
 
 void ActiveGesture::SubmitPoint(Vector2 position, double time) {
     EndTime = time;

@@ -15,7 +15,8 @@ DESCRIBE(PointerInputManager, Component, FIELDS(m_UseMouse, m_UsePen, m_UseTouch
 bool PointerInputManager::Admits(const PointerSample& sample) const {
     if (sample.device == PointerSample::Device::Mouse) return m_UseMouse || m_UsePen;
     const auto touches = Input::Touches();
-    return m_UseTouch && std::ranges::find(touches, sample.touchId, &Platform::Touch::id) - touches.begin() < touchSlots;
+    return m_UseTouch &&
+           std::ranges::find(touches, sample.touchId, &Platform::Touch::id) - touches.begin() < touchSlots;
 }
 
 void PointerInputManager::OnAction(const PointerSample& sample) {

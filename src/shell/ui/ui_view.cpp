@@ -69,7 +69,8 @@ TweenSequence UIView::GetShowSequence(bool instant) {
     const Vector2 firstScale = instant ? ShowScale.EndScale : ShowScale.StartScale;
     rectangle.SetLocalScale(ShowScale.Enable ? firstScale : Vector2::one);
 
-    const TweenSequence steps = NewSequence().OnStart([this] { BeginShowing(); }).OnComplete([this] { FinishShowing(); });
+    const TweenSequence steps =
+        NewSequence().OnStart([this] { BeginShowing(); }).OnComplete([this] { FinishShowing(); });
     if (instant) return steps;
     if (ShowFade.Enable) steps.Fade(GetCanvasGroup(), ShowFade.FadeEnd, ShowFade.Duration);
     if (ShowRotate.Enable) steps.Rotate(rectangle, ShowRotate.RotateTo, ShowRotate.Duration);

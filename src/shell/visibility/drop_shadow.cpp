@@ -14,7 +14,8 @@ constexpr float rayLift = 0.15f;  ///< Keeps the ray's start out of the ground.
 
 }  // namespace
 
-DESCRIBE(DropShadow, Component, FIELDS(RendererHelper, CharacterRender, ShadowRenderer, ShadowLayerMask, offset, distance));
+DESCRIBE(DropShadow, Component,
+         FIELDS(RendererHelper, CharacterRender, ShadowRenderer, ShadowLayerMask, offset, distance));
 
 void DropShadow::WhenCreated() {
     health = Owner().Find<Health>();
@@ -51,7 +52,8 @@ void DropShadow::EachLateFrame() {
 }
 
 Hit DropShadow::FindGround() const {
-    return Physics::CastRay(GetTransform().PositionXY() + Vector2(0, rayLift), Vector2::down, distance, ShadowLayerMask);
+    return Physics::CastRay(GetTransform().PositionXY() + Vector2(0, rayLift), Vector2::down, distance,
+                            ShadowLayerMask);
 }
 
 void DropShadow::SetPosition(float hitDistance) {

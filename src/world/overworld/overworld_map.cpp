@@ -20,8 +20,8 @@ bool IsAtPixel(const OverworldNode& node, Vector2 pixel) {
 
 DESCRIBE(OverworldMapSave, Record, FIELDS(currentIndex, moveToNextIndex, unlockKey));
 DESCRIBE(OverworldMap, Component,
-         FIELDS(player, enterButton, tween, speed, offset, mapSavekey, list, chainChildren, save, manual, onIdle, onMoveBegin,
-                onMoveFailed, onEnterSuccess, onEnterFailed, onEnteringLevel, onMoving, onSignalUnlock),
+         FIELDS(player, enterButton, tween, speed, offset, mapSavekey, list, chainChildren, save, manual, onIdle,
+                onMoveBegin, onMoveFailed, onEnterSuccess, onEnterFailed, onEnteringLevel, onMoving, onSignalUnlock),
          METHODS(RegisterUnlockKey), WATCHED(currentIndex, currentIndex));
 
 void OverworldMap::WhenLoaded() {
