@@ -15,7 +15,7 @@ protected:
         Platform::Settings::Get().scenes = {"scenes/Next", "scenes/Broken"};
         Provide("scenes/Next", R"({"objects": []})");
         Provide("scenes/Broken", R"({"objects": [{"components": [{"type": "Nonsense"}]}]})");
-        StartUp();
+        Drevask::Create();
         LoadInView(
             R"({"name": "Hero", "tag": "Player", "position": [3, 0], "components": [{"type": "WorldManager"}]})");
     }
