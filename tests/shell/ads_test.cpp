@@ -65,9 +65,9 @@ TEST_F(AdsTest, InterstitialsKeepTheirSpacingAndTheHourlyCap) {
     // 719162 days lie between the year 1 and 1970.
     EXPECT_EQ(Preferences::GetString("cb_alwnxt_ticks"), std::to_string(((719162 + 10) * 86400LL + 60) * 10'000'000));
 
-    const std::pair<std::chrono::seconds, bool> tries[] = {{59s, false}, {1s, true},    {119s, false},  {1s, true},
-                                                           {120s, true}, {120s, false}, {3179s, false}, {1s, true},
-                                                           {-1s, true}};
+    const std::pair<std::chrono::seconds, bool> tries[] = {{59s, false},   {1s, true},   {119s, false},
+                                                           {1s, true},     {120s, true}, {120s, false},
+                                                           {3179s, false}, {1s, true},   {-1s, true}};
     for (const auto& [wait, shows] : tries) EXPECT_EQ(InterstitialShowsAfter(wait), shows) << wait.count();
 }
 
@@ -99,7 +99,8 @@ TEST_F(AdsTest, RecoverableFailuresAreRetriedAndTwentyStopRequestsForTheHour) {
 
 TEST_F(AdsTest, AFailedVideoImposesTheCooldownOfItsCode) {
     StartNetwork();
-    const std::pair<int, std::chrono::seconds> cooldowns[] = {{509, 30s}, {510, 45s}, {524, 300s}, {1023, 60s}, {7, 15s}};
+    const std::pair<int, std::chrono::seconds> cooldowns[] = {
+        {509, 30s}, {510, 45s}, {524, 300s}, {1023, 60s}, {7, 15s}};
     for (const auto& [code, cooldown] : cooldowns) Network().loadErrors.push_back(code);
     EXPECT_TRUE(VideoIsRequestedAfter(0s));
     for (const auto& [code, cooldown] : cooldowns) {

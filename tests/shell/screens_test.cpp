@@ -141,7 +141,8 @@ TEST_F(ScreensTest, AGamepadPlaysFromTheSplashThroughALevelToTheMapAndQuits) {
 
 TEST_F(ScreensTest, TheMapDrawsEachLinkOnceAndItsStartNodeReplaysTheIntro) {
     Launch("Overworld-Map");
-    EXPECT_EQ(Get<Platform::MeshRenderer>("Road").GetMesh()->Positions().size(), 4u * (At("Map").GetTransform().ChildCount() - 1));
+    EXPECT_EQ(Get<Platform::MeshRenderer>("Road").GetMesh()->Positions().size(),
+              4u * (At("Map").GetTransform().ChildCount() - 1));
     StepSeconds(1.5f);
     Keys({KeyCode::LeftArrow});
     Tap(KeyCode::Return);
@@ -196,8 +197,8 @@ TEST_F(ScreensTest, SettingsAreChangedByKeysAndHoldInTheNextRun) {
         click UI/Settings/Panel/Buttons/Reset
         wait 20
         expect UI/Settings/Panel/Options/Keys/Jump/Key/Text:TextLabel.text == Space)");
-    const ProgramRun next = RunProgram(
-        fmt::format("--headless --strict --scene MainMenu --data {0}/data --input {0}/next.txt", scratchFolder.string()));
+    const ProgramRun next = RunProgram(fmt::format(
+        "--headless --strict --scene MainMenu --data {0}/data --input {0}/next.txt", scratchFolder.string()));
     EXPECT_EQ(next.exitCode, 0) << next.log;
 }
 
@@ -330,7 +331,8 @@ TEST_F(ScreensTest, ScrollingTextHurriesForAKeyAndReturnsToTheMenu) {
 }
 
 TEST_F(ScreensTest, ALevelIsReportedUnderTheNumberInItsSceneName) {
-    for (const auto& [scene, level] : {std::pair("Level_7b", "Level_7"), {"Level_x_Level_12", "Level_12"}, {"Cave", ""}}) {
+    for (const auto& [scene, level] :
+         {std::pair("Level_7b", "Level_7"), {"Level_x_Level_12", "Level_12"}, {"Cave", ""}}) {
         Provide(scene, R"({"objects": []})");
         LoadScene(scene);
         EXPECT_EQ(LevelController::CurrentLevelName(), level);

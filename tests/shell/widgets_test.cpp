@@ -62,7 +62,8 @@ TEST_F(WidgetsTest, AViewPlaysItsStepsInTurnAndEndsInPlace) {
 }
 
 TEST_F(WidgetsTest, AViewComesBackWholeFromAScalingHideEvenInTheSameFrame) {
-    UIView& view = LoadView(R"("OnStart": "InstantShow", "HideScale": {"Enable": true, "Duration": 0.1, "EndScale": [0, 0]})");
+    UIView& view =
+        LoadView(R"("OnStart": "InstantShow", "HideScale": {"Enable": true, "Duration": 0.1, "EndScale": [0, 0]})");
     for (const int framesBetween : {0, 3, 20}) {
         view.Hide(false);
         Step(framesBetween);
@@ -111,7 +112,8 @@ TEST_F(WidgetsTest, ToastsTakeTurnsEachForItsReadingTimeEvenInAPause) {
     frameTime = 0.05f;
     std::string umlauts;
     while (umlauts.size() < 2 * 59) umlauts += "ä";
-    const std::pair<std::string, float> toasts[] = {{umlauts, 2}, {std::string(60, 'b'), 3}, {std::string(200, 'c'), 7}};
+    const std::pair<std::string, float> toasts[] = {
+        {umlauts, 2}, {std::string(60, 'b'), 3}, {std::string(200, 'c'), 7}};
     ToastManager::Get->ShowDebugMessage("Not for players");
     for (const auto& toast : toasts) ToastManager::Post(toast.first);
 
@@ -126,7 +128,8 @@ TEST_F(WidgetsTest, ToastsTakeTurnsEachForItsReadingTimeEvenInAPause) {
 }
 
 TEST_F(WidgetsTest, FingersTapAndSwipeOneAtATime) {
-    Load(R"({"name": "Pad", "components": [{"type": "PointerInputManager"}, {"type": "GestureController", "inputManager": "."}]})");
+    Load(
+        R"({"name": "Pad", "components": [{"type": "PointerInputManager"}, {"type": "GestureController", "inputManager": "."}]})");
     auto& gestures = Get<GestureController>("Pad");
     Listen(gestures.Tapped, "tap");
     Listen(gestures.Swiped, "swipe");

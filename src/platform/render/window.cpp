@@ -49,10 +49,20 @@ void EnterFullScreen(Uint32 kind) {
     if (SDL_SetWindowFullscreen(window, kind) != 0) Log::Warning("Cannot go full screen: {}", SDL_GetError());
 }
 
+void CoverTheDesktop() {
+    // Without a window manager the request alone resizes nothing, and the picture would be cut off.
+    if (SDL_Rect desktop; SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &desktop) == 0) {
+        SDL_SetWindowSize(window, desktop.w, desktop.h);
+        SDL_SetWindowPosition(window, desktop.x, desktop.y);
+    }
+    EnterFullScreen(SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
 void ApplyWantedMode() {
     SDL_SetWindowFullscreen(window, 0);
     SDL_SetWindowSize(window, wantedMode.width, wantedMode.height);
-    if (!isFullScreen) return;
+    const int centered = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(SDL_GetWindowDisplayIndex(window)));
+    if (!isFullScreen) return SDL_SetWindowPosition(window, centered, centered);
     const SDL_DisplayMode mode{.w = wantedMode.width, .h = wantedMode.height, .refresh_rate = wantedMode.refreshRate};
     SDL_SetWindowDisplayMode(window, &mode);
     EnterFullScreen(SDL_WINDOW_FULLSCREEN);
@@ -74,7 +84,7 @@ void Window::Open(const std::string& title) {
     SDL_SetWindowMinimumSize(window, smallestWindow, smallestWindow);
     SDL_GL_SetSwapInterval(1);
     isShown = true;
-    if (isFullScreen) EnterFullScreen(SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (isFullScreen) CoverTheDesktop();
 }
 
 void Window::Close() {
@@ -104,7 +114,7 @@ bool Screen::IsFullScreen() { return isFullScreen; }
 void Screen::SetFullScreen(bool fullScreen) {
     if (std::exchange(isFullScreen, fullScreen) == fullScreen || !isShown) return;
     if (fullScreen) {
-        EnterFullScreen(SDL_WINDOW_FULLSCREEN_DESKTOP);
+        CoverTheDesktop();
     } else {
         ApplyWantedMode();
     }
