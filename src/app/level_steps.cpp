@@ -12,6 +12,8 @@
 #include "player/player.h"
 #include "presentation/camera/vantrel_2d_camera.h"
 #include "presentation/tween/wiggle.h"
+#include "world/inventory/inventory.h"
+#include "world/journal/journal.h"
 #include "world/level/check_point.h"
 #include "world/variables/transform_tracker.h"
 #include "world/variables/world_bool.h"
@@ -24,6 +26,7 @@ class GameSteps final : public LevelSteps {
     void Create(WorldManager& level) override {
         AI::AIDamage::difficulty = 1;
         level.InitializeSaveState();
+        Journal::Find(level.GetTransform());
         WorldManager::FindLayers();
         MovingPlatformDetect::Setup();
         level.Owner().Add<Wiggle>();
@@ -50,6 +53,7 @@ class GameSteps final : public LevelSteps {
     void EndOfFrame(WorldManager& level) override {
         WorldManager::ClearInputs();
         level.endOfFrameUpdate.Raise(false);
+        Inventory::blockInventories = false;
     }
 
     void Reset(WorldManager& level) override {
@@ -59,6 +63,7 @@ class GameSteps final : public LevelSteps {
         level.endOfFrameUpdate.Raise(true);
         level.worldResetAll.Raise();
         Time::SetScale(1);
+        Inventory::blockInventories = false;
         SlowMotion::Reset();
         Character::ResetMovingPlatforms();
         Player::ResetPlayers();
@@ -76,6 +81,7 @@ class GameSteps final : public LevelSteps {
 
     void Save(WorldManager& level) override {
         WorldVariable::SaveData();
+        InventorySO::SaveData();
         level.onSave.Raise();
         level.SaveTheOptions();
     }
@@ -83,6 +89,7 @@ class GameSteps final : public LevelSteps {
     void Leave(WorldManager& level) override {
         level.Save();
         WorldVariable::ClearTempChildren();
+        InventorySO::ClearTempChildren();
     }
 
     void BlockPlayers(bool block) override { Player::BlockAllInputs(block); }

@@ -1,0 +1,173 @@
+#include "world/inventory/inventory.h"
+
+#include "core/level/world_manager.h"
+#include "platform/ui/events/event_system.h"
+#include "presentation/tween/wiggle.h"
+
+namespace Corvane::TaldorEngine {
+
+namespace EventSystem = Platform::EventSystem;
+
+DESCRIBE(Inventory, Component,
+         FIELDS(inventorySO, slot, slotUseItem, navigation, pauseType, toggle, useItem, buttonLeftUp, buttonRightDown,
+                block, autoItemLoad, autoLoadIndex, selectFrame, selectFrameSpeed, itemSelected, currentItem, itemName,
+                itemDescription, itemCost, removeItem, dragItem, onUseItem, onRemoveItem, onOpen, onClose, onMove),
+         METHODS(UseSelectedGridItem, RemoveSelectedGridItem, MoveLeftUp, MoveRightDown, MoveToFirstSlot, AutoItemLoad,
+                 ClearSelected),
+         OVERLOAD(UseItem, int));
+
+void Inventory::Initialize(PickUpItems& pickUpItem) {
+    if (!inventorySO || std::exchange(initialized, true)) return;
+    for (InputButtonSO* button : {toggle, useItem, buttonLeftUp, buttonRightDown}) WorldManager::RegisterInput(button);
+    inventorySO->Initialize(pickUpItem);
+    lastSelect = slot.firstSceneObject();
+    slot.Initialize(*this);
+    ResumeListening();
+    if (navigation == SlotNavigation::Manual) AutoItemLoad();
+    if (InventorySlot* first = slot.Get(0)) first->OnSelect();
+}
+
+void Inventory::ResumeListening() {
+    if (!initialized) return;
+    inventorySO->AddListener(*this);
+    PlaceEntries();
+}
+
+void Inventory::ClearInventories() {
+    if (inventorySO) inventorySO->ClearInventories();
+}
+
+void Inventory::PlaceEntries() {
+    slot.ClearSlots();
+    // Those that remember a slot go first, or one that takes any could take theirs.
+    std::vector<ItemEntry> entries = inventorySO->list();
+    std::ranges::stable_partition(entries, [](const ItemEntry& entry) { return entry->slotID != ItemUI::noSlot; });
+    for (const ItemEntry& entry : entries) slot.SetSlotItem(entry, GetItemIcon(entry->name), true);
+}
+
+void Inventory::WhenEnabled() {
+    hold.Begin(pauseType, GameHold::Announce::Yes);
+    onOpen.Raise();
+    InventorySlot* current = slot.Get(std::max(slot.gridIndex, 0));
+    if (!current) return;
+    current->OnSelect();
+    const SceneObject* selected = EventSystem::Selected();
+    if (!selected || !selected->Find<InventorySlot>()) EventSystem::Select(&current->Owner());
+}
+
+void Inventory::WhenDisabled() {
+    if (dragItem) dragItem->Disable();
+    hold.End();
+    onClose.Raise();
+}
+
+void Inventory::EachLateFrame() {
+    const bool isCarousel = navigation == SlotNavigation::Manual;
+    if (Widgets::Pressed(useItem)) UseItem(isCarousel ? 0 : slot.gridIndex);
+    if (!isCarousel) return KeepSelection();
+    if (Widgets::Pressed(buttonLeftUp)) MoveLeftUp();
+    if (Widgets::Pressed(buttonRightDown)) MoveRightDown();
+}
+
+void Inventory::KeepSelection() {
+    SceneObject* selected = EventSystem::Selected();
+    if (!selected || !selected->IsActive()) {
+        EventSystem::Select(lastSelect && lastSelect->IsActive() ? lastSelect.Get() : slot.firstSceneObject());
+    } else {
+        lastSelect = selected;
+    }
+}
+
+void Inventory::Select(const InventorySlot& chosen) {
+    const int previous = std::exchange(slot.gridIndex, chosen.ID);
+    MoveSelectFrame(chosen.GetTransform().Position());
+    if (chosen.Owner().IsActive() && previous != chosen.ID) {
+        inventorySO->DeselectItem(slot.EntryAt(previous));
+        onMove.Raise();
+    }
+    if (chosen.empty()) return ClearSelected();
+    ShowDetails(chosen.itemUI->name, chosen.Icon());
+    Widgets::SetActive(removeItem, chosen.itemUI->droppable);
+}
+
+void Inventory::ShowDetails(std::string_view name, Ref<Platform::Sprite> icon) {
+    Widgets::ShowIcon(itemSelected, icon);
+    Widgets::SetText(itemName, name);
+    Widgets::SetText(itemDescription, GetItemDescription(name));
+    Widgets::SetText(itemCost, GetItemCost(name));
+}
+
+void Inventory::MoveSelectFrame(Vector3 position) {
+    if (!std::exchange(skippedFirstFrame, true) || !selectFrame) return;
+    if (selectFrameSpeed <= 0) return selectFrame->GetTransform().SetPosition(position);
+    Wiggle::StopTween(&selectFrame->Owner());
+    Wiggle::Target(selectFrame->Owner()).MoveTo2D(position.XY(), selectFrameSpeed, Tween::EaseInOut).UnscaledTime(true);
+}
+
+void Inventory::UseItem(ItemEntry entry, bool toggleTool) {
+    if (!entry || !inventorySO) return;
+    bool used = false;
+    if (inventorySO->UseSlotItem(entry, used, toggleTool)) ClearSelected();
+    if (!GetItemConsumable(entry->name)) Widgets::ShowIcon(currentItem, GetItemIcon(entry->name));
+    if (used) onUseItem.Raise();
+}
+
+void Inventory::RemoveItem(ItemEntry entry) {
+    if (!entry || !inventorySO) return;
+    inventorySO->RemoveFromInventory(entry);
+    onRemoveItem.Raise();
+    ClearSelected();
+}
+
+void Inventory::MoveSlots(int direction) {
+    if (!initialized) return;
+    const std::vector<ItemEntry> entries = ShownEntries();
+    const int total = static_cast<int>(entries.size());
+    slot.ChangeBarIndex(total, total > slot.count() ? -direction : direction);
+    ShowCarousel(entries);
+}
+
+void Inventory::MoveToFirstSlot(int offset) {
+    if (!initialized) return;
+    const std::vector<ItemEntry> entries = ShownEntries();
+    slot.barIndex = 0;
+    if (offset != 0) slot.ChangeBarIndex(static_cast<int>(entries.size()), offset);
+    ShowCarousel(entries);
+}
+
+void Inventory::ShowCarousel(const std::vector<ItemEntry>& entries) {
+    slot.ClearSlots();
+    inventorySO->ClearItemSlotID();
+    slot.Carousel(entries);
+    AutoItemLoad();
+    inventorySO->inventory.barIndex = slot.barIndex;
+}
+
+void Inventory::AutoItemLoad() {
+    if (!initialized || !slot.Get(autoLoadIndex)) return;
+    const ItemEntry entry = slot.EntryAt(autoLoadIndex);
+    if (entry != previousItem) inventorySO->DeselectItem(std::exchange(previousItem, entry));
+    if (autoItemLoad) UseItem(entry, false);
+}
+
+Ref<Platform::Sprite> Inventory::GetItemIcon(std::string_view name) const {
+    const ItemSO* item = Search(name);
+    return item ? item->icon : nullptr;
+}
+
+std::string Inventory::GetItemDescription(std::string_view name) const {
+    const ItemSO* item = Search(name);
+    return item ? item->description : "";
+}
+
+std::string Inventory::GetItemCost(std::string_view name) const {
+    const ItemSO* item = Search(name);
+    return item ? std::to_string(item->cost) : "";
+}
+
+bool Inventory::GetItemConsumable(std::string_view name) const {
+    const ItemSO* item = Search(name);
+    return item && item->consumable;
+}
+
+}  // namespace Corvane::TaldorEngine

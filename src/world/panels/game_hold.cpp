@@ -1,0 +1,57 @@
+#include "world/panels/game_hold.h"
+
+#include "core/level/world_manager.h"
+#include "player/player.h"
+
+namespace Corvane::TaldorEngine {
+namespace {
+
+/// A state of the game that the open panels keep up together.
+struct SharedState {
+    int holders = 0;
+    bool begunByPanel = false;
+
+    /// True if the caller must bring it about.
+    bool Join(bool holdsAlready) {
+        ++holders;
+        begunByPanel |= !holdsAlready;
+        return !holdsAlready;
+    }
+    /// True if the caller must undo it.
+    bool Leave() { return --holders == 0 && std::exchange(begunByPanel, false); }
+};
+
+SharedState paused;
+SharedState blocked;
+bool pauseWasAnnounced = false;
+
+void JoinPause(GameHold::Announce announce) {
+    WorldManager* level = WorldManager::get;
+    if (!paused.Join(!level || level->IsPaused())) return;
+    pauseWasAnnounced = announce == GameHold::Announce::Yes;
+    pauseWasAnnounced ? level->Pause() : level->PauseNoInvoke();
+}
+
+void LeavePause() {
+    WorldManager* level = WorldManager::get;
+    if (!paused.Leave() || !level || !level->IsPaused()) return;
+    pauseWasAnnounced ? level->Unpause() : level->UnpauseNoInvoke();
+}
+
+bool InputIsBlocked() { return Player::mainPlayer && Player::mainPlayer->inputs.block; }
+
+}  // namespace
+
+void GameHold::Begin(PauseGameType type, Announce announce) {
+    held = type;
+    if (type == PauseGameType::PauseGame) JoinPause(announce);
+    if (type == PauseGameType::BlockPlayerInput && blocked.Join(InputIsBlocked())) Player::BlockAllInputs(true);
+}
+
+void GameHold::End() {
+    const PauseGameType type = std::exchange(held, PauseGameType::LeaveAsIs);
+    if (type == PauseGameType::PauseGame) LeavePause();
+    if (type == PauseGameType::BlockPlayerInput && blocked.Leave()) Player::BlockAllInputs(false);
+}
+
+}  // namespace Corvane::TaldorEngine
