@@ -42,12 +42,7 @@ void Terrain2D::OnPointAdded(int index) {
 void Terrain2D::OnPointsDeleted() {
     for (const auto& [index, previous] : changes.removedPoints | std::views::reverse) {
         if (index < CountOf(perPointData)) perPointData.erase(perPointData.begin() + index);
-        // The last point of an open spline takes the segment before it along.
-        if (index <= CountOf(perSegmentData) && !perSegmentData.empty()) {
-            const auto segment = perSegmentData.begin() + std::min(index, CountOf(perSegmentData) - 1);
-            segment->Clear();
-            perSegmentData.erase(segment);
-        }
+        EraseSegmentOfPoint(perSegmentData, index);
         changes.dirtyPoints.insert(Maths::Clamp(previous, 0, spline->LastSegmentIndex()));
     }
     changes.removedPoints.clear();

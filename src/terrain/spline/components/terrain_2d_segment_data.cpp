@@ -13,4 +13,12 @@ void Terrain2DSegmentData::Reset() {
     *this = {};
 }
 
+void EraseSegmentOfPoint(std::vector<Terrain2DSegmentData>& segments, int pointIndex) {
+    if (segments.empty() || pointIndex > CountOf(segments)) return;
+    // The last point of an open spline takes the segment before it along.
+    const auto segment = segments.begin() + std::min(pointIndex, CountOf(segments) - 1);
+    segment->Clear();
+    segments.erase(segment);
+}
+
 }  // namespace Zephrin2d

@@ -18,4 +18,7 @@ struct Terrain2DSegmentData {
     void Reset();
 };
 
+/// Clears and drops the record of the segment that went with a removed control point.
+void EraseSegmentOfPoint(std::vector<Terrain2DSegmentData>& segments, int pointIndex);
+
 }  // namespace Zephrin2d

@@ -1,5 +1,7 @@
 #include "terrain/spline/decoration/decoration_group.h"
 
+#include "terrain/spline/decorators/spline_decorator.h"
+
 #include "platform/render/sprite.h"
 
 namespace Zephrin2d {
@@ -37,6 +39,14 @@ void DecorationGroup::CopyFrom(const DecorationGroup& other) {
     walls = other.walls;
     leftWalls = other.leftWalls;
     decorationsGroupsMode = other.decorationsGroupsMode;
+}
+
+void DecorationGroup::RefreshAffectedSplinesInScene() const {
+    for (SplineDecorator* decorator : SplineDecorator::Running()) {
+        if (!decorator || !decorator->ContainsEnabledDecorationGroup(*this)) continue;
+        decorator->needsToUpdateDecorationMaterial = true;
+        decorator->Refresh(false);
+    }
 }
 
 void DecorationGroup::Purge() {

@@ -31,6 +31,8 @@ public:
     void CopyFrom(const DecorationGroup& other);
     /// Drops the entries that show nothing.
     void Purge();
+    /// Rebuilds the running decorators that place this group.
+    void RefreshAffectedSplinesInScene() const;
 
     /// Empty for FILL and NONE.
     std::span<const Decoration> GetListFromType(TerrainType type) const;

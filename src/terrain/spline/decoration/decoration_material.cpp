@@ -1,5 +1,7 @@
 #include "terrain/spline/decoration/decoration_material.h"
 
+#include "terrain/spline/decorators/spline_decorator.h"
+
 namespace Zephrin2d {
 
 using enum DecorationMaterialControlType;
@@ -86,6 +88,22 @@ void DecorationMaterial::RecalculateManualValues() {
         global_range_manual.Include(holder.range_manual);
     }
     global_range_manual.Validate();
+}
+
+std::vector<Ref<SplineDecorator>> DecorationMaterial::GetActiveDecoratorsInSceneUsingTheseGroups(
+    const std::set<Ref<DecorationGroup>>& groups) {
+    std::vector<Ref<SplineDecorator>> decorators = SplineDecorator::Running();
+    std::erase_if(decorators, [&](SplineDecorator* decorator) {
+        return std::ranges::none_of(
+            groups, [&](DecorationGroup* group) { return group && decorator->ContainsDecorationGroup(*group); });
+    });
+    return decorators;
+}
+
+void DecorationMaterial::RefreshAffectedDecoratorsInScene() const {
+    for (SplineDecorator* decorator : GetActiveDecoratorsInSceneUsingTheseGroups(GetActiveGroups())) {
+        if (decorator) decorator->RebuildAll(true);
+    }
 }
 
 void DecorationMaterial::RecalculateAutoValues() {

@@ -7,6 +7,8 @@
 
 namespace Zephrin2d {
 
+class SplineDecorator;
+
 /// The groups that decorate a spline, from the front to the back, and how drawing order is shared between them.
 class DecorationMaterial final : public Asset {
     DESCRIBED(DecorationMaterial);
@@ -42,9 +44,17 @@ public:
     /// Of disabled holders too.
     std::set<Ref<DecorationGroup>> GetActiveGroups() const;
 
+    /// The running decorators whose materials hold one of the groups.
+    static std::vector<Ref<SplineDecorator>> GetActiveDecoratorsInSceneUsingTheseGroups(
+        const std::set<Ref<DecorationGroup>>& groups);
+    /// Rebuilds those that share a group with this material.
+    void RefreshAffectedDecoratorsInScene() const;
+
     RenderRange& GetRangeFromHolder(DecorationGroupHolder& holder) const {
         return holder.GetRenderRange(globalManagementType);
     }
+
+    RenderRange& GlobalRange(DecorationMaterialControlType controlType);
 
     // These gather the holders' ranges into the global ones.
     void RefreshDefaultRange();
@@ -71,7 +81,6 @@ public:
 private:
     void WhenLoaded() override { RecalculateAutoValues(); }
 
-    RenderRange& GlobalRange(DecorationMaterialControlType controlType);
     RenderRange GatherGroupRanges();
     void CopyRanges(DecorationMaterialControlType from, DecorationMaterialControlType to);
     void UpdateDepthDelta(RenderRange& range) const;

@@ -1,0 +1,241 @@
+#include "terrain/generation/scene_decorator.h"
+
+#include "platform/render/line_renderer.h"
+#include "terrain/spline/utils/images.h"
+
+namespace Zephrin2d {
+namespace {
+
+/// The splines' components of one type.
+template <class T>
+std::vector<Ref<T>> ComponentsOf(const SceneDecorator::Splines& splines, bool createIfMissing) {
+    std::vector<Ref<T>> found;
+    for (BezierSpline* spline : splines) {
+        if (!spline) continue;
+        T* component = createIfMissing ? &spline->Owner().FindOrAdd<T>() : spline->Owner().Find<T>();
+        if (component) found.emplace_back(component);
+    }
+    return found;
+}
+
+std::vector<Ref<Terrain2D>> TerrainsOf(const SceneDecorator::Splines& splines, bool createIfMissing) {
+    const std::vector<Ref<Terrain2D>> terrains = ComponentsOf<Terrain2D>(splines, createIfMissing);
+    for (Terrain2D* terrain : terrains) {
+        if (terrain->materialHolders.empty()) terrain->materialHolders.emplace_back();
+    }
+    return terrains;
+}
+
+void Delete(SplineLineRenderer& line) {
+    if (!line.createdBySceneDecorator) return;
+    line.DeleteLine();
+    Scene::DestroyNow(line);
+}
+
+/// Unlike a substitute, this stays when the scene decorator goes.
+Terrain2DMaterialHolder& GiveOwnMaterial(Terrain2D& terrain, Ref<Terrain2DMaterial> material) {
+    Terrain2DMaterialHolder& holder = terrain.materialHolders.front();
+    holder.sceneTerrainMaterial = nullptr;
+    holder.SetTerrainMaterial(material);
+    return holder;
+}
+
+}  // namespace
+
+DESCRIBE(SceneDecorator::TagDecorator, Record,
+         FIELDS(tag, decoMaterial, gradientColor, terrainMaterial, terrainTintColor, grayBoxColor,
+                displayDecoratorOnGrayBox, displayTerrainOnGrayBox));
+DESCRIBE(SceneDecorator, SceneDecoratorBase, FIELDS(sceneMode, tagDecorators, grayBoxLineWidth),
+         METHODS(RefreshScene, ClearScene, RandomizeScene, RandomizeColors), RUNS_IN_EDIT_MODE);
+
+const SceneDecorator::TagDecorator* SceneDecorator::FindTag(Name tag) const {
+    const auto found = std::ranges::find(tagDecorators, tag, &TagDecorator::tag);
+    return found == tagDecorators.end() ? nullptr : &*found;
+}
+
+const SceneDecorator::TagDecorator& SceneDecorator::ThemeOf(const Component& component) const {
+    static const TagDecorator none{.grayBoxColor = Color::white};
+    const TagDecorator* theme = FindTag(component.Owner().Tag());
+    return theme ? *theme : none;
+}
+
+void SceneDecorator::AddNewTag(Name tag) {
+    if (tag.IsEmpty()) tag = "Untagged"_name;
+    if (!IsTagInUse(tag)) tagDecorators.push_back({tag});
+}
+
+void SceneDecorator::RemoveTag(Name tag) {
+    const auto found = std::ranges::find(tagDecorators, tag, &TagDecorator::tag);
+    if (found != tagDecorators.end()) tagDecorators.erase(found);
+}
+
+void SceneDecorator::RemoveTagAndRefreshRemovedSplines(Name tag) {
+    const Splines losing = GetAllSceneSplines(tag);
+    RemoveTag(tag);
+    for (BezierSpline* spline : losing) spline->Callbacks();
+}
+
+void SceneDecorator::RemoveTagAndRefreshAll(Name tag) {
+    RemoveTagAndRefreshRemovedSplines(tag);
+    RefreshScene(true);
+}
+
+SceneDecorator::Splines SceneDecorator::GetAllSceneSplines(Name filterTag, bool includeInactivesAndDisabled,
+                                                           ViewMode viewMode) const {
+    Splines splines;
+    for (BezierSpline* spline : Owner().FindAllBelow<BezierSpline>()) {
+        const SceneObject& object = spline->Owner();
+        if (!object.IsActive() || !IsTagInUse(object.Tag())) continue;
+        if (viewMode == ViewMode::IN_USE && FindActiveParentSceneDecoratorUntilRoot(object) != this) continue;
+        if (includeInactivesAndDisabled && !spline->IsEnabled()) continue;
+        if (filterTag.IsEmpty() || object.Tag() == filterTag) splines.emplace_back(spline);
+    }
+    return splines;
+}
+
+std::map<Name, SceneDecorator::Splines> SceneDecorator::GetSceneSplinesDictionary(ViewMode viewMode) const {
+    std::map<Name, Splines> byTag;
+    for (BezierSpline* spline : GetAllSceneSplines({}, true, viewMode))
+        byTag[spline->Owner().Tag()].emplace_back(spline);
+    return byTag;
+}
+
+void SceneDecorator::RefreshScene(bool createIfMissing) {
+    const Splines splines = GetAllSceneSplines();
+    for (const TagDecorator& theme : tagDecorators) {
+        if (theme.decoMaterial) theme.decoMaterial->Purge();
+    }
+    // A rebuild destroys the decorations, among which there may be splines of their own.
+    for (SplineDecorator* decorator : ComponentsOf<SplineDecorator>(splines, createIfMissing)) {
+        if (decorator) decorator->Refresh(false);
+    }
+    for (Terrain2D* terrain : TerrainsOf(splines, createIfMissing)) terrain->Refresh(false);
+    // No decorator would govern or remove a line that is made while this one goes.
+    RefreshLines(splines, createIfMissing && IsActiveAndEnabled());
+}
+
+void SceneDecorator::RefreshLines(const Splines& splines, bool createIfMissing) const {
+    for (BezierSpline* spline : splines) {
+        if (!spline) continue;
+        auto* line = spline->Owner().Find<SplineLineRenderer>();
+        if (!line && createIfMissing) {
+            line = &spline->Owner().Add<SplineLineRenderer>();
+            line->createdBySceneDecorator = true;
+        }
+        if (line && line->createdBySceneDecorator) line->Refresh();
+    }
+}
+
+void SceneDecorator::ClearScene() {
+    const Splines splines = GetAllSceneSplines();
+    for (SplineDecorator* decorator : ComponentsOf<SplineDecorator>(splines, false)) {
+        if (decorator) decorator->ClearAll();
+    }
+    for (Terrain2D* terrain : ComponentsOf<Terrain2D>(splines, false)) terrain->ClearAll();
+    for (SplineLineRenderer* line : ComponentsOf<SplineLineRenderer>(splines, false)) Delete(*line);
+}
+
+void SceneDecorator::Link(SplineDecorator& decorator, const TagDecorator& theme) {
+    decorator.sceneDecoratorUseSettings.sceneDecorator = this;
+    decorator.sceneDecorationMat = theme.decoMaterial;
+    decorator.sceneGradientColor = theme.gradientColor;
+}
+
+void SceneDecorator::RandomizeScene(bool createIfMissing) {
+    if (IsGrayBox()) return;
+    const Splines splines = GetAllSceneSplines();
+    for (SplineDecorator* decorator : ComponentsOf<SplineDecorator>(splines, createIfMissing)) {
+        if (!decorator) continue;
+        decorator->ClearAll();
+        Link(*decorator, ThemeOf(*decorator));
+        if (decorator->sceneDecorationMat) decorator->RandomizeDecorations();
+    }
+    for (Terrain2D* terrain : TerrainsOf(splines, createIfMissing)) {
+        GiveOwnMaterial(*terrain, ThemeOf(*terrain).terrainMaterial);
+        terrain->RandomizeTextures();
+        terrain->Refresh(false);
+    }
+}
+
+void SceneDecorator::RandomizeColors(bool createIfMissing) {
+    const Splines splines = GetAllSceneSplines();
+    for (SplineDecorator* decorator : ComponentsOf<SplineDecorator>(splines, createIfMissing)) {
+        Link(*decorator, ThemeOf(*decorator));
+        decorator->RandomizeSceneGradientColorToHolders();
+    }
+    for (Terrain2D* terrain : TerrainsOf(splines, createIfMissing)) {
+        const TagDecorator& theme = ThemeOf(*terrain);
+        Terrain2DMaterialHolder& holder = GiveOwnMaterial(*terrain, theme.terrainMaterial);
+        if (theme.terrainTintColor.useTint) holder.sceneTint = theme.terrainTintColor;
+        terrain->Refresh(false);
+    }
+}
+
+bool SceneDecorator::SetSceneDecoratorData(SplineModifierWithCallbacks& component, bool onlyIfOutdated) {
+    const TagDecorator& theme = ThemeOf(component);
+    if (auto* decorator = As<SplineDecorator>(&component)) return Theme(*decorator, theme, onlyIfOutdated);
+    if (auto* terrain = As<Terrain2D>(&component)) return Theme(*terrain, theme, onlyIfOutdated);
+    if (auto* line = As<SplineLineRenderer>(&component)) return Theme(*line, theme, onlyIfOutdated);
+    return false;
+}
+
+bool SceneDecorator::Theme(SplineDecorator& decorator, const TagDecorator& theme, bool onlyIfOutdated) {
+    if (IsGrayBox() && !theme.displayDecoratorOnGrayBox) {
+        decorator.sceneDecorationMat = nullptr;
+        decorator.ClearAll();
+        return false;
+    }
+    const RenderGradientColor flat{true, Utils::CreateGradientFromColor(theme.grayBoxColor), nullptr,
+                                   GradientType::GROUP_GRADIENT};
+    const RenderGradientColor& gradient = IsGrayBox() ? flat : theme.gradientColor;
+    if (onlyIfOutdated && decorator.sceneDecoratorUseSettings.sceneDecorator.Get() == this &&
+        decorator.sceneDecorationMat == theme.decoMaterial && decorator.sceneGradientColor.SameAs(gradient)) {
+        return false;
+    }
+    Link(decorator, theme);
+    decorator.sceneGradientColor = gradient;
+    return true;
+}
+
+/// Only the first holder is themed.
+bool SceneDecorator::Theme(Terrain2D& terrain, const TagDecorator& theme, bool onlyIfOutdated) {
+    Terrain2DMaterialHolder& holder = terrain.materialHolders.at(0);
+    if (IsGrayBox() && !theme.displayTerrainOnGrayBox) {
+        holder.SetTerrainMaterial_BySceneDecorator(nullptr);
+        terrain.ClearAll();
+        return false;
+    }
+    const RenderTintColor flat{true, theme.grayBoxColor, theme.terrainTintColor.material};
+    const RenderTintColor& tint = IsGrayBox() ? flat : theme.terrainTintColor;
+    if (onlyIfOutdated && holder.sceneDecoratorUseSettings.sceneDecorator.Get() == this &&
+        holder.sceneTerrainMaterial == theme.terrainMaterial && holder.sceneTint.SameAs(tint)) {
+        return false;
+    }
+    holder.sceneDecoratorUseSettings.sceneDecorator = this;
+    holder.SetTerrainMaterial_BySceneDecorator(theme.terrainMaterial);
+    holder.sceneTint = tint;
+    return true;
+}
+
+bool SceneDecorator::Theme(SplineLineRenderer& line, const TagDecorator& theme, bool onlyIfOutdated) const {
+    if (!IsGrayBox()) {
+        Delete(line);
+        return false;
+    }
+    // Without a material a line is drawn in its plain colour.
+    const Ref<Material> material = theme.terrainMaterial ? theme.terrainMaterial->material : nullptr;
+    const LineRenderer* drawn = line.lineRenderer;
+    if (onlyIfOutdated && drawn && drawn->material == material && drawn->StartColor() == theme.grayBoxColor &&
+        drawn->EndColor() == theme.grayBoxColor && drawn->StartWidth() == grayBoxLineWidth &&
+        drawn->EndWidth() == grayBoxLineWidth) {
+        return false;
+    }
+    if (!drawn) line.CreateLineRenderer();
+    line.lineRenderer->material = material;
+    line.lineRenderer->SetWidths(grayBoxLineWidth, grayBoxLineWidth);
+    line.lineRenderer->SetColors(theme.grayBoxColor, theme.grayBoxColor);
+    line.lineRenderer->sortingOrder = -1;
+    return true;
+}
+
+}  // namespace Zephrin2d

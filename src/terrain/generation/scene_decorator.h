@@ -1,0 +1,72 @@
+#pragma once
+
+#include "terrain/generation/terrain/terrain_2d.h"
+#include "terrain/spline/components/spline_line_renderer.h"
+#include "terrain/spline/decorators/spline_decorator.h"
+
+namespace Zephrin2d {
+
+/// Themes the splines below it by their tags: it gives each a terrain and decorations, and substitutes their materials
+/// for as long as it is enabled. Enabling or disabling it rebuilds them all, in the running game too.
+class SceneDecorator final : public SceneDecoratorBase {
+    DESCRIBED(SceneDecorator);
+
+public:
+    /// GRAYBOX is for blocking a level out: coloured lines, and flat tints on whatever a tag asks to see.
+    enum class SceneMode { GRAYBOX, COMPLETE };
+    /// Only the splines that it governs, or all below it that have one of its tags.
+    enum class ViewMode { IN_USE, ALL_CHILDREN };
+    using Splines = std::vector<Ref<BezierSpline>>;
+
+    struct TagDecorator {
+        DESCRIBED(TagDecorator);
+
+        Name tag;
+        Ref<DecorationMaterial> decoMaterial;
+        RenderGradientColor gradientColor;
+        Ref<Terrain2DMaterial> terrainMaterial;
+        RenderTintColor terrainTintColor;
+        Color grayBoxColor{0.5f, 0.5f, 0.5f};
+        bool displayDecoratorOnGrayBox = false;
+        bool displayTerrainOnGrayBox = false;
+    };
+
+    SceneMode sceneMode = SceneMode::COMPLETE;
+    std::vector<TagDecorator> tagDecorators;  ///< The first for a tag wins.
+    float grayBoxLineWidth = 0.5f;
+
+    /// Null for a tag that is not in use.
+    const TagDecorator* FindTag(Name tag) const;
+    bool IsTagInUse(Name tag) const override { return FindTag(tag) != nullptr; }
+    bool IsEmpty() const { return tagDecorators.empty(); }
+    void AddNewTag(Name tag);
+    void RemoveTag(Name tag);
+    void RemoveTagAndRefreshRemovedSplines(Name tag);
+    void RemoveTagAndRefreshAll(Name tag);
+
+    /// An empty `filterTag` takes every tag in use. Despite its name, the flag leaves disabled splines out.
+    Splines GetAllSceneSplines(Name filterTag = {}, bool includeInactivesAndDisabled = false,
+                               ViewMode viewMode = ViewMode::ALL_CHILDREN) const;
+    std::map<Name, Splines> GetSceneSplinesDictionary(ViewMode viewMode) const;
+
+    void RefreshScene(bool createIfMissing);
+    void ClearScene();
+    void RandomizeScene(bool createIfMissing);
+    void RandomizeColors(bool createIfMissing);
+
+    bool SetSceneDecoratorData(SplineModifierWithCallbacks& component, bool onlyIfOutdated) override;
+
+private:
+    void WhenEnabled() override { RefreshScene(true); }
+    void WhenDisabled() override { RefreshScene(true); }
+
+    bool Theme(SplineDecorator& decorator, const TagDecorator& theme, bool onlyIfOutdated);
+    bool Theme(Terrain2D& terrain, const TagDecorator& theme, bool onlyIfOutdated);
+    bool Theme(SplineLineRenderer& line, const TagDecorator& theme, bool onlyIfOutdated) const;
+    void RefreshLines(const Splines& splines, bool createIfMissing) const;
+    void Link(SplineDecorator& decorator, const TagDecorator& theme);
+    const TagDecorator& ThemeOf(const Component& component) const;
+    bool IsGrayBox() const { return sceneMode == SceneMode::GRAYBOX; }
+};
+
+}  // namespace Zephrin2d
