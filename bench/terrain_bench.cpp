@@ -1,7 +1,9 @@
 #include "platform/content/bake.h"
 #include "platform/content/scene_loader.h"
+#include "platform/render/sprite_renderer.h"
 #include "support/measure.h"
 #include "terrain/generation/terrain/terrain_2d.h"
+#include "terrain/spline/decorators/spline_decorator.h"
 
 namespace {
 
@@ -55,5 +57,48 @@ void terrain_course_load(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(baked.size());
 }
 BENCHMARK(terrain_course_load)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+/// Each spline carries about 200 decorations.
+double SecondsToDecorate(Sandbox& sandbox, int splineCount, benchmark::State& state) {
+    std::string splines;
+    for (int i = 0; i < splineCount; ++i) {
+        splines += fmt::format(R"({}{{"name": "S", "position": [0, {}], "components": [
+            {{"type": "BezierSpline", "spline": [[0, 0], [300, 0]]}},
+            {{"type": "SplineDecorator", "decorationMaterial": "assets/decorations/meadow_hill"}}]}})",
+                               i > 0 ? "," : "", i * 10);
+    }
+    sandbox.Load(splines);
+    const double seconds = BestSeconds(5, [&] {
+        for (auto* decorator : Scene::FindAll<Zephrin2d::SplineDecorator>()) decorator->Refresh(false);
+        sandbox.Step();
+    });
+    state.counters["decorations"] = static_cast<double>(Scene::FindAll<Platform::SpriteRenderer>().size());
+    return seconds;
+}
+
+void decorations(benchmark::State& state) {
+    Sandbox sandbox;
+    for (auto _ : state) {
+        const double few = SecondsToDecorate(sandbox, 5, state);
+        state.counters["50/5"] = SecondsToDecorate(sandbox, 50, state) / few;
+    }
+}
+BENCHMARK(decorations)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// 800 nodes under 20 bobbing crates.
+void spline_water(benchmark::State& state) {
+    std::string objects =
+        R"({"template": "templates/terrain/pond", "overrides": {"BezierSpline": {"spline": [[0, 0], [100, 0]]},
+                              "SplineWater2D": {"holder": {"onEnterEvent": []}}}})";
+    for (int i = 0; i < 20; ++i) {
+        objects += fmt::format(R"(, {{"template": "templates/floating_crate", "position": [{}, 1.5]}})", 3 + i * 5);
+    }
+    Sandbox sandbox;
+    sandbox.LoadBaked(objects);
+    sandbox.StepSeconds(3);
+    for (auto _ : state) sandbox.Step();
+    state.counters["allocations"] = static_cast<double>(AllocationsDuring([&] { sandbox.Step(100); }));
+}
+BENCHMARK(spline_water)->Iterations(200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

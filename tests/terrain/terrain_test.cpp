@@ -377,28 +377,14 @@ TEST_F(Terrains, CollidersAreOneSetAHolderUnlessAComponentOwnsThem) {
               Vector2(-3, 3));
 }
 
-class SnowyDecorator final : public SceneDecoratorBase {
-    DESCRIBED(SnowyDecorator);
-
-    bool IsTagInUse(Name) const override { return true; }
-    bool SetSceneDecoratorData(SplineModifierWithCallbacks& component, bool) override {
-        As<Terrain2D>(&component)
-            ->materialHolders[0]
-            .SetTerrainMaterial_BySceneDecorator(
-                Platform::Assets::Load<Terrain2DMaterial>("assets/terrain/peaks_moulded"));
-        return true;
-    }
-};
-DESCRIBE(SnowyDecorator, SceneDecoratorBase);
-
 TEST_F(Terrains, ADecoratorAboveSuppliesTheMaterialWhileItRuns) {
-    LoadBaked(R"({"name": "D", "components": [{"type": "SnowyDecorator"}], "children": [)" +
+    LoadBaked(R"({"name": "D", "components": [{"type": "SceneDecorator", "tagDecorators": [
+                  {"tag": "Untagged", "terrainMaterial": "assets/terrain/peaks_moulded"}]}], "children": [)" +
               Describe("island", clockwise, R"("architectureMode": "PER_SEGMENT")", R"("materialHolders": [{}])") +
               "]}");
     EXPECT_TRUE(Scene::FindByPath("D/T/Terrain2D Sprites/Material: peaks_moulded/corner Exterior-TopLeft"));
-    Get<SnowyDecorator>("D").SetEnabled(false);
-    Get<Terrain2D>("D/T").Refresh(false);
-    EXPECT_EQ(At("D/T").GetTransform().ChildCount(), 0);
+    Get<SceneDecoratorBase>("D").SetEnabled(false);
+    EXPECT_FALSE(Scene::FindByPath("D/T/Terrain2D Sprites"));
 }
 
 TEST_F(Terrains, BakedShapesKeepTheirLooks) {

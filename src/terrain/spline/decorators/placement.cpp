@@ -99,9 +99,4 @@ SceneObject& Placement::CreateInstance(SceneObject& original) {
     return instance;
 }
 
-void Placement::Tint(Material& material, Color color) {
-    material.SetColor("_TintColor"_name, color);
-    material.SetColor("_Color"_name, color);
-}
-
 }  // namespace Zephrin2d

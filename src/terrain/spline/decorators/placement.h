@@ -65,8 +65,6 @@ namespace Placement {
 SpriteRenderer& CreateSprite(Sprite& sprite);
 SceneObject& CreateInstance(SceneObject& original);
 
-/// Sets both of the colours that a shader may read.
-void Tint(Material& material, Color color);
 /// Keeps a density within the range in which placement ends.
 inline float ValidDensity(float density) { return Maths::Clamp(density, 0.001f, 20.f); }
 

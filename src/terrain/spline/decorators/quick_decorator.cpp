@@ -2,6 +2,7 @@
 
 #include "platform/render/sprite_renderer.h"
 #include "terrain/spline/utils/geometry.h"
+#include "terrain/spline/utils/images.h"
 #include "terrain/spline/utils/scene_nodes.h"
 
 namespace Zephrin2d {
@@ -233,7 +234,7 @@ void QuickDecorator::ApplyTint(Renderer& renderer, Color color) {
         sprite->color = color;
     } else if (renderer.material) {
         renderer.material = createdMaterials.emplace_back(CopyAsset(*renderer.material, *this));
-        Placement::Tint(*renderer.material, color);
+        Utils::Tint(*renderer.material, color);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "terrain/spline/decorators/spline_decorator.h"
 #include "terrain/spline/utils/geometry.h"
+#include "terrain/spline/utils/images.h"
 
 namespace Zephrin2d {
 namespace {
@@ -134,7 +135,7 @@ void SplineDecorator::ApplyMaterialAndTint(Renderer& renderer, const Decoration&
     if (!original && tintsMaterial) original = renderer.material;
     if (!original) return;
     renderer.material = createdMaterials.emplace_back(CopyAsset(*original, *this));
-    if (tintsMaterial) Placement::Tint(*renderer.material, *color);
+    if (tintsMaterial) Utils::Tint(*renderer.material, *color);
 }
 
 Material* SplineDecorator::GetCurrentMaterial() const {

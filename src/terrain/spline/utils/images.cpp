@@ -1,5 +1,6 @@
 #include "terrain/spline/utils/images.h"
 
+#include "platform/render/material.h"
 #include "platform/render/texture.h"
 
 namespace Zephrin2d::Utils {
@@ -16,6 +17,10 @@ Ref<Texture> CropTexture2D(const Texture& texture, Rect rect) {
         for (int x = 0; x < crop->Width(); ++x) *pixel++ = texture.PixelAt(left + x, bottom + y);
     }
     return crop;
+}
+
+void Tint(Material& material, Color color) {
+    for (const Name property : {"_Color"_name, "_TintColor"_name}) material.SetColor(property, color);
 }
 
 }  // namespace Zephrin2d::Utils

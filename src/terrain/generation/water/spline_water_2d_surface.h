@@ -1,0 +1,127 @@
+#pragma once
+
+#include "terrain/generation/water/spline_water_2d.h"
+#include "terrain/generation/water/water_touches.h"
+
+namespace Zephrin2d {
+
+/// Shows what the last splash was made of, for tuning the forces; give it to a surface with SetTestPanel.
+class Water2DTestPanel final : public Component {
+    DESCRIBED(Water2DTestPanel);
+
+public:
+    float lastForceRaw = -1;
+    float lastForceAfterMultiplier = -1;
+    bool lastForceIgnored = true;
+    bool lastForceClamped = true;
+    float lastForceAfterClamp = -1;
+};
+
+/// A child at its parent's origin, with its parent's layer and tag.
+SceneObject& CreateWaterPart(SceneObject& parent, const std::string& name);
+
+/// One stretch of a spline water's surface: a row of nodes on springs, the meshes that follow them, and the triggers
+/// that tell which of them bodies touch. It builds all that anew when the game first runs it.
+///
+/// Everything is in the body's local space, so the body's pose reaches it through the hierarchy alone.
+class SplineWater2DSurface final : public Component {
+    DESCRIBED(SplineWater2DSurface);
+
+public:
+    Ref<SplineWater2D> water;
+    int indexBegin = 0;  ///< Control points.
+    int indexEnd = 0;
+
+    /// By node: the height above the bottom of its column, and its speed in units a step.
+    std::vector<float> y;
+    std::vector<float> velocities;
+
+    void SetParent(SplineWater2D& parentWater, int begin, int end);
+    void ValidateIndices();
+    void SetTestPanel(Ref<Water2DTestPanel> panel) { testPanel = panel; }
+
+    void CreateMeshes();
+    void UpdateMeshes();
+    /// Shows or hides the line along the waves, as the body asks.
+    void RefreshLine();
+    void ClearAll();
+
+    Ref<Mesh> GetMesh() const { return mesh; }
+    /// Samples; on a closed spline the last repeats the first, and is not simulated.
+    int GetPointCount() const { return CountOf(normals); }
+    int GetIndexCount() const { return CountOf(y); }
+    /// How often the texture repeats over a surface of that length.
+    Vector2 GetScaleAfterStretch(const MaterialTextureInfo& info, float totalLen) const;
+
+    // These add to the speed of nodes, in the running game.
+    void SimulateWaveAtIndex(int pos, float force);
+    /// The force is shared between `size` nodes.
+    void SimulateWaveAreaAtIndex(int pos, float force, int size);
+    void SimulateWaveAtRandomPos(float force) { SimulateWaveAtIndex(RandomNode(), force); }
+    /// The force is divided by `size` before it is shared.
+    void SimulateWaveAtRandomPosArea(float force, int size);
+
+    // For the triggers. `id` is the first node of the one that reports.
+    void AddInnerColliderTouch(int id, Platform::Collider& other);
+    void RemoveInnerColliderTouch(int id, Platform::Collider& other);
+
+private:
+    enum class Crossing { In, Out };
+
+    void EachFrame() override;
+    void EachPhysicsStep() override;
+
+    // spline_water_2d_surface.cpp
+    bool PlaceNodes(const EvenSamples& samples);
+    void CreateWaterMesh(const EvenSamples& samples);
+    MeshRenderer& CreateStrip(const std::string& name, Ref<Material> material, int order);
+    void MoveVertices();
+
+    // spline_water_2d_surface_waves.cpp
+    void Simulate();
+    void SpreadWaves(int first, int last);
+    void SpreadWavesRound(int first, int last);
+    void RestrictEdges();
+    void Splash(const WaterTouches::Touch& touch, Crossing crossing);
+    void RecordSplash(float rawForce, Crossing crossing) const;
+    void ApplyBuoyancy(Platform::Collider& collider, int node) const;
+    int RandomNode() const { return Random::Range(0, GetIndexCount() - 1); }
+
+    // spline_water_2d_surface_triggers.cpp
+    void CreateInnerColliders();
+    SceneObject& CreateGroup(SceneObject& triggers, int id) const;
+    void CreateTrigger(SceneObject& parent, Vector3 parentPlace, int first);
+    void CreateExtraCollidersForComposite();
+    void Report(std::vector<int>& nodes, int id) const;
+    void HandleCollidersEnteringList();
+    void HandleCollidersExitingList();
+
+    BezierSpline& Spline() const { return water->Owner().Require<BezierSpline>(); }
+    const Water2DMaterial::WaterRenderSettings& Look() const { return *water->currRender; }
+    int EdgeCount() const { return GetPointCount() - 1; }
+    Vector3 RestTop(int node) const { return baseVertices[node]; }
+    Vector3 Bottom(int node) const { return baseVertices[GetPointCount() + node]; }
+
+    bool isBuilt = false;
+    bool isClosed = false;
+    bool isCurved = false;
+    std::vector<Vector2> normals;  ///< Each node's way up.
+    /// The top row, then the bottom one: at rest, as the waves have it, and as the band above them has it.
+    std::vector<Vector3> baseVertices;
+    std::vector<Vector3> meshVertices;
+    std::vector<Vector3> subtractiveMaskVertices;
+    std::vector<float> spreadLeft;
+    std::vector<float> spreadRight;
+
+    Ref<Mesh> mesh;
+    Ref<Mesh> maskMesh;
+    Ref<Mesh> subtrativeMaskMesh;
+    Ref<LineRenderer> lineRenderer;
+    Ref<Water2DTestPanel> testPanel;
+
+    WaterTouches touchingCollidersOther;
+    WaterTouches touchingCollidersOther_enter;  ///< Both gathered since the last frame.
+    WaterTouches touchingCollidersOther_exit;
+};
+
+}  // namespace Zephrin2d

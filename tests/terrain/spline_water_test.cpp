@@ -1,0 +1,127 @@
+#include "platform/physics/bodies/rigid_body.h"
+#include "platform/physics/queries.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/mesh.h"
+#include "support/picture_test.h"
+#include "terrain/generation/water/spline_water_2d_surface.h"
+
+namespace Zephrin2d {
+namespace {
+
+using Platform::RigidBody;
+
+class SplineWater : public PictureTest {
+protected:
+    struct Setup {
+        std::string_view points = R"({"m_IsOpenEnded": true, "m_ControlPoints": [[0, 0], [9.1, 0]]})";
+        std::string_view material = R"("waves": {})";
+        std::string_view pose = R"("active": true)";
+        std::string_view others = R"({"name": "Nothing"})";
+    };
+
+    static constexpr std::string_view ring =
+        R"([[0, 2, "smooth"], [2, 0, "smooth"], [0, -2, "smooth"], [-2, 0, "smooth"]])";
+
+    /// The nodes are half a unit apart, over columns 2 deep.
+    SplineWater2DSurface& Flood(const Setup& setup) {
+        LoadBaked(fmt::format(R"({{"name": "Water", {}, "components": [{{"type": "BezierSpline", "spline": {}}},
+            {{"type": "SplineWater2D", "updateLineRenderer": true, "holder": {{"waterMat": {{
+              "render": {{"pointsPerUnit": 5, "depth": 2}}, {}}}}}}}]}}, {})",
+                              setup.pose, setup.points, setup.material, setup.others));
+        Step(2);
+        return Get<SplineWater2DSurface>("Water/Water Surface");
+    }
+};
+
+TEST_F(SplineWater, AKickSpreadsRoundARingAndDiesDown) {
+    SplineWater2DSurface& surface = Flood({.points = ring});
+    EXPECT_EQ(surface.GetIndexCount(), surface.GetPointCount() - 1);
+    EXPECT_TRUE(At("Water").FindBelow<LineRenderer>()->loop);
+    EXPECT_THAT(surface.y, testing::Each(2));
+
+    surface.SimulateWaveAtIndex(0, 1);
+    Step(2);
+    EXPECT_GT(surface.y.back(), 2);
+    EXPECT_EQ(surface.GetMesh()->Positions().front(), surface.GetMesh()->Positions()[surface.GetIndexCount()]);
+    StepSeconds(20);
+    EXPECT_THAT(surface.y, testing::Each(testing::FloatNear(2, 0.01f)));
+}
+
+TEST_F(SplineWater, RestrictedEndsStayAtRestAndOddSettingsStayFinite) {
+    SplineWater2DSurface& held =
+        Flood({.material = R"("waves": {"restrictForceOnEdgesAbove": 1, "restrictForceOnEdgesUnder": 1})"});
+    held.SimulateWaveAreaAtIndex(0, 3, 3);
+    Step(5);
+    EXPECT_EQ(held.y.front(), 2);
+    EXPECT_GT(held.y[3], 2);
+
+    SplineWater2DSurface& tiny =
+        Flood({.points = "[[0, 0.3], [0.3, 0], [-0.3, 0]]", .material = R"("waves": {"mass": 0})"});
+    tiny.SimulateWaveAtIndex(0, 1);
+    StepSeconds(3);
+    EXPECT_THAT(tiny.y, testing::Each(testing::Not(testing::IsNan())));
+}
+
+TEST_F(SplineWater, ABodySplashesOnceEachWayWithEveryKindOfTrigger) {
+    for (const char* collisions :
+         {R"("collisions": {})", R"("collisions": {"colliderType": "Pollygon"})",
+          R"("collisions": {"colliderType": "Pollygon", "useColliderGroups": true, "collidersPerGroup": 2})"}) {
+        const std::string material = std::string(R"("physics": {"physicsEnabled": false}, )") + collisions;
+        Flood({.material = material,
+               .pose = R"("position": [10, 0])",
+               .others = R"({"name": "Stone", "position": [15, 2], "components": [
+            {"type": "BoxCollider"}, {"type": "RigidBody", "mass": 2, "gravityScale": 0, "startVelocity": [0, -5]}]})"});
+        std::vector<float> splashes;
+        auto& water = Get<SplineWater2D>("Water");
+        water.holder.onEnterEvent.Add(water, [&](float force) { splashes.push_back(force); });
+        water.holder.onExitEvent.Add(water, [&](float force) { splashes.push_back(force); });
+
+        StepSeconds(3);
+        EXPECT_THAT(splashes, testing::Pointwise(testing::FloatNear(1e-4f), {-5 * 2 / 20.f, 3 * 2 / 20.f}))
+            << collisions;
+        EXPECT_NEAR(Get<RigidBody>("Stone").Velocity().y, -5 * 0.6 * 0.9, 1e-4);
+    }
+}
+
+TEST_F(SplineWater, ATurnedAndScaledBodyPlacesItsMeshAndTriggersOnce) {
+    const SplineWater2DSurface& surface = Flood({.pose = R"("rotation": 90, "scale": [2, 2])"});
+    EXPECT_EQ(surface.GetTransform().TransformPoint(surface.GetMesh()->Positions()[surface.GetIndexCount() - 1]),
+              Vector3(0, 18.2f, 0));
+    EXPECT_TRUE(Platform::Physics::OverlapPoint({3.9f, 18}));
+    EXPECT_FALSE(Platform::Physics::OverlapPoint({4.1f, 18}));
+}
+
+TEST_F(SplineWater, NewSurfacesFollowTheLastOne) {
+    SplineWater2DSurface& first = Flood(
+        {.points =
+             R"({"m_IsOpenEnded": true, "m_ControlPoints": [[0, 0], [1, 0], [2, 0], [3, 0], [4, 0], [5, 0], [6, 0]]})"});
+    auto& water = Get<SplineWater2D>("Water");
+    first.SetParent(water, -2, 2);
+    std::vector<std::pair<int, int>> ranges;
+    for (int i = 0; i < 3; ++i) {
+        const SplineWater2DSurface& added = water.AddNewSurface(true);
+        ranges.emplace_back(added.indexBegin, added.indexEnd);
+    }
+    EXPECT_EQ(ranges, (std::vector<std::pair<int, int>>{{3, 5}, {5, 6}, {0, 6}}));
+}
+
+TEST_F(SplineWater, CratesFloatInThePondAndOnTheMaskedBall) {
+    LoadScene("scenes/courses/Themes");
+    StepSeconds(6);
+    EXPECT_NEAR(PositionOf("Crate").y, -0.5, 0.5);
+    EXPECT_NEAR(PositionOf("Caught crate").y, 7.5, 0.6);
+    EXPECT_EQ(AllocationsDuring([&] { Step(30); }), 0);
+
+    const Color inside = ColorAt({-1, 5});
+    const Color corner = ColorAt({-2.7f, 2.8f});
+    At("Ball").SetActive(false);
+    EXPECT_THAT(ColorAt({-1, 5}), testing::Not(LooksLike(inside)));
+    EXPECT_THAT(ColorAt({-2.7f, 2.8f}), LooksLike(corner));
+
+    At("Ball").SetActive(true);
+    Scene::DestroyNow(At("Crate"));
+    Step(5);
+}
+
+}  // namespace
+}  // namespace Zephrin2d
