@@ -45,6 +45,15 @@ protected:
     ImpactPacket& Effect(const AbilityManager& player, Name worldEffect, Vector2 direction) const;
 };
 
+/// An ability that gives way to any other by dropping what it was doing.
+class ResettingAbility : public Ability {
+public:
+    bool TurnOffAbility(AbilityManager& player) final {
+        Reset(player);
+        return true;
+    }
+};
+
 /// A marker for level tools.
 class AbilityClean final : public Component {
     DESCRIBED(AbilityClean);

@@ -13,6 +13,9 @@ namespace ThePlayer {
 
 class Ability;
 
+/// For the surfaces that the player touches, which may be missing.
+inline bool HasTag(const Transform* surface, Name tag) { return surface && surface->Owner().Tag() == tag; }
+
 /// One player's movement: it merges gravity, walking and the abilities into one velocity a frame, and holds the flags
 /// through which they tell each other what is going on. Velocities are units a second, in the player's own axes.
 class AbilityManager {

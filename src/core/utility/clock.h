@@ -14,6 +14,9 @@ inline bool Timer(float& value, float duration, float deltaTime = Time::Delta())
     return true;
 }
 
+/// A Timer for a repeated event that a period of 0 switches off.
+inline bool Every(float& value, float period) { return period > 0 && Timer(value, period); }
+
 /// True from the call after the one that reached the duration, until the caller resets the value.
 inline bool TimerExpired(float& value, float duration, float deltaTime = Time::Delta()) {
     const bool expired = value >= duration;

@@ -74,6 +74,8 @@ void Jump::ExecuteAbility(AbilityManager& player, Vector2& velocity, bool) {
 
 void Jump::TakeRefill(AbilityManager& player, Vector2 velocity) {
     if (player.checkForMomentum && airMomentum > 0 && velocity.x != 0) armed.momentum = true;
+    // This flight is another ability's, so letting go of an earlier jump must not cut it short.
+    armed.cut = false;
     ArmForFlight(std::exchange(player.setAirJump, 0));
     NoteTakeOff(player);
     player.checkForAirJumps = player.checkForMomentum = false;

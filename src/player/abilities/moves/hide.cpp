@@ -1,0 +1,46 @@
+#include "player/abilities/moves/hide.h"
+
+namespace Corvane::TaldorEngine::ThePlayer {
+
+DESCRIBE(Hide, Ability, FIELDS(button, hideMask, exit, hideOrder, hideLayer, onHideWE, onUnhideWE, onHide, onUnhide),
+         WATCHED(isHiding, isHiding));
+
+void Hide::Initialize(Player&) {
+    sprite = Owner().Find<Platform::SpriteRenderer>();
+    if (!sprite) return;
+    sortingLayerOriginal = sprite->sortingLayer;
+    sortingOrderOriginal = sprite->sortingOrder;
+}
+
+void Hide::Reset(AbilityManager&) {
+    SetRendering(sortingLayerOriginal, sortingOrderOriginal);
+    isHiding = false;
+}
+
+bool Hide::IsAbilityRequired(AbilityManager& player, Vector2&) {
+    if (pause || !sprite) return false;
+    if (!isHiding) return player.inputs.Pressed(button) && CanHide(player);
+    if (!ComesOut(player)) return true;
+    onUnhide.Raise(Effect(player, onUnhideWE, player.backward()));
+    Reset(player);
+    return false;
+}
+
+void Hide::ExecuteAbility(AbilityManager& player, Vector2&, bool) {
+    if (!std::exchange(isHiding, true)) onHide.Raise(Effect(player, onHideWE, player.backward()));
+    SetRendering(hideLayer, hideOrder);
+    if (CanHide(player)) player.world.isHiding = true;
+}
+
+bool Hide::ComesOut(const AbilityManager& player) const {
+    return (exit != HideExitType::Automatic && player.inputs.Pressed(button)) ||
+           (exit != HideExitType::ButtonToggle && !CanHide(player));
+}
+
+void Hide::SetRendering(Name layer, int order) {
+    if (!sprite) return;
+    sprite->sortingLayer = layer;
+    sprite->sortingOrder = order;
+}
+
+}  // namespace Corvane::TaldorEngine::ThePlayer
