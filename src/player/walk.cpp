@@ -22,7 +22,7 @@ DESCRIBE(Walk, Record, FIELDS(walk, speed, smooth, impedeChange),
          WATCHED(isRunning, isRunning));
 
 void Walk::Reset() {
-    walk = true;
+    walk = justPlaced = true;
     runLimitCounter = runTimeLimit;
     velocityX = runSmoothInVelocity = firstTapInputX = 0;
     switchCounter = smoothIntoRunCounter = lerpStop = thresholdCounter = runCoolDownCounter = 0;
@@ -74,7 +74,8 @@ void Walk::Face(AbilityManager& player, float velX) const {
 
 void Walk::RaiseGroundEvents(const AbilityManager& player, float velX) {
     const WorldCollision& world = player.world;
-    if (world.onGround && !world.wasOnGround) onGroundHit.Raise(player.Effect(groundHitWE, world.box.up));
+    const bool wasInTheAir = !std::exchange(justPlaced, false) && !world.wasOnGround;
+    if (world.onGround && wasInTheAir) onGroundHit.Raise(player.Effect(groundHitWE, world.box.up));
     if (world.wasOnGround && !world.onGround) onNotOnGround.Raise(player.Effect(notOnGroundWE, world.box.down));
     if (Clock::TimerExpired(onGroundCounter, footstepTime) && world.onGround && velX != 0) {
         onWalkingOnGround.Raise(player.Effect(walkingOnGroundWE, player.backward()));

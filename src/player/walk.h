@@ -88,6 +88,7 @@ private:
     void RunToWalkSmoothIn(AbilityManager& player, Vector2& velocity);
 
     float onGroundCounter = 0;  ///< Between footsteps.
+    bool justPlaced = true;     ///< Starting on the ground is not a landing.
 
     float runLimitCounter = 0;
     bool coolDownRun = false;
