@@ -4,7 +4,11 @@
 #include "ai/tree/root.h"
 #include "combat/effects/slow_motion.h"
 #include "combat/effects/world_effects.h"
+#include "combat/foliage/foliage.h"
 #include "combat/projectiles/projectile_base.h"
+#include "combat/teleports/teleport.h"
+#include "combat/verlet/rope.h"
+#include "combat/water/water.h"
 #include "core/characters/character.h"
 #include "core/characters/tool.h"
 #include "core/level/world_manager.h"
@@ -35,11 +39,13 @@ class GameSteps final : public LevelSteps {
     void Frame(WorldManager& level) override {
         AI::Root::deltaTime = Time::Delta();
         SlowMotion::Run();
+        Interactables::WaterBatch::Run();
         MovingPlatformDetect::Run();
         Player::Run();
         Character::AICharacters();
         Player::PostAIRun();
         ProjectileBase::Projectiles();
+        Interactables::Foliage::RunFoliage();
         level.update.Raise(false);
         level.PauseInput();
         MovingPlatformDetect::ResetQuery();
@@ -47,6 +53,8 @@ class GameSteps final : public LevelSteps {
 
     void LateFrame(WorldManager& level) override {
         Character::LateAICharacters();
+        Interactables::Foliage::LateUpdateFoliage();
+        Interactables::Foliage::DrawFoliage();
         level.lateUpdate.Raise(false);
     }
 
@@ -67,11 +75,14 @@ class GameSteps final : public LevelSteps {
         SlowMotion::Reset();
         Character::ResetMovingPlatforms();
         Player::ResetPlayers();
+        Interactables::Water::ResetWaves();
+        Interactables::Rope::ResetRopes();
         ProjectileBase::ResetProjectiles();
         WorldEffects::ResetEffects();
         WorldBoolTracker::ClearAll();
         TransformTracker::Reset();
         Tool::ResetTools();
+        Interactables::Teleport::ResetAll();
         WorldVariable::ResetAndClear();
         Character::ResetAllAI();
         CheckPoint::ResetPlayerAll();

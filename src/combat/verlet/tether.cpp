@@ -1,8 +1,15 @@
 #include "combat/verlet/tether.h"
 
+#include "combat/verlet/rope.h"
+
 namespace Corvane::TaldorEngine::Interactables {
 
-DESCRIBE(Tether, Component, FIELDS(impact, particleIndexA, particleIndexB));
+DESCRIBE(Tether, Component, FIELDS(impact, particleIndexA, particleIndexB, rope), OVERLOAD(ApplyImpact, Vector2));
+
+void Tether::ApplyImpact(float value, Vector2 direction) {
+    if (const Transform* parent = GetTransform().Parent(); parent && !rope) rope = parent->Owner().Find<Rope>();
+    if (rope) rope->ApplyImpact(particleIndexA, particleIndexB, value, direction);
+}
 
 void Tether::BridgeRotate(Vector2 position, Vector2 end, float plankOffset) {
     const Vector2 drop = Vector2::down * plankOffset;

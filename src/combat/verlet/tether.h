@@ -4,6 +4,8 @@
 
 namespace Corvane::TaldorEngine::Interactables {
 
+class Rope;
+
 /// The plank or the piece of rope that is seen between two particles.
 class Tether final : public Component {
     DESCRIBED(Tether);
@@ -12,6 +14,10 @@ public:
     float impact = 1;  ///< The strength of a push on its rope.
     int particleIndexA = 0;
     int particleIndexB = 0;
+    Ref<Rope> rope;  ///< Empty for the one on its parent. A plank has none, and ignores pushes.
+
+    void ApplyImpact(Vector2 direction) { ApplyImpact(impact, direction); }
+    void ApplyImpact(float value, Vector2 direction);
 
     /// Lays its right axis from `position` to `end`, `plankOffset` below them.
     void BridgeRotate(Vector2 position, Vector2 end, float plankOffset);

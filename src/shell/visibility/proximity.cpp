@@ -1,6 +1,7 @@
 #include "shell/visibility/proximity.h"
 
 #include "ai/characters/ai_fsm.h"
+#include "combat/water/water.h"
 #include "platform/render/particles/particle_system.h"
 
 namespace TovaleeAdventure {
@@ -21,7 +22,9 @@ void ProximityManagedGO::WhenEnabled() {
 
 void ProximityManagedGO::WhenStarted() {
     hasStarted = true;
-    if (const auto* particles = Owner().Find<Platform::ParticleSystem>()) {
+    if (const auto* water = Owner().Find<Corvane::TaldorEngine::Interactables::Water>()) {
+        lastFrameBounds = Bounds::FromSize(GetTransform().Position(), water->size);
+    } else if (const auto* particles = Owner().Find<Platform::ParticleSystem>()) {
         lastFrameBounds = Bounds::FromSize(GetTransform().Position(), particles->shape.size * particleReach);
     } else if (auto* collider = Owner().Find<Collider>()) {
         lastFrameBounds = collider->WorldBounds();

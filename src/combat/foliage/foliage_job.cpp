@@ -1,0 +1,89 @@
+#include "combat/foliage/foliage_job.h"
+
+#include "core/characters/character.h"
+#include "platform/maths/noise.h"
+
+namespace Corvane::TaldorEngine::Interactables {
+namespace {
+
+constexpr int bladesPerBatch = 100;
+
+float Limit(float value, float limit) { return Maths::Clamp(value, -limit, limit); }
+
+}  // namespace
+
+DESCRIBE(FoliageJobSetup, Record, FIELDS(frequency, damping, uniformity, windFrequency, windStrength));
+
+void FoliageJob::Execute(int id) {
+    Blade& blade = blades[id];
+    for (const Passer& passer : passers) {
+        const std::optional<float> push = PushOf(passer, blade);
+        if (!push) continue;
+        blade.velocity = *push;
+        break;
+    }
+
+    const float pull = -25 * jiggle * blade.vertexOffset * deltaTime - damping * blade.velocity;
+    blade.velocity = Limit(blade.velocity + deltaTime * pull, 0.35f);
+    blade.vertexOffset = Limit(blade.vertexOffset + blade.velocity, 2);
+
+    const float wind =
+        Platform::Noise::SignedPerlin(blade.perlinNoise, blade.center.y + (1 - uniformity) * blade.center.x);
+    blade.perlinNoise += frequency * deltaTime;
+    movement[id] = (wind * strength + blade.vertexOffset) * sizeScale;
+}
+
+std::optional<float> FoliageJob::PushOf(const Passer& passer, const Blade& blade) const {
+    const bool hangs = blade.orientation == FoliageOrientation::Top;
+    const Vector2 lift(0, hangs ? passer.height : 0);
+    const Vector2 now = passer.position + lift;
+    if (blade.interact <= 0 || (now - blade.center).LengthSquared() >= squareDistance) return {};
+
+    const Vector2 before = passer.oldPosition + lift;
+    const bool isUpright = hangs || blade.orientation == FoliageOrientation::Bottom;
+    if (CrossedThreshold(now.y, before.y, blade.center.y)) {
+        const float push = blade.interact * std::min(std::abs(passer.displacement.y), 0.1f);
+        if (isUpright) return push * (now.x > blade.center.x ? -0.7f : 0.7f);
+        return now.y > blade.center.y ? push : -push;
+    }
+    if (!CrossedThreshold(now.x, before.x, blade.center.x)) return {};
+    return blade.interact * Limit(passer.displacement.x, isUpright ? 0.25f : 0.3f);
+}
+
+void FoliageJobSetup::InitializeJob(const FoliageTextureArray& field) {
+    calculateJob.sizeScale = field.size.x == 0 ? 1 : 1 / field.size.x;
+    calculateJob.squareDistance = (field.size / 2).LengthSquared();
+    calculateJob.movement.resize(field.foliage.size());
+    for (const FoliageInstance& blade : field.foliage) {
+        const FoliageTexture& kind = field.textures.at(blade.textureIndex);
+        calculateJob.blades.push_back({blade.position.XY() + field.size / 2, kind.interact, kind.orientation});
+    }
+}
+
+void FoliageJobSetup::CreateJob() {
+    jobHandle.Complete();
+    CopyCharacters();
+    calculateJob.jiggle = frequency;
+    calculateJob.damping = damping;
+    calculateJob.strength = windStrength;
+    calculateJob.frequency = windFrequency;
+    calculateJob.uniformity = uniformity;
+    calculateJob.deltaTime = Time::Delta();
+    jobHandle = Platform::Job::ScheduleFor(static_cast<int>(calculateJob.blades.size()), bladesPerBatch,
+                                           [this](int id) { calculateJob.Execute(id); });
+}
+
+void FoliageJobSetup::CopyCharacters() {
+    calculateJob.passers.clear();
+    for (const WorldCollision& body : Character::characters) {
+        if (!body.transform || !body.transform->Owner().IsActive()) continue;
+        calculateJob.passers.push_back({body.position(), body.oldPosition, body.oldVelocity, body.box.sizeY});
+    }
+}
+
+void FoliageJobSetup::CompleteJob(FoliageTextureArray& field) {
+    jobHandle.Complete();
+    field.SetOffsets(calculateJob.movement);
+}
+
+}  // namespace Corvane::TaldorEngine::Interactables
