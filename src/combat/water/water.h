@@ -1,12 +1,14 @@
 #pragma once
 
-#include "combat/water/swim_type.h"
 #include "combat/water/water_batch.h"
 #include "combat/water/water_mesh.h"
 
 namespace Corvane::TaldorEngine {
 
 enum class WaterType { Square, Round };
+enum class SwimType { Float, Swim };
+/// Whether a swimmer may change between floating and swimming.
+enum class SwitchSwimTypes { No, Yes };
 
 namespace Interactables {
 

@@ -1,10 +1,13 @@
 #pragma once
 
-#include "combat/water/swim_type.h"
 #include "player/abilities/water/water_bubble.h"
 #include "player/ability.h"
 
-namespace Corvane::TaldorEngine::ThePlayer {
+namespace Corvane::TaldorEngine {
+
+enum class SwimType;
+
+namespace ThePlayer {
 
 /// Takes over in water. The water says whether the player floats on the waves or swims under them.
 class Swim final : public Ability {
@@ -44,7 +47,7 @@ private:
     ImpactPacket& Splash(Name worldEffect, const BoxInfo& box, Vector2 direction) const;
 
     Ref<WaterBubble> bubbles;
-    SwimType swimType = SwimType::Float;  ///< Counts only where the water allows switching.
+    SwimType swimType{};  ///< Counts only where the water allows switching.
     Ref<Interactables::Water> water;
     Vector2 waveTopPoint;
     float springVelocity = 0;
@@ -60,4 +63,5 @@ private:
     bool jumpedFromWater = false;
 };
 
-}  // namespace Corvane::TaldorEngine::ThePlayer
+}  // namespace ThePlayer
+}  // namespace Corvane::TaldorEngine
