@@ -1,8 +1,13 @@
+#include <set>
+
 #include "ai/ai_fixture.h"
 #include "ai/blackboard/bezier_path.h"
 #include "ai/blackboard/target_lists.h"
 #include "ai/blackboard/targets.h"
 #include "ai/blackboard/variables.h"
+#include "combat/effects/reactions.h"
+#include "platform/render/sprite_renderer.h"
+#include "world/variables/transform_tracker.h"
 #include "world/variables/world_float.h"
 
 namespace Corvane::TaldorEngine::AI {
@@ -259,7 +264,7 @@ TEST_F(AINodeTest, RoutesVisitTheirPointsInOrder) {
                                            {R"("loopSequence": false)", "0121012"},
                                            {R"("loopSequence": false, "resetOnComplete": true)", "0120120"}}) {
         SpawnTree(fmt::format(
-            R"({{"type": "FollowTarget", "speed": 20, "findDistance": 0.001, "target": {{"type": "TargetPoints",
+            R"({{"type": "FollowTarget", "speed": 20, "target": {{"type": "TargetPoints",
             "findType": "FollowSequence", "point": [[0, 0], [1, 0], [1, 1]], {}}}}})",
             settings));
         const std::vector<Vector2>& points = Get<TargetPoints>("AI").point;
@@ -328,6 +333,111 @@ TEST_F(AINodeTest, ABezierJumpTakesTheRiseTimeAndNoneWithoutGravity) {
         EXPECT_EQ(taken, frames);
         EXPECT_EQ(Position(), Vector2(4, 1));
     }
+}
+
+TEST_F(AINodeTest, AFollowerWithNoFindDistanceStillArrives) {
+    for (const char* kind : {"NoCollisionChecks", "MovingPlatform", "Regular"}) {
+        for (const float x : {0.f, 1.2345f, -7.77f}) {
+            Spawn("AITree", {fmt::format(R"("$type": "{}", "root": {{"children": [
+                {{"type": "FollowTarget", "axis": "X", "speed": 7.3, "target": {}}}]}})",
+                                         kind, Point(x, 0)),
+                             body, ground});
+            // Under a parent, some world positions cannot be reached to the last bit.
+            At("AI").GetTransform().SetParent(&Scene::Create("Parent").GetTransform());
+            At("Parent").GetTransform().SetPositionXY({300, 0});
+            At("Parent/AI").GetTransform().SetPositionXY({3.1f, 0});
+            const Root& root = *Get<AIBase>("Parent/AI").root;
+            EXPECT_TRUE(StepUntil([&] { return root.nodeState == NodeState::Success; }, 2)) << kind << " " << x;
+            EXPECT_NEAR(PositionOf("Parent/AI").x, x, 0.001f) << kind;
+        }
+    }
+}
+
+TEST_F(AINodeTest, OnlySingleQueriesSeeTriggers) {
+    for (const auto& [searchFor, answer] : {std::pair{"SingleHit", "S"}, {"AllHit", "F"}}) {
+        SpawnTree(fmt::format(R"({{"type": "OverlapPoint", "layer": "Items", "searchFor": "{}", "origin": {}}})",
+                              searchFor, Point(0, 0)),
+                  "", R"({"layer": "Items", "components": [{"type": "BoxCollider", "isTrigger": true}]})");
+        EXPECT_EQ(Answers(1), answer) << searchFor;
+    }
+}
+
+TEST_F(AINodeTest, SwitchesAndSettersReachTheirObjects) {
+    SpawnTree(R"({"type": "Sequence", "children": [
+        {"type": "DisableCollider2D"}, {"type": "DisableSpriteRenderer"}, {"type": "SetSprite", "sprite": "art/icons:heart_full"},
+        {"type": "BoxCollider2DSize", "size": [2, 3]}, {"type": "SetPosition", "position": [4, 0]},
+        {"type": "SetAngle", "angle": [0, 0, 90]}, {"type": "SetScale", "scale": [2, 2, 1]},
+        {"type": "SetAsChild", "child": {"type": "TargetTransform", "target": "Hat"}, "setLocalPosition": true, "localPosition": [1, 0]},
+        {"type": "ActivateObjectInList", "index": ".", "list": ["First", "Second", null]}]})",
+              body + R"(, {"type": "SpriteRenderer"}, {"type": "WorldFloat", "currentValue": 1.9})",
+              R"({"name": "Hat"}, {"name": "First"}, {"name": "Second", "active": false})");
+    EXPECT_EQ(Answers(1), "S");
+    const auto& renderer = Get<Platform::SpriteRenderer>("AI");
+    EXPECT_TRUE(!renderer.IsEnabled() && renderer.GetSprite() && !Get<Collider>("AI").IsEnabled());
+    EXPECT_EQ(Get<BoxCollider>("AI").Size(), Vector2(2, 3));
+    EXPECT_THAT(PositionOf("AI/Hat"), IsNear(Vector2(4, 2), 1e-4f));
+    EXPECT_TRUE(!At("First").IsActive() && At("Second").IsActive());
+}
+
+TEST_F(AINodeTest, NodesNoticeALimitAMovedTargetAndATouch) {
+    frameTime = 0.02f;
+    const std::string walk = R"({"type": "Move", "velocity": [50, 0]}, )";
+    const std::pair<std::string, std::string> oneUnitAFrame[] = {
+        {R"({"type": "Clamp", "id": "pen", "clampX": true, "distanceX": 1.5}, {"type": "IsClamped", "clamp": "#pen", "$type": "Right"})",
+         "FFSS"},
+        {R"({"type": "TargetChanged", "distance": 1.5, "target": {"type": "TargetAI"}})", "RRSRRS"},
+        {R"({"type": "FindCollider", "colliderLayer": "Items"})", "RRRSRR"},
+    };
+    for (const auto& [branches, answers] : oneUnitAFrame) {
+        SpawnTree(
+            walk + branches, R"({"type": "BoxCollider", "isTrigger": true})",
+            R"({"layer": "Items", "position": [3, 0], "components": [{"type": "BoxCollider", "size": [0.5, 1]}]})");
+        EXPECT_EQ(Answers(answers.size()), answers) << branches;
+    }
+}
+
+TEST_F(AINodeTest, APlatformWithGravityFallsToTheGround) {
+    Spawn("AITree", {R"("$type": "MovingPlatform", "movingPlatformGravity": true, "root": {})", body, ground});
+    At("AI").GetTransform().SetPositionXY({0, 3});
+    StepSeconds(2);
+    EXPECT_THAT(Position(), IsNear(Vector2::zero, 0.02f));
+}
+
+TEST_F(AINodeTest, AnEnemyThatATrackerHoldsStaysDead) {
+    SpawnTree(R"({"type": "Reset"})", R"({"type": "RememberTransform"})",
+              R"({"components": [{"type": "TransformTracker"}]})");
+    EXPECT_EQ(Answers(1), "F");
+    Get<RememberTransform>("AI").Activate();
+    EXPECT_EQ(Answers(1), "S");
+    EXPECT_FALSE(At("AI").IsActive());
+}
+
+TEST_F(AINodeTest, SettersLeaveAPendingAmountPending) {
+    for (const char* node :
+         {R"("IncDecWorldFloat", "by": 10)", R"("SetWorldFloatAtRate", "rate": 600)",
+          R"("WorldFloatOperation", "operation": "Multiply", "valueType": "FloatValue", "floatValue": 2)"}) {
+        SpawnTree(fmt::format(R"({{"type": {}, "worldFloat": "."}})", node),
+                  R"({"type": "WorldFloat", "onSceneStart": [{"call": "WorldFloat.IncreaseTempValue", "with": 5}]})");
+        Step();
+        EXPECT_FLOAT_EQ(Get<WorldFloat>("AI").GetValue(), 25) << node;
+    }
+}
+
+TEST_F(AINodeTest, PlayerTargetsFindTheNearestAndKeepARandomChoice) {
+    SpawnTree("", R"({"type": "TargetPlayer", "$type": "FindNearestPlayer", "offset": [0, 1]})",
+              R"({"name": "Far", "template": "templates/hero", "position": [9, 0]},
+                 {"name": "Near", "template": "templates/hero", "position": [-4, 0]})");
+    auto& target = Get<TargetPlayer>("AI");
+    EXPECT_EQ(target.GetTarget(), Vector2(-4, 1));
+
+    target.type = PlayerFindType::FindRandomPlayer;
+    std::set<float> chosen;
+    for (int draw = 0; draw < 20; ++draw) {
+        target.ResetIndex();
+        chosen.insert(target.GetTarget().x);
+        EXPECT_EQ(target.GetTarget(), target.GetTarget());
+    }
+    EXPECT_THAT(chosen, ElementsAre(-4, 9));
 }
 
 }  // namespace

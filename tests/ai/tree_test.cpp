@@ -41,6 +41,14 @@ private:
 };
 DESCRIBE(ScriptedRecovery, Action);
 
+class ScriptedRestart final : public Action {
+    DESCRIBED(ScriptedRestart);
+
+private:
+    bool HardReset() override { return true; }
+};
+DESCRIBE(ScriptedRestart, Action);
+
 std::string Act(std::string_view says) { return fmt::format(R"({{"type": "ScriptedAction", "says": "{}"}})", says); }
 
 std::string Branch(std::string_view type, const std::vector<std::string>& children, std::string_view members = "") {
@@ -174,6 +182,30 @@ TEST_F(AITreeTest, AMachineChangesStateAndIsPutBackByALevelReset) {
     WorldManager::get->ResetAll();
     EXPECT_THAT(Position(), IsNear(Vector2(1, 0), 1e-4f));
     EXPECT_EQ(Trace(3), "WX X BX ");
+}
+
+TEST_F(AITreeTest, AStateThatIsLeftInTheMiddleOfItsFrameIsLeftClean) {
+    Spawn("AIFSM", {fmt::format(R"("root": {{}}, "resetToFirst": true, "state": [
+            {{"stateName": "First", "type": "Sequence", "action": [{{"node": {}}},
+                {{"node": {{"type": "OnEvent", "onEvent": [{{"call": "AIFSM.ChangeState", "with": "Second"}}]}}}},
+                {{"node": {{"type": "KillAI"}}}}]}},
+            {{"stateName": "Second", "action": [{{"node": {}}}]}}])",
+                                Act("a:S"), Act("b:R"))});
+    EXPECT_EQ(Trace(2), "A B ");
+    EXPECT_FALSE(Brain().root->pauseCollision);
+    WorldManager::get->ResetAll();
+    EXPECT_EQ(Trace(2), "A B ");
+}
+
+TEST_F(AITreeTest, ANodeCanSendItsMachineBackOnALevelResetWhichEndsTheRunsBesideIt) {
+    Spawn("AIFSM", {R"("root": {}, "state": [{"stateName": "First"},
+        {"stateName": "Gone", "action": [{"node": {"type": "ScriptedRestart"}}, {"node": {"type": "KillAI"}}]}])"});
+    Machine().ChangeState("Gone"_name);
+    Step();
+    EXPECT_TRUE(Brain().root->pauseCollision);
+    WorldManager::get->ResetAll();
+    EXPECT_EQ(Machine().CurrentStateName(), "First"_name);
+    EXPECT_FALSE(Brain().root->pauseCollision);
 }
 
 TEST_F(AITreeTest, APausedAIKeepsItsPushAndARemovedOneReturnsWhenEnabled) {

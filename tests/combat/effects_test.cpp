@@ -104,6 +104,32 @@ TEST_F(EffectsTest, AnAreaEffectSpawnsInItsPatternWithThePacketThatSpawnedIt) {
     EXPECT_EQ(WorldEffectPool::currentImpact->damageValue, -7);
 }
 
+TEST_F(EffectsTest, AnAreaEffectScattersInsideItsShapeForItsTime) {
+    frameTime = 1.f / 64;
+    Start(tag, R"(, "$type": "Circle", "radius": 4)");
+    WorldEffects::get->Activate(Packet("area", {10, 0}));
+    StepSeconds(3);
+    EXPECT_EQ(Sparks().size(), 8u);
+    for (const Vector2 spark : Sparks()) EXPECT_NEAR(Distance(spark, {10, 0}), 2.5f, 1.5f);
+
+    Start(tag, R"(, "$type": "Box", "size": [0, 2])");
+    WorldEffects::get->Activate(Packet("area", {10, 0}));
+    StepSeconds(1);
+    EXPECT_EQ(Sparks().size(), 4u);
+    for (const Vector2 spark : Sparks()) EXPECT_TRUE(spark.x == 10 && spark.y != 0 && std::abs(spark.y) <= 1);
+}
+
+TEST_F(EffectsTest, AFlipAddsToHowAReusedInstanceStood) {
+    Start(R"({"type": "WorldEffectRequest", "effect": ["spark"], "modify": {"flipX": true}})");
+    for (const auto& [facing, right] : {std::pair{-1, -1}, {1, -1}, {-1, 1}}) {
+        WorldEffects::ResetEffects();
+        ImpactPacket& packet = Packet("");
+        packet.directionX = facing;
+        Get<WorldEffectRequest>("Effects").Activate(packet);
+        EXPECT_NEAR(At("spark").GetTransform().Right().x, right, 1e-4f);
+    }
+}
+
 TEST_F(EffectsTest, SlowMotionSurvivesAPauseAndEndsWithItsTimeOrItsOwner) {
     Start(R"({"type": "TaldorEngine.SlowMotion", "$type": "Lerp", "intensity": 0.5, "duration": 2})");
     Get<SlowMotion>("Effects").Activate(Packet(""));

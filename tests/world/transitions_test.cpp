@@ -127,4 +127,18 @@ TEST_F(TransitionsTest, AStagedLoadPausesCoversFillsItsBarAndWaitsForAKey) {
     EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("Nonsense")));
 }
 
+TEST_F(TransitionsTest, AOneWayScreenTransitionPlaysInAPauseAndSwitchesItselfOff) {
+    frameTime = 1.f / 16;
+    Time::SetScale(0);
+    for (const auto& [type, frames] : {std::pair{"TransitionIn", 8}, {"TransitionOut", 8 + 8}}) {
+        LoadInView(fmt::format(R"({{"name": "Wipe", "template": "templates/wipe", "active": true,
+            "components": [{{"type": "ScreenTransition", "$type": "{}", "time": 0.5}}]}})",
+                               type));
+        Step(frames - 1);
+        EXPECT_TRUE(At("Wipe").IsActive()) << type;
+        Step();
+        EXPECT_FALSE(At("Wipe").IsActive()) << type;
+    }
+}
+
 }  // namespace

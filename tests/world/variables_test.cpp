@@ -219,4 +219,29 @@ TEST_F(VariablesTest, AHudShowsNumbersBarsAndEarnedIcons) {
     EXPECT_FALSE(At("Hud/B").IsActive());
 }
 
+TEST_F(VariablesTest, ABlastAllocatesNothingAndSurvivesOneThatItSetsOff) {
+    Start(R"({"type": "BoxCollider"}, {"type": "Health", "recoveryTime": 0})",
+          R"({"name": "Keg", "components": [{"type": "BoxCollider"}, {"type": "Health", "recoveryTime": 0}]})");
+    ColliderList struck{Get<Collider>("Keg"), Get<Collider>("It")};
+    const auto blast = [&] { Health::HitContactResults(nullptr, struck, 2, -1, 1, {}); };
+    blast();
+    EXPECT_EQ(AllocationsDuring(blast), 0u);
+    Get<Health>("Keg").onValueChanged.Add(Get<Health>("Keg"), [&](ImpactPacket&) { struck.assign(50, nullptr); });
+    blast();
+    EXPECT_EQ(Get<Health>("It").GetValue(), 7);
+}
+
+TEST_F(VariablesTest, ADiscreteHudShowsAsManyIconsAsTheMaximum) {
+    using Platform::Image;
+    Provide("assets/lives", R"({"type": "WorldFloatSO"})");
+    Start(
+        R"({"type": "WorldFloat", "currentValue": 1.9, "maxValue": 2, "isDataAsset": true, "soReference": "assets/lives"})",
+        R"({"name": "Hud", "components": [{"type": "Canvas"}, {"type": "WorldFloatHUDDiscrete", "worldFloatSO": "assets/lives",
+                "icons": ["./A", "./B", null, "./C"], "iconFull": "art/icons:heart_full"}],
+              "children": [{"name": "A", "components": [{"type": "Image"}]}, {"name": "B", "components": [{"type": "Image"}]},
+                           {"name": "C", "components": [{"type": "Image"}]}]})");
+    EXPECT_TRUE(Get<Image>("Hud/A").GetSprite() && !Get<Image>("Hud/B").GetSprite());
+    EXPECT_TRUE(At("Hud/B").IsActive() && !At("Hud/C").IsActive());
+}
+
 }  // namespace

@@ -7,8 +7,10 @@ DESCRIBE(AIFSM, AIBase, FIELDS(state, alwaysState, resetState, resetToFirst), ME
 
 void AIFSM::RunStates() {
     const Vector2 position = GetTransform().PositionXY();
-    if (currentState) {
-        const Name next = Run(*currentState, position, true);
+    if (AIState* running = currentState) {
+        const Name next = Run(*running, position, true);
+        // A node changed the state itself, and the entries after it still ran: nothing else would end their runs.
+        if (currentState != running) running->Reset(/*skip=*/true);
         if (!next.IsEmpty()) ChangeState(next);
     }
     for (AIState& always : alwaysState) {
@@ -36,8 +38,8 @@ void AIFSM::ResetAI() {
     if (!root) return;
     root->selectInterrupt = false;
     if (resetToActive && !Owner().IsActive()) Owner().SetActive(true);
-    if (currentState && currentState->HardReset()) currentState = FirstState();
-    if (resetState.action.empty() && !resetToFirst) return;
+    const bool nodeAsksForFirst = currentState && currentState->HardReset();
+    if (!nodeAsksForFirst && resetState.action.empty() && !resetToFirst) return;
 
     if (currentState) currentState->Reset();
     if (!resetState.action.empty()) RunResetState();

@@ -55,7 +55,8 @@ public:
     AIState* aiState = nullptr;
     StateNode* stateNode = nullptr;
 
-    static void SetLayerMask(LayerMask layer) { filter2D = layer; }
+    /// The queries that use the shared filter pass over triggers.
+    static void SetLayerMask(LayerMask layer) { filter2D = ContactFilter::WithoutTriggers(layer); }
     bool onGround() const { return onSurface || world->onGround; }
 
     /// One frame of every branch.

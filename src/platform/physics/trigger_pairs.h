@@ -1,7 +1,7 @@
 #pragma once
 
 #include <map>
-#include <unordered_map>
+#include <memory_resource>
 
 #include "platform/physics/collider.h"
 
@@ -19,7 +19,7 @@ public:
     void Forget(Collider& collider);
 
 private:
-    /// The two serials, the lower first.
+    /// The serials of two colliders.
     using Key = std::pair<uint64_t, uint64_t>;
 
     struct Pair {
@@ -28,16 +28,21 @@ private:
         bool hasEntered = false;
     };
 
-    static Key KeyOf(const Collider& a, const Collider& b);
+    using Partners = std::pmr::map<Key, Collider*>;
 
     void Reconsider(Collider& collider);
+    void PartIf(Collider& collider, auto isOver);
     void Join(Collider& a, Collider& b);
-    void Part(Collider& a, Collider& b);
+    /// Gives the entry after it.
+    Partners::iterator Part(Partners::iterator entry);
     void SendExits();
     void SendEntersAndStays();
 
-    std::map<Key, Pair> pairs;
-    std::unordered_map<const Collider*, std::vector<Collider*>> partners;
+    /// A trigger that walks begins and ends pairs with the ground all the time, so their memory is used again.
+    std::pmr::unsynchronized_pool_resource memory;
+    std::pmr::map<Key, Pair> pairs{&memory};  ///< The lower serial comes first.
+    /// Each pair from both sides: the partner, under a collider's own serial and then the partner's.
+    Partners partners{&memory};
     /// Pairs that have ended and still owe their exit.
     std::vector<Pair> exits;
     /// While one side of a pair has been told and the other not yet, exits wait, or they could overtake an enter.

@@ -1,5 +1,7 @@
 #include "world/health/health.h"
 
+#include <memory_resource>
+
 #include "core/characters/character.h"
 #include "core/level/world_manager.h"
 #include "core/utility/clock.h"
@@ -27,9 +29,12 @@ bool Health::IncrementHealth(Ref<Transform> from, Ref<Transform> to, float amoun
 
 bool Health::HitContactResults(Ref<Transform> aggressor, const ColliderList& contactResults, int hits, float damage,
                                float damageForce, Vector2 origin) {
-    // A hit can set off another blast, which fills the same list.
-    const ColliderList targets(contactResults.begin(),
-                               contactResults.begin() + Maths::Clamp(hits, 0, static_cast<int>(contactResults.size())));
+    // A hit can set off another blast, which fills the same list; so this one works on a copy.
+    const auto struck = std::span(contactResults).first(Maths::Clamp(hits, 0, static_cast<int>(contactResults.size())));
+    std::array<std::byte, 64 * sizeof(Ref<Collider>)> room;
+    std::pmr::monotonic_buffer_resource memory(room.data(), room.size());
+    const std::pmr::vector<Ref<Collider>> targets(struck.begin(), struck.end(), &memory);
+
     bool counted = false;
     for (const Collider* collider : targets) {
         if (!collider) continue;

@@ -139,5 +139,22 @@ TEST_F(Triggers, EntersAndExitsAlternateWhateverHandlersDo) {
     EXPECT_TRUE(present.empty());
 }
 
+TEST_F(Triggers, ATriggerThatCrossesNewGroundAllocatesNothing) {
+    for (int block = 0; block < 100; ++block) Box(Vector2(block, 0));
+    BoxCollider& walker = Box({0, 0.9f});
+    walker.SetTrigger(true);
+    int entered = 0;
+    Listen(walker.Owner()).hear = [&](char sign, Collider&) { entered += sign == '+'; };
+    const auto walk = [&](int steps) {
+        while (steps-- > 0) {
+            walker.GetTransform().Move(Vector2(0.25f, 0));
+            StepPhysics();
+        }
+    };
+    walk(20);
+    EXPECT_EQ(AllocationsDuring([&] { walk(400); }), 0u);
+    EXPECT_EQ(entered, 100);
+}
+
 }  // namespace
 }  // namespace Platform

@@ -5,6 +5,13 @@
 
 namespace Corvane::TaldorEngine::AI {
 
+namespace {
+
+/// Rounding can keep the last step from landing on its goal, above all under a parent, so 0 leaves a hair of room.
+bool IsWithin(float distance, float findDistance) { return std::abs(distance) <= std::max(findDistance, 0.001f); }
+
+}  // namespace
+
 /// Goes to a target at a steady speed, or along a route to its end.
 class FollowTarget final : public Action {
     DESCRIBED(FollowTarget);
@@ -52,14 +59,14 @@ private:
     }
 
     bool ApproachXY(Root& root) {
-        const bool arrived = Distance(root.position, targetP.XY()) <= findDistance;
+        const bool arrived = IsWithin(Distance(root.position, targetP.XY()), findDistance);
         root.velocity = arrived ? Vector2::zero : VelocityTowards(root.position, targetP.XY(), speed);
         if (arrived) frameExit = Time::Frame();
         return arrived;
     }
 
     bool ApproachY(Root& root) const {
-        const bool arrived = std::abs(targetP.y - root.position.y) <= findDistance;
+        const bool arrived = IsWithin(targetP.y - root.position.y, findDistance);
         root.velocity.y = arrived ? 0 : VelocityTowards(root.position.y, targetP.y, speed);
         return arrived;
     }
@@ -67,7 +74,7 @@ private:
     bool ApproachX(Root& root) {
         root.velocity.x += VelocityTowards(root.position.x, targetP.x, speed);
         if (pauseOnChange) PauseAtTurn(root);
-        crossedThreshold |= std::abs(targetP.x - root.position.x) <= findDistance;
+        crossedThreshold |= IsWithin(targetP.x - root.position.x, findDistance);
         if (hasGravity && !root.onGround()) {
             root.velocity.x = xVelRef;
         } else if (std::exchange(crossedThreshold, false)) {
@@ -188,7 +195,7 @@ private:
             root.velocity.x = xVelRef;
             return false;
         }
-        const bool arrived = std::abs(goal - root.position.x) <= nearEnough;
+        const bool arrived = IsWithin(goal - root.position.x, nearEnough);
         root.velocity.x = xVelRef = arrived ? 0 : root.velocity.x + VelocityTowards(root.position.x, goal, speed);
         return arrived;
     }

@@ -5,6 +5,7 @@
 
 namespace Corvane::TaldorEngine::AI {
 
+/// Only a single hit can be a trigger.
 enum class CastType { SingleHit, AllHit };
 enum class RayDirection { SpecificDirection, CharacterDirection };
 

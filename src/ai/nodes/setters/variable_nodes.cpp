@@ -91,7 +91,7 @@ public:
 
 private:
     NodeState RunNodeLogic(Root&) override {
-        if (worldFloat) worldFloat->SetValue(From(worldFloat->GetValue()));
+        if (worldFloat) worldFloat->SetValue(From(worldFloat->currentValue));
         return SuccessIf(worldFloat);
     }
 };
@@ -139,7 +139,7 @@ private:
     NodeState RunNodeLogic(Root&) override {
         if (!worldFloat) return Failure;
         if (IsFirstFrame()) counter = 0;
-        worldFloat->SetValue(worldFloat->GetValue() + rate * Root::deltaTime);
+        worldFloat->SetValue(worldFloat->currentValue + rate * Root::deltaTime);
         return RunningUntil(duration && Corvane::Clock::Timer(counter, time));
     }
 
@@ -168,9 +168,9 @@ private:
         switch (operation) {
             case WorldFloatOperate::Add: worldFloat->Increment(operand); break;
             case WorldFloatOperate::Subtract: worldFloat->Increment(-operand); break;
-            case WorldFloatOperate::Multiply: worldFloat->SetValue(worldFloat->GetValue() * operand); break;
+            case WorldFloatOperate::Multiply: worldFloat->SetValue(worldFloat->currentValue * operand); break;
             case WorldFloatOperate::Divide:
-                if (operand != 0) worldFloat->SetValue(worldFloat->GetValue() / operand);
+                if (operand != 0) worldFloat->SetValue(worldFloat->currentValue / operand);
         }
         return Success;
     }
