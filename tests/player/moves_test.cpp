@@ -430,4 +430,29 @@ TEST_F(MovesTest, EveryAbilitySurvivesEveryInterruption) {
     }
 }
 
+TEST_F(MovesTest, AHeroWithEveryMoveAllocatesNothing) {
+    SpawnWith(fmt::format("{}, {}, {}, {}", pullUp, slam, slopeSlide, R"(
+        {"type": "Wall", "ID": 29, "$type": "Climb", "exception": ["Wall"], "wallClimb": {"holdType": "HoldButton", "hold": "Up"},
+         "cornerHang": {"cornerHang": true}, "rotateToWall": {"enable": true}},
+        {"type": "Ground"}, {"type": "HighFall", "ID": 15}, {"type": "Ceiling", "ID": 40}, {"type": "RailSlide", "ID": 52},
+        {"type": "BalanceBeam", "ID": 45, "button": "Fire", "beamTag": "Beam"}, {"type": "Crouch", "ID": 56, "crawl": true},
+        {"type": "Dash", "ID": 51, "extraDashButton": "Dash", "canDealDamage": true, "damageLayer": "Enemy"},
+        {"type": "CrouchSlide", "ID": 55, "button": "Down", "height": 0.9}, {"type": "Hover", "ID": 61, "thrust": "Up"},
+        {"type": "StaticFlying", "ID": 60, "enterButton": "Interact", "exitButton": "Jump"},
+        {"type": "FlutterJump", "ID": 62, "flutterButton": "Jump"}, {"type": "InfiniteWalk", "ID": 70, "button": "Left"},
+        {"type": "Hide", "ID": 65, "button": "Fire", "hideMask": "World"}, {"type": "ThePlayer.HighJump", "ID": 75})"),
+              fmt::format("{}, {}, {}", Block({8, 0}, {9, 6}), Block({-9, 0}, {-8, 6}), Area(R"("force": 20)")));
+    const auto play = [&] {
+        hero->GetTransform().SetPositionXY({});
+        hero->ResetAbilities();
+        for (const KeyCode held : {RightArrow, LeftArrow}) {
+            Press(held);
+            for (const KeyCode key : {DownArrow, E, Space, LeftShift, UpArrow, X}) Tap(key, 20);
+            Release(held);
+        }
+    };
+    play();
+    EXPECT_EQ(AllocationsDuring(play), 0);
+}
+
 }  // namespace
