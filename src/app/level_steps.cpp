@@ -16,6 +16,8 @@
 #include "player/player.h"
 #include "presentation/camera/vantrel_2d_camera.h"
 #include "presentation/tween/wiggle.h"
+#include "world/dialogue/dialogue.h"
+#include "world/dialogue/dialogue_bubble.h"
 #include "world/inventory/inventory.h"
 #include "world/journal/journal.h"
 #include "world/level/check_point.h"
@@ -78,6 +80,8 @@ class GameSteps final : public LevelSteps {
         Interactables::Water::ResetWaves();
         Interactables::Rope::ResetRopes();
         ProjectileBase::ResetProjectiles();
+        Dialogue::ResetDialogue(true);
+        DialogueBubble::ResetDialogue();
         WorldEffects::ResetEffects();
         WorldBoolTracker::ClearAll();
         TransformTracker::Reset();

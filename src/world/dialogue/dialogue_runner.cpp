@@ -1,0 +1,67 @@
+#include "world/dialogue/dialogue_runner.h"
+
+#include "core/level/world_manager.h"
+#include "player/player.h"
+#include "world/inventory/inventory.h"
+
+namespace Corvane::TaldorEngine {
+
+DESCRIBE(DialogueRunner, Component,
+         FIELDS(messengers, conversation, exitButton, skipButton, blockInventories, onEnter, onExit),
+         METHODS(BeginConversation, EndConversation, NextMessage, NextConversation),
+         WATCHED(messageIndex, messageIndex));
+
+void DialogueRunner::WhenCreated() {
+    WorldManager::RegisterInput(skipButton);
+    WorldManager::RegisterInput(exitButton);
+}
+
+void DialogueRunner::SetConversation(Conversation& next) {
+    if (next.messages.empty()) return EndConversation();
+    if (BlocksPlayerInput()) Player::BlockAllInputs(true);
+    running = &next;
+    messageIndex = 0;
+    startFrame = Time::Frame();
+    Show(next.messages.front());
+}
+
+void DialogueRunner::NextMessage() {
+    if (IsRunning() && CurrentMessage()->type == MessageType::Choice) return;
+    if (!IsRunning() || messageIndex + 1 >= std::ssize(running->messages)) return EndConversation();
+    Show(running->messages[++messageIndex]);
+}
+
+void DialogueRunner::NextConversation(std::string_view branchTo) {
+    const auto branch = std::ranges::find(conversation, branchTo, &Conversation::name);
+    branch != conversation.end() ? SetConversation(*branch) : EndConversation();
+}
+
+void DialogueRunner::Show(Message& message) {
+    for (Choice& choice : message.choice) choice.dialogue = this;
+    SetDialogueUI(message);
+}
+
+void DialogueRunner::BecomeIdle() {
+    if (std::exchange(messageIndex, -1) >= 0) onExit.Raise();
+    if (BlocksPlayerInput() && !IsRunning()) Player::BlockAllInputs(false);
+}
+
+void DialogueRunner::FollowInput() {
+    if (blockInventories) Inventory::blockInventories = true;
+    if (Widgets::Pressed(exitButton)) return EndConversation();
+    if (AsksToGoOn()) NextMessage();
+}
+
+bool DialogueRunner::AsksToGoOn() const {
+    if (skipButton && skipButton->Released()) return true;
+    // The press that began the conversation, or chose it, must not pass over its first message.
+    if (Time::Frame() == startFrame) return false;
+    return (Input::AnyKeyPressed() || !Input::Touches().empty()) && MessageIsOut();
+}
+
+Messenger* DialogueRunner::GetMessenger(std::string_view name) {
+    const auto found = std::ranges::find(messengers, name, &Messenger::name);
+    return found != messengers.end() ? &*found : nullptr;
+}
+
+}  // namespace Corvane::TaldorEngine
