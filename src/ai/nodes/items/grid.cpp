@@ -142,7 +142,7 @@ std::vector<Ref<Transform>> Grid::Cells() const {
 }
 
 void Grid::SaveItem(const std::string& ID) {
-    if (!ItemIsPurchased(ID)) saved.list.push_back(ID);
+    if (!ItemIsPurchased(ID)) saved.push_back(ID);
 }
 
 void Grid::MergeStoredPurchases() {
@@ -153,7 +153,7 @@ void Grid::MergeStoredPurchases() {
 void Grid::SaveManually() {
     // A grid that has not been opened knows nothing of earlier purchases yet.
     MergeStoredPurchases();
-    Storage::Save(saved, WorldManager::saveFolder, saveKey);
+    Storage::Save(SaveStringList{saved}, WorldManager::saveFolder, saveKey);
 }
 
 }  // namespace Corvane::TaldorEngine::AI

@@ -2,7 +2,6 @@
 
 #include "ai/tree/node.h"
 #include "core/input/input_button.h"
-#include "world/variables/save_records.h"
 
 namespace Corvane::TaldorEngine {
 class GridItem;
@@ -37,7 +36,7 @@ public:
 
     /// In memory only, until SaveManually.
     void SaveItem(const std::string& ID);
-    bool ItemIsPurchased(const std::string& ID) const { return std::ranges::count(saved.list, ID) > 0; }
+    bool ItemIsPurchased(const std::string& ID) const { return std::ranges::count(saved, ID) > 0; }
     void SaveManually();
 
 private:
@@ -70,7 +69,7 @@ private:
     Ref<Transform> currentItem;
     Ref<GridItem> oldGridItem;  ///< The one that has the focus.
     bool end = false;
-    SaveStringList saved;
+    std::vector<std::string> saved;  ///< The IDs of what was bought.
 };
 
 }  // namespace Corvane::TaldorEngine::AI
