@@ -149,6 +149,15 @@ TEST_F(FirearmTest, AimsAtThePointer) {
     }
 }
 
+TEST_F(FirearmTest, TheHolderFacesTheTransformThatItFollows) {
+    Arm(R"("rotate": {"orientation": "TransformDirection", "transformDirection": "Lure"})",
+        R"({"name": "Lure", "position": [-5, 0]})");
+    EXPECT_THAT(gun->Aim(), IsNear(Vector2::left, 0.01));
+    At("Lure").GetTransform().SetPositionXY({5, 0});
+    Step(2);
+    EXPECT_THAT(gun->Aim(), IsNear(Vector2::right, 0.01));
+}
+
 TEST_F(FirearmTest, AimsByButtonsOrAsItIsFixed) {
     const std::pair<const char*, Vector2> cases[] = {
         {R"("rotate": "EightDirection")", {0, 1}},
@@ -264,6 +273,22 @@ TEST_F(HookTest, LiftsTheHolderHoldsThroughAPauseAndWorksAgainAfterAJump) {
         StepSeconds(2);
         EXPECT_FALSE(At("Claw").IsActive());
     }
+}
+
+TEST_F(HookTest, RetractsWhileItsButtonIsHeldAndLetsGoAtACeiling) {
+    ArmWithHook(
+        90, R"("retractType": "Button", "retractButton": "assets/input/up", "minLength": 0, "disableOnContact": true)",
+        Block({-9, 10}, {9, 11}) + "," + Block({0.3f, 6}, {3, 7}));
+    const int& contacts = Count(hook->offOnContact);
+    Tap(KeyCode::X);
+    StepSeconds(1);
+    EXPECT_TRUE(hook->anchorSet);
+    EXPECT_NEAR(Position().y, 0, 0.1f);
+
+    Press(KeyCode::UpArrow);
+    EXPECT_TRUE(StepUntil([&] { return !hook->anchorSet; }, 3));
+    EXPECT_NEAR(Position().y, 6 - 2, 0.1f);
+    EXPECT_EQ(contacts, 1);
 }
 
 TEST_F(HookTest, ReportsAMissAndPullsInItemsUnlessTheyAreClose) {

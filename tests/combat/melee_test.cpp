@@ -121,6 +121,27 @@ TEST_F(MeleeTest, RecoilPushesBackAndLeavesTheWeaponInPlace) {
     EXPECT_EQ(Sword().GetTransform().LocalPosition().x, 1);
 }
 
+TEST_F(MeleeTest, AnAttackLiftsItsWielderAsItsKindOfVelocitySays) {
+    const struct {
+        const char* members;
+        bool risesAtOnce, risesAfterTheCue;
+    } cases[] = {
+        {R"("velYType": "AbsoluteVelocity")", true, true},
+        {R"("velYType": "JumpVelocity")", true, false},
+        {R"("velYType": "EventVelocity")", false, true},
+        {R"("velYType": "AbsoluteVelocity", "condition": "MustBeOnGroundOrExit", "exitOnStateChange": true)", true,
+         false},
+    };
+    for (const auto& [members, risesAtOnce, risesAfterTheCue] : cases) {
+        Arm(Weapon("Sword", fmt::format(R"("combo": [{{"velY": 10, {}}}])", members)));
+        Tap(KeyCode::X);
+        EXPECT_EQ(Position().y > 0.1f, risesAtOnce) << members;
+        Sword().BeginVelY(true);
+        Step(5);
+        EXPECT_EQ(Velocity().y == 10, risesAfterTheCue) << members;
+    }
+}
+
 TEST_F(MeleeTest, AGuardCancelsTheComboDeflectsAndIsPushedBack) {
     Arm(Weapon("Sword", threeAttacks, guard));
     Tap(KeyCode::X);

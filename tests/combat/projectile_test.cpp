@@ -68,6 +68,14 @@ TEST_F(BulletTest, ARingOfContinuousAmmunitionFillsThePoolWhichIsThenReused) {
     EXPECT_EQ(shots->projectile.size(), 4);
 }
 
+TEST_F(BulletTest, TakesOnTheShootersMomentumOnlyWhereTheyAgree) {
+    Arm("Basic", R"("addMomentum": true)");
+    shots->FireProjectile({0, 5}, Quaternion::identity, Vector2(6, 3) * frameTime);
+    shots->FireProjectile({0, 5}, Quaternion::identity, Vector2(-6, 0) * frameTime);
+    EXPECT_THAT(Bullet(0).velocity, IsNear(Vector2(16, 0), 1e-3));
+    EXPECT_THAT(Bullet(1).velocity, IsNear(Vector2(10, 0), 1e-3));
+}
+
 TEST_F(BulletTest, StopsShortOfAWallButPassesEdgesAndATargetThatRefuses) {
     Arm("Basic", "", Target("Shielded", {3, 5}) + "," + Edge({5, 0}, {5, 9}) + "," + Block({8, 0}, {9, 9}));
     Get<Health>("Shielded").CantIncrement(true);

@@ -75,6 +75,19 @@ TEST_F(SpriteVariants, ASkeletonOffScreenKeepsItsSignalsAndSyncKeepsItsTime) {
     EXPECT_THAT(Hand(), IsNear(Vector3(2 + std::sqrt(0.5f), std::sqrt(0.5f), 0), 1e-3f));
 }
 
+TEST_F(SpriteVariants, AVariantStandsInForItsPacketUntilATurnResumesThePacketItself) {
+    LoadFigure(R"({"name": "idle", "isRandom": true, "randomAnimations": [{"animation": "swing", "weight": 2}],
+        "hasTransition": true, "hasChangedDirection": true,
+        "transition": [{"from": "idle", "to": "rise", "condition": "changedDirection"}]})");
+    Step();
+    EXPECT_EQ(Figure().CurrentAnimation(), "swing"_name);
+    Engine().SetSignal("changedDirection"_name);
+    Step(5);
+    EXPECT_EQ(Figure().CurrentAnimation(), "rise"_name);
+    StepSeconds(0.3f);
+    EXPECT_EQ(Figure().CurrentAnimation(), "idle"_name);
+}
+
 TEST_F(SpriteVariants, AMalformedSkeletonIsRefusedWithItsReason) {
     const std::pair<const char*, const char*> cases[] = {
         {R"("bones": [{"name": "a", "parent": "a"}])", "must come after its parent"},
@@ -108,6 +121,27 @@ TEST_F(SpriteVariants, AnAnimatorLeavesATransitionNearItsEndAndTurnsByItsAngle) 
     StepSeconds(1.5f);
     EXPECT_NEAR(animator.NormalizedTime(), 1.5, 1e-3);
     EXPECT_EQ(PositionOf("Figure/Lid").y, 2);
+}
+
+TEST_F(SpriteVariants, AnAnimatorSyncsIntoAVariantAndAnotherRequestCancelsATurn) {
+    Load(R"({"name": "Figure", "components": [
+        {"type": "Animator", "states": [{"name": "walk"}, {"name": "sprint"}, {"name": "skid", "length": 0.25}]},
+        {"type": "SpriteEngineAnimator", "animator": ".", "animations": [{"name": "walk", "canSync": true},
+          {"name": "run", "isRandom": true, "randomAnimations": [{"animation": "sprint", "weight": 2}],
+           "hasTransition": true, "hasChangedDirection": true,
+           "transition": [{"from": "run", "to": "skid", "condition": "changedDirection"}]}]}]})");
+    const Animator& animator = Get<Animator>("Figure");
+    Step(30);
+    Engine().SetNewAnimation("run"_name);
+    EXPECT_EQ(animator.CurrentState(), "sprint"_name);
+    EXPECT_NEAR(animator.NormalizedTime(), 0.5, 1e-3);
+
+    Engine().SetSignal("changedDirection"_name);
+    Step(2);
+    EXPECT_EQ(animator.CurrentState(), "skid"_name);
+    Engine().SetNewAnimation("walk"_name);
+    StepSeconds(1.5f);
+    EXPECT_EQ(animator.CurrentState(), "walk"_name);
 }
 
 TEST_F(SpriteVariants, AnEngineWithoutItsBackEndWarnsOnce) {

@@ -85,6 +85,11 @@ TEST_F(ChronosTest, EveryKindOfValueReadsBackAsItsText) {
         EXPECT_EQ(ChronoTypes::Serialize(extra, value), text);
     }
 
+    ExtraSerializeTypes extra;
+    ChronoValue block;
+    ChronoTypes::Deserialize(extra, block, ChronoTypes::Serialize(extra, Platform::ColorBlock{.fadeDuration = 3}));
+    EXPECT_EQ(std::get<Platform::ColorBlock>(block).fadeDuration, 3);
+
     LoadTracks(
         R"({"action": [)" +
         Changing("SpriteRenderer", "drawMode", "enum-Platform.SpriteRenderer+DrawMode|Tiled", R"("endTime": 1)") +

@@ -94,6 +94,7 @@ TEST_F(Decorators, EachDistributionPlacesWhereItsRuleSays) {
         {{"[[0, 0], [4.25, 0], [4.25, 2], [10, 2]]", contiguous}, {1, 3, 5.25, 7.25}},
         {{.points = "[[0, 0], [3.25, 0], [6.5, 0]]", .data = contiguous, .architecture = perSegment}, {1, 3.75}},
         {{.data = contiguous, .scaleX = 0}, {}},
+        {{.data = R"("distributionType": "RANDOM")", .scaleX = 0}, {}},
     };
     for (const auto& [setup, expected] : cases) {
         Decorate(setup);
@@ -171,6 +172,34 @@ TEST_F(Decorators, AnEditRebuildsOnlyItsSegmentsAndSeedsStayWithTheirs) {
     EXPECT_TRUE(farAway);
 }
 
+TEST_F(Decorators, TheSplinesColoursComeBeforeTheMaterials) {
+    SplineDecorator& decorator = Decorate({.data = Evenly("EVENLY", "ALL_SPLINE", 1) +
+                                                   R"(, "renderOptions": {"useTint": true, "tintColor": [0, 0, 1]})"});
+    const auto rebuiltColor = [&] {
+        decorator.RebuildAll(false);
+        return At("Line").FindBelow<SpriteRenderer>()->color;
+    };
+    RenderGradientColor& global = decorator.decorationMaterial->globalGradientColor;
+    global = {true, {.colorKeys = {{0, {0, 1, 0}}}, .alphaKeys = {{0, 1}}}, nullptr, GradientType::PER_ELEMENT_RANDOM};
+    EXPECT_EQ(rebuiltColor(), Color(0, 1, 0));
+    decorator.localTints[0] = {.useTint = true, .manualTint = {1, 0, 0}};
+    EXPECT_EQ(rebuiltColor(), Color(1, 0, 0));
+    decorator.splineGradientColor = global;
+    EXPECT_EQ(rebuiltColor(), Color(0, 1, 0));
+}
+
+TEST_F(Decorators, AQuickDecorationsSpriteAndTemplateEachRiseByTheirOwnHeight) {
+    Provide(
+        "templates/mast",
+        R"({"name": "Mast", "scale": [1, 4], "components": [{"type": "SpriteRenderer", "sprite": "builtin/white"}]})");
+    LoadBaked(fmt::format(R"({{"name": "Line", "components": [{}, {{"type": "QuickDecorator", "distributedAmount": 1,
+        "scaleMin": 1, "scaleMax": 1, "relativeOffsetMin": 1, "relativeOffsetMax": 1,
+        "decorations": [{{"spr": "builtin/white", "objToInstantiate": "templates/mast"}}]}}]}})",
+                          Spline(flat)));
+    EXPECT_THAT(Each([](SpriteRenderer& sprite) { return sprite.GetTransform().Position().y; }),
+                Pointwise(FloatNear(0.01f), {1.f, 4.f}));
+}
+
 TEST_F(Decorators, TheQuickDecoratorPlacesByItsOwnRules) {
     const std::string unit = R"("scaleMin": 1, "scaleMax": 1, )";
     const std::pair<std::string, std::vector<float>> cases[] = {
@@ -204,6 +233,12 @@ TEST_F(Decorators, BareSplinesAreThemedAlikeEveryTimeAndStaySolidThroughAToggle)
     EXPECT_EQ(At("Land/Grotto/Decorations").GetTransform().ChildCount(), 4);
 
     auto& theme = Get<SceneDecorator>("Land");
+    theme.SetEnabled(false);
+    theme.SetEnabled(true);
+    StepSeconds(0.5f);
+    EXPECT_NEAR(PositionOf("Hero").y, 0, 0.05f);
+
+    // With a material of its own, the ground also stays while the decorator is off.
     Get<Terrain2D>("Land/Meadow").materialHolders[0].terrainMaterial = theme.tagDecorators[0].terrainMaterial;
     for (const bool enabled : {false, true}) {
         theme.SetEnabled(enabled);
@@ -232,6 +267,31 @@ TEST_F(Decorators, AGrayBoxDrawsLinesInPlaceOfTerrainAndAnInnerDecoratorTakesOve
     EXPECT_TRUE(Platform::Physics::OverlapPoint({12, -1}));
     EXPECT_FALSE(At("Outer/Inner").FindBelow<LineRenderer>());
     EXPECT_EQ(Get<SceneDecorator>("Outer").GetAllSceneSplines({}, false, SceneDecorator::ViewMode::IN_USE).size(), 1);
+
+    auto& outer = Get<SceneDecorator>("Outer");
+    auto& inner = Get<SceneDecorator>("Outer/Inner");
+    EXPECT_THAT(SceneDecorator::FindAllChildrenSceneDecorators(outer), ElementsAre(&inner));
+    EXPECT_EQ(SceneDecorator::FindActiveParentSceneDecoratorUntilRoot(inner), &outer);
+    inner.RemoveTagAndRefreshAll("Rock"_name);
+    outer.RefreshScene(true);
+    EXPECT_FALSE(Platform::Physics::OverlapPoint({12, -1}));
+    EXPECT_TRUE(At("Outer/Inner").FindBelow<LineRenderer>());
+    outer.ClearScene();
+    EXPECT_FALSE(At("Outer").FindBelow<LineRenderer>());
+}
+
+TEST_F(Decorators, RandomizingAThemeGivesANewLayoutAndTheTerrainKeepsItsMaterial) {
+    LoadScene("scenes/courses/Themes");
+    const std::vector<float> placed = Xs("Land/Grotto");
+    auto& theme = Get<SceneDecorator>("Land");
+    theme.RandomizeColors(false);
+    EXPECT_EQ(Xs("Land/Grotto"), placed);
+    theme.RandomizeScene(false);
+    EXPECT_NE(Xs("Land/Grotto"), placed);
+
+    theme.SetEnabled(false);
+    StepSeconds(0.5f);
+    EXPECT_NEAR(PositionOf("Hero").y, 0, 0.05f);
 }
 
 }  // namespace

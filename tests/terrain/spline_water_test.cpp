@@ -76,7 +76,10 @@ TEST_F(SplineWater, ABodySplashesOnceEachWayWithEveryKindOfTrigger) {
         water.holder.onEnterEvent.Add(water, [&](float force) { splashes.push_back(force); });
         water.holder.onExitEvent.Add(water, [&](float force) { splashes.push_back(force); });
 
+        const auto& panel = At("Water/Water Surface").Add<Water2DTestPanel>();
+
         StepSeconds(3);
+        EXPECT_NEAR(panel.lastForceAfterClamp, 3 * 2 / 20.f, 1e-4);
         EXPECT_THAT(splashes, testing::Pointwise(testing::FloatNear(1e-4f), {-5 * 2 / 20.f, 3 * 2 / 20.f}))
             << collisions;
         EXPECT_NEAR(Get<RigidBody>("Stone").Velocity().y, -5 * 0.6 * 0.9, 1e-4);
@@ -91,6 +94,23 @@ TEST_F(SplineWater, ATurnedAndScaledBodyPlacesItsMeshAndTriggersOnce) {
     EXPECT_FALSE(Platform::Physics::OverlapPoint({4.1f, 18}));
 }
 
+TEST_F(SplineWater, EachForceDirectionPushesItsOwnWay) {
+    // The body is turned a quarter, so that its surface runs up x = 0 and its columns hang to the right.
+    const std::pair<const char*, Vector2> cases[] = {
+        {"Gravity", {0, 1}}, {"NormalToSpline", {-1, 0}}, {"Spline", {0, 1}}};
+    for (const auto& [direction, heading] : cases) {
+        const std::string material =
+            fmt::format(R"("physics": {{"forceDirection": "{}", "forceMagnitude": 1000}})", direction);
+        Flood({.material = material,
+               .pose = R"("rotation": 90)",
+               .others = R"({"name": "Cork", "position": [1, 4], "components": [
+            {"type": "BoxCollider"}, {"type": "RigidBody", "gravityScale": 0}]})"});
+        const auto& cork = Get<RigidBody>("Cork");
+        ASSERT_TRUE(StepUntil([&] { return cork.Velocity() != Vector2::zero; }, 1));
+        EXPECT_THAT(cork.Velocity().Normalized(), IsNear(heading, 0.05f)) << direction;
+    }
+}
+
 TEST_F(SplineWater, NewSurfacesFollowTheLastOne) {
     SplineWater2DSurface& first = Flood(
         {.points =
@@ -103,6 +123,11 @@ TEST_F(SplineWater, NewSurfacesFollowTheLastOne) {
         ranges.emplace_back(added.indexBegin, added.indexEnd);
     }
     EXPECT_EQ(ranges, (std::vector<std::pair<int, int>>{{3, 5}, {5, 6}, {0, 6}}));
+
+    water.RemoveSurface(first);
+    water.RemoveSurface(3);
+    EXPECT_EQ(water.surfaces.size(), 3);
+    EXPECT_EQ(At("Water").GetTransform().ChildCount(), 3);
 }
 
 TEST_F(SplineWater, CratesFloatInThePondAndOnTheMaskedBall) {

@@ -33,8 +33,8 @@ struct PayloadWriter {
     std::string operator()(const Matrix& m) const {
         std::string rows;
         for (int row = 0; row < 4; ++row) {
-            rows += fmt::format("{}{}|{}|{}|{}", row > 0 ? "~" : "", m.At(row, 0), m.At(row, 1), m.At(row, 2),
-                                m.At(row, 3));
+            if (row > 0) rows += '~';
+            rows += ChronoTypes::SerializeVector4({m.At(row, 0), m.At(row, 1), m.At(row, 2), m.At(row, 3)});
         }
         return rows;
     }
@@ -74,9 +74,8 @@ struct PayloadReader {
 
     void operator()(Matrix& value) const {
         for (int row = 0; const std::string_view cells : Split(payload, '~', 4)) {
-            for (int column = 0; const std::string_view cell : Split(cells, '|', 4)) {
-                value.At(row, column++) = FromSaveJson<float>(cell);
-            }
+            const auto [x, y, z, w] = ChronoTypes::DeserializeVector4(cells);
+            for (int column = 0; const float cell : {x, y, z, w}) value.At(row, column++) = cell;
             ++row;
         }
     }
@@ -137,6 +136,16 @@ bool ChronoTypes::Deserialize(const ExtraSerializeTypes& extraType, ChronoValue&
         Log::Warning("Type: {} could not be deserialized  ", tag);
         return false;
     }
+}
+
+std::string ChronoTypes::SerializeVector4(Platform::Vector4 row) {
+    return fmt::format("{}|{}|{}|{}", row.x, row.y, row.z, row.w);
+}
+
+Platform::Vector4 ChronoTypes::DeserializeVector4(std::string_view text) {
+    const std::vector<std::string_view> cells = Split(text, '|', 4);
+    const auto cell = [&](int index) { return FromSaveJson<float>(cells[index]); };
+    return {cell(0), cell(1), cell(2), cell(3)};
 }
 
 ChronoValue ChronoInterpolate::Run(const ChronoValue& dataStart, const ChronoValue& dataEnd, float time, float duration,

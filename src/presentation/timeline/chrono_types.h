@@ -31,6 +31,11 @@ std::string Serialize(ExtraSerializeTypes& extraType, const ChronoValue& data);
 /// Empty text leaves `data` as it is; so does text that cannot be read, with one log line and false.
 bool Deserialize(const ExtraSerializeTypes& extraType, ChronoValue& data, std::string_view stringData);
 
+/// One row of a matrix: four numbers between bars.
+std::string SerializeVector4(Platform::Vector4 row);
+/// Throws ContentError.
+Platform::Vector4 DeserializeVector4(std::string_view text);
+
 }  // namespace ChronoTypes
 
 namespace ChronoInterpolate {

@@ -6,24 +6,23 @@
 namespace Zephrin2d {
 namespace {
 
-/// The splines' components of one type.
+/// Visits the splines' components of one type. A visit may destroy later splines, since decorations and terrain pieces
+/// can hold splines of their own.
 template <class T>
-std::vector<Ref<T>> ComponentsOf(const SceneDecorator::Splines& splines, bool createIfMissing) {
-    std::vector<Ref<T>> found;
+void ForEach(const SceneDecorator::Splines& splines, bool createIfMissing, auto visit) {
     for (BezierSpline* spline : splines) {
         if (!spline) continue;
         T* component = createIfMissing ? &spline->Owner().FindOrAdd<T>() : spline->Owner().Find<T>();
-        if (component) found.emplace_back(component);
+        if (component) std::invoke(visit, *component);
     }
-    return found;
 }
 
-std::vector<Ref<Terrain2D>> TerrainsOf(const SceneDecorator::Splines& splines, bool createIfMissing) {
-    const std::vector<Ref<Terrain2D>> terrains = ComponentsOf<Terrain2D>(splines, createIfMissing);
-    for (Terrain2D* terrain : terrains) {
-        if (terrain->materialHolders.empty()) terrain->materialHolders.emplace_back();
-    }
-    return terrains;
+/// Each has a holder to be themed by the time it is visited.
+void ForEachTerrain(const SceneDecorator::Splines& splines, bool createIfMissing, auto visit) {
+    ForEach<Terrain2D>(splines, createIfMissing, [&](Terrain2D& terrain) {
+        if (terrain.materialHolders.empty()) terrain.materialHolders.emplace_back();
+        visit(terrain);
+    });
 }
 
 void Delete(SplineLineRenderer& line) {
@@ -45,18 +44,48 @@ Terrain2DMaterialHolder& GiveOwnMaterial(Terrain2D& terrain, Ref<Terrain2DMateri
 DESCRIBE(SceneDecorator::TagDecorator, Record,
          FIELDS(tag, decoMaterial, gradientColor, terrainMaterial, terrainTintColor, grayBoxColor,
                 displayDecoratorOnGrayBox, displayTerrainOnGrayBox));
-DESCRIBE(SceneDecorator, SceneDecoratorBase, FIELDS(sceneMode, tagDecorators, grayBoxLineWidth),
-         METHODS(RefreshScene, ClearScene, RandomizeScene, RandomizeColors), RUNS_IN_EDIT_MODE);
+DESCRIBE(SceneDecorator, SceneDecoratorBase, FIELDS(sceneMode, tagDecorators, grayBoxLineWidth, transformParent),
+         METHODS(RefreshScene, ClearScene, RandomizeScene, RandomizeColors, AddNewTag, RemoveTagAndRefreshAll),
+         RUNS_IN_EDIT_MODE);
+
+SceneDecorator* SceneDecorator::FindActiveParentSceneDecoratorUntilRoot(const SceneDecorator& child) {
+    for (SceneDecorator* above : FindAllParentsSceneDecorators(child)) {
+        if (above->IsActiveAndEnabled() && &above->Owner() != &child.Owner()) return above;
+    }
+    return nullptr;
+}
+
+std::vector<SceneDecorator*> SceneDecorator::FindAllParentsSceneDecorators(const SceneDecorator& child) {
+    std::vector<SceneDecorator*> found;
+    for (const Transform* place = &child.GetTransform(); place; place = place->Parent()) {
+        std::ranges::remove_copy(place->Owner().FindAll<SceneDecorator>(), std::back_inserter(found), &child);
+    }
+    return found;
+}
+
+std::vector<SceneDecorator*> SceneDecorator::FindAllChildrenSceneDecorators(const SceneDecorator& parent) {
+    std::vector<SceneDecorator*> found = parent.Owner().FindAllBelow<SceneDecorator>(Platform::Inactive::Include);
+    std::erase(found, &parent);
+    return found;
+}
 
 const SceneDecorator::TagDecorator* SceneDecorator::FindTag(Name tag) const {
     const auto found = std::ranges::find(tagDecorators, tag, &TagDecorator::tag);
     return found == tagDecorators.end() ? nullptr : &*found;
 }
 
-const SceneDecorator::TagDecorator& SceneDecorator::ThemeOf(const Component& component) const {
+const SceneDecorator::TagDecorator& SceneDecorator::ThemeOf(Name tag) const {
     static const TagDecorator none{.grayBoxColor = Color::white};
-    const TagDecorator* theme = FindTag(component.Owner().Tag());
+    const TagDecorator* theme = FindTag(tag);
     return theme ? *theme : none;
+}
+
+const RenderGradientColor* SceneDecorator::GetDecoRenderGradientColor(Name tag) const {
+    return IsTagInUse(tag) ? &ThemeOf(tag).gradientColor : nullptr;
+}
+
+const RenderTintColor* SceneDecorator::GetTerrainRenderTint(Name tag) const {
+    return IsTagInUse(tag) ? &ThemeOf(tag).terrainTintColor : nullptr;
 }
 
 void SceneDecorator::AddNewTag(Name tag) {
@@ -102,19 +131,28 @@ std::map<Name, SceneDecorator::Splines> SceneDecorator::GetSceneSplinesDictionar
 
 void SceneDecorator::RefreshScene(bool createIfMissing) {
     const Splines splines = GetAllSceneSplines();
+    RefreshSplineDecorators(splines, createIfMissing);
+    RefreshSplineTerrains(splines, createIfMissing);
+    // No decorator would govern or remove a line that is made while this one goes.
+    RefreshSplineLineRenderers(splines, createIfMissing && IsActiveAndEnabled());
+}
+
+void SceneDecorator::PurgeDecorationMaterials() {
     for (const TagDecorator& theme : tagDecorators) {
         if (theme.decoMaterial) theme.decoMaterial->Purge();
     }
-    // A rebuild destroys the decorations, among which there may be splines of their own.
-    for (SplineDecorator* decorator : ComponentsOf<SplineDecorator>(splines, createIfMissing)) {
-        if (decorator) decorator->Refresh(false);
-    }
-    for (Terrain2D* terrain : TerrainsOf(splines, createIfMissing)) terrain->Refresh(false);
-    // No decorator would govern or remove a line that is made while this one goes.
-    RefreshLines(splines, createIfMissing && IsActiveAndEnabled());
 }
 
-void SceneDecorator::RefreshLines(const Splines& splines, bool createIfMissing) const {
+void SceneDecorator::RefreshSplineDecorators(const Splines& splines, bool createIfMissing) {
+    PurgeDecorationMaterials();
+    ForEach<SplineDecorator>(splines, createIfMissing, [](SplineDecorator& decorator) { decorator.Refresh(false); });
+}
+
+void SceneDecorator::RefreshSplineTerrains(const Splines& splines, bool createIfMissing) {
+    ForEachTerrain(splines, createIfMissing, [](Terrain2D& terrain) { terrain.Refresh(false); });
+}
+
+void SceneDecorator::RefreshSplineLineRenderers(const Splines& splines, bool createIfMissing) {
     for (BezierSpline* spline : splines) {
         if (!spline) continue;
         auto* line = spline->Owner().Find<SplineLineRenderer>();
@@ -128,11 +166,21 @@ void SceneDecorator::RefreshLines(const Splines& splines, bool createIfMissing) 
 
 void SceneDecorator::ClearScene() {
     const Splines splines = GetAllSceneSplines();
-    for (SplineDecorator* decorator : ComponentsOf<SplineDecorator>(splines, false)) {
-        if (decorator) decorator->ClearAll();
-    }
-    for (Terrain2D* terrain : ComponentsOf<Terrain2D>(splines, false)) terrain->ClearAll();
-    for (SplineLineRenderer* line : ComponentsOf<SplineLineRenderer>(splines, false)) Delete(*line);
+    ClearSplineDecorators(splines);
+    ClearSplineTerrains(splines);
+    DeleteSplineLineRenderers(splines);
+}
+
+void SceneDecorator::ClearSplineDecorators(const Splines& splines) {
+    ForEach<SplineDecorator>(splines, false, &SplineDecorator::ClearAll);
+}
+
+void SceneDecorator::ClearSplineTerrains(const Splines& splines) {
+    ForEach<Terrain2D>(splines, false, &Terrain2D::ClearAll);
+}
+
+void SceneDecorator::DeleteSplineLineRenderers(const Splines& splines) {
+    ForEach<SplineLineRenderer>(splines, false, Delete);
 }
 
 void SceneDecorator::Link(SplineDecorator& decorator, const TagDecorator& theme) {
@@ -144,31 +192,30 @@ void SceneDecorator::Link(SplineDecorator& decorator, const TagDecorator& theme)
 void SceneDecorator::RandomizeScene(bool createIfMissing) {
     if (IsGrayBox()) return;
     const Splines splines = GetAllSceneSplines();
-    for (SplineDecorator* decorator : ComponentsOf<SplineDecorator>(splines, createIfMissing)) {
-        if (!decorator) continue;
-        decorator->ClearAll();
-        Link(*decorator, ThemeOf(*decorator));
-        if (decorator->sceneDecorationMat) decorator->RandomizeDecorations();
-    }
-    for (Terrain2D* terrain : TerrainsOf(splines, createIfMissing)) {
-        GiveOwnMaterial(*terrain, ThemeOf(*terrain).terrainMaterial);
-        terrain->RandomizeTextures();
-        terrain->Refresh(false);
-    }
+    ForEach<SplineDecorator>(splines, createIfMissing, [this](SplineDecorator& decorator) {
+        decorator.ClearAll();
+        Link(decorator, ThemeOf(decorator));
+        if (decorator.sceneDecorationMat) decorator.RandomizeDecorations();
+    });
+    ForEachTerrain(splines, createIfMissing, [this](Terrain2D& terrain) {
+        GiveOwnMaterial(terrain, ThemeOf(terrain).terrainMaterial);
+        terrain.RandomizeTextures();
+        terrain.Refresh(false);
+    });
 }
 
 void SceneDecorator::RandomizeColors(bool createIfMissing) {
     const Splines splines = GetAllSceneSplines();
-    for (SplineDecorator* decorator : ComponentsOf<SplineDecorator>(splines, createIfMissing)) {
-        Link(*decorator, ThemeOf(*decorator));
-        decorator->RandomizeSceneGradientColorToHolders();
-    }
-    for (Terrain2D* terrain : TerrainsOf(splines, createIfMissing)) {
-        const TagDecorator& theme = ThemeOf(*terrain);
-        Terrain2DMaterialHolder& holder = GiveOwnMaterial(*terrain, theme.terrainMaterial);
+    ForEach<SplineDecorator>(splines, createIfMissing, [this](SplineDecorator& decorator) {
+        Link(decorator, ThemeOf(decorator));
+        decorator.RandomizeSceneGradientColorToHolders();
+    });
+    ForEachTerrain(splines, createIfMissing, [this](Terrain2D& terrain) {
+        const TagDecorator& theme = ThemeOf(terrain);
+        Terrain2DMaterialHolder& holder = GiveOwnMaterial(terrain, theme.terrainMaterial);
         if (theme.terrainTintColor.useTint) holder.sceneTint = theme.terrainTintColor;
-        terrain->Refresh(false);
-    }
+        terrain.Refresh(false);
+    });
 }
 
 bool SceneDecorator::SetSceneDecoratorData(SplineModifierWithCallbacks& component, bool onlyIfOutdated) {

@@ -34,6 +34,14 @@ public:
     SceneMode sceneMode = SceneMode::COMPLETE;
     std::vector<TagDecorator> tagDecorators;  ///< The first for a tag wins.
     float grayBoxLineWidth = 0.5f;
+    Ref<Transform> transformParent;  ///< Stored for level tools.
+
+    using SceneDecoratorBase::FindActiveParentSceneDecoratorUntilRoot;
+    /// The nearest running decorator above the child's object, whatever its tags; or null.
+    static SceneDecorator* FindActiveParentSceneDecoratorUntilRoot(const SceneDecorator& child);
+    /// Nearest first, running or not.
+    static std::vector<SceneDecorator*> FindAllParentsSceneDecorators(const SceneDecorator& child);
+    static std::vector<SceneDecorator*> FindAllChildrenSceneDecorators(const SceneDecorator& parent);
 
     /// Null for a tag that is not in use.
     const TagDecorator* FindTag(Name tag) const;
@@ -44,13 +52,32 @@ public:
     void RemoveTagAndRefreshRemovedSplines(Name tag);
     void RemoveTagAndRefreshAll(Name tag);
 
+    // A tag that is not in use gives null, false or white.
+    Ref<DecorationMaterial> GetDecorationMaterial(Name tag) const { return ThemeOf(tag).decoMaterial; }
+    Ref<Terrain2DMaterial> GetTerrain2DMaterial(Name tag) const { return ThemeOf(tag).terrainMaterial; }
+    const RenderGradientColor* GetDecoRenderGradientColor(Name tag) const;
+    const RenderTintColor* GetTerrainRenderTint(Name tag) const;
+    bool IsDecorationUsedOnGrayBox(Name tag) const { return ThemeOf(tag).displayDecoratorOnGrayBox; }
+    bool IsTerrainUsedOnGrayBox(Name tag) const { return ThemeOf(tag).displayTerrainOnGrayBox; }
+    Color GetColorOnGrayBox(Name tag) const { return ThemeOf(tag).grayBoxColor; }
+
     /// An empty `filterTag` takes every tag in use. Despite its name, the flag leaves disabled splines out.
     Splines GetAllSceneSplines(Name filterTag = {}, bool includeInactivesAndDisabled = false,
                                ViewMode viewMode = ViewMode::ALL_CHILDREN) const;
     std::map<Name, Splines> GetSceneSplinesDictionary(ViewMode viewMode) const;
 
     void RefreshScene(bool createIfMissing);
+    void RefreshSplineDecorators(const Splines& splines, bool createIfMissing);
+    static void RefreshSplineTerrains(const Splines& splines, bool createIfMissing);
+    /// Only the lines that a scene decorator made.
+    static void RefreshSplineLineRenderers(const Splines& splines, bool createIfMissing);
+    void PurgeDecorationMaterials();
+
     void ClearScene();
+    static void ClearSplineDecorators(const Splines& splines);
+    static void ClearSplineTerrains(const Splines& splines);
+    static void DeleteSplineLineRenderers(const Splines& splines);
+
     void RandomizeScene(bool createIfMissing);
     void RandomizeColors(bool createIfMissing);
 
@@ -63,9 +90,9 @@ private:
     bool Theme(SplineDecorator& decorator, const TagDecorator& theme, bool onlyIfOutdated);
     bool Theme(Terrain2D& terrain, const TagDecorator& theme, bool onlyIfOutdated);
     bool Theme(SplineLineRenderer& line, const TagDecorator& theme, bool onlyIfOutdated) const;
-    void RefreshLines(const Splines& splines, bool createIfMissing) const;
     void Link(SplineDecorator& decorator, const TagDecorator& theme);
-    const TagDecorator& ThemeOf(const Component& component) const;
+    const TagDecorator& ThemeOf(Name tag) const;
+    const TagDecorator& ThemeOf(const Component& component) const { return ThemeOf(component.Owner().Tag()); }
     bool IsGrayBox() const { return sceneMode == SceneMode::GRAYBOX; }
 };
 

@@ -6,6 +6,22 @@
 
 namespace Zephrin2d {
 
+namespace {
+
+template <class Block>
+const Block* Resolve(const Water2DMaterial* material, Block Water2DMaterial::*shared, bool isOverridden,
+                     const Block& own) {
+    if (isOverridden) return &own;
+    return material ? &(material->*shared) : nullptr;
+}
+
+template <class Block>
+std::optional<Block> CopyOf(const Block* block) {
+    return block ? std::optional(*block) : std::nullopt;
+}
+
+}  // namespace
+
 DESCRIBE(SplineWater2D, SplineModifierWithCallbacks,
          FIELDS(surfaces, holder, additiveSortInLayer, polygonFill, polygonBackground, fillCollidersUsedByComposite,
                 createExtraColliders, extraCollidersUsedByComposite, simplifyExtraColliderPoints, fluidityPasses,
@@ -37,28 +53,50 @@ void SplineWater2D::OnUpdateCallback() {
     if (polygonFill) {
         PhysicsSettings& collider = polygonFill->colliderSettings.polygonCollider;
         collider.enabled = collider.usedByComposite = fillCollidersUsedByComposite;
-        Style(*polygonFill, currRender->watermaskMaterial, currRender->watermaskOrderInLayer);
+        polygonFill->material = currRender->watermaskMaterial;
     }
-    if (polygonBackground)
-        Style(*polygonBackground, currRender->backgroundMaterial, currRender->backgroundOrderInLayer);
+    if (polygonBackground) polygonBackground->material = currRender->backgroundMaterial;
+    ApplyOrderToFill(true);
+    ApplyOrderToMaskedBackground(true);
 }
 
-void SplineWater2D::Style(SplinePolygon& polygon, Ref<Material> material, int order) const {
-    polygon.material = material;
+void SplineWater2D::ApplyOrderToFill(bool refreshAfter) const {
+    if (currRender && polygonFill) ApplyOrder(*polygonFill, currRender->watermaskOrderInLayer, refreshAfter);
+}
+
+void SplineWater2D::ApplyOrderToMaskedBackground(bool refreshAfter) const {
+    if (currRender && polygonBackground)
+        ApplyOrder(*polygonBackground, currRender->backgroundOrderInLayer, refreshAfter);
+}
+
+void SplineWater2D::ApplyOrder(SplinePolygon& polygon, int order, bool refreshAfter) const {
     polygon.sortinglayerID = currRender->sortingLayer;
     polygon.orderInLayer = order + additiveSortInLayer;
-    polygon.Refresh(false);
+    if (refreshAfter) polygon.Refresh(false);
+}
+
+const Water2DMaterial::WaterWavesSettings* SplineWater2D::GetCurrentSurface() const {
+    return Resolve(holder.waterMat, &Water2DMaterial::waves, holder.useOverrideWaves, holder.overrideWaves);
+}
+
+const Water2DMaterial::WaterRenderSettings* SplineWater2D::GetCurrentRender() const {
+    return Resolve(holder.waterMat, &Water2DMaterial::render, holder.useOverrideRender, holder.overrideRender);
+}
+
+const Water2DMaterial::WaterCollisionsSettings* SplineWater2D::GetCurrentCollisions() const {
+    return Resolve(holder.waterMat, &Water2DMaterial::collisions, holder.useOverrideCollisions,
+                   holder.overrideCollisions);
+}
+
+const Water2DMaterial::WaterPhysicsSettings* SplineWater2D::GetCurrentPhysics() const {
+    return Resolve(holder.waterMat, &Water2DMaterial::physics, holder.useOverridePhysics, holder.overridePhysics);
 }
 
 void SplineWater2D::RefreshCurrentSettings() {
-    const auto resolve = [this]<class Block>(bool isOverridden, const Block& own, Block Water2DMaterial::*shared) {
-        if (isOverridden) return std::optional(own);
-        return holder.waterMat ? std::optional((*holder.waterMat).*shared) : std::nullopt;
-    };
-    currWaves = resolve(holder.useOverrideWaves, holder.overrideWaves, &Water2DMaterial::waves);
-    currRender = resolve(holder.useOverrideRender, holder.overrideRender, &Water2DMaterial::render);
-    currCollisions = resolve(holder.useOverrideCollisions, holder.overrideCollisions, &Water2DMaterial::collisions);
-    currPhysics = resolve(holder.useOverridePhysics, holder.overridePhysics, &Water2DMaterial::physics);
+    currWaves = CopyOf(GetCurrentSurface());
+    currRender = CopyOf(GetCurrentRender());
+    currCollisions = CopyOf(GetCurrentCollisions());
+    currPhysics = CopyOf(GetCurrentPhysics());
 }
 
 bool SplineWater2D::ContainsEnabledWaterMaterial(const Water2DMaterial& material) const {
@@ -115,7 +153,13 @@ SplineWater2DSurface& SplineWater2D::AddSurface(int from, int to) {
 }
 
 void SplineWater2D::RemoveSurface(SplineWater2DSurface& surface) {
-    if (std::erase(surfaces, Ref(surface)) > 0) Scene::DestroyNow(surface.Owner());
+    RemoveSurface(static_cast<int>(std::ranges::find(surfaces, Ref(surface)) - surfaces.begin()));
+}
+
+void SplineWater2D::RemoveSurface(int index) {
+    if (index < 0 || index >= CountOf(surfaces)) return;
+    if (surfaces[index]) Scene::DestroyNow(surfaces[index]->Owner());
+    surfaces.erase(surfaces.begin() + index);
 }
 
 }  // namespace Zephrin2d

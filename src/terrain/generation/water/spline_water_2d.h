@@ -41,6 +41,11 @@ public:
     std::optional<Water2DMaterial::WaterCollisionsSettings> currCollisions;
     std::optional<Water2DMaterial::WaterPhysicsSettings> currPhysics;
 
+    // The holder's override if it uses one, or else its material's block; null without either.
+    const Water2DMaterial::WaterWavesSettings* GetCurrentSurface() const;
+    const Water2DMaterial::WaterRenderSettings* GetCurrentRender() const;
+    const Water2DMaterial::WaterCollisionsSettings* GetCurrentCollisions() const;
+    const Water2DMaterial::WaterPhysicsSettings* GetCurrentPhysics() const;
     void RefreshCurrentSettings();
     void SetWaterMaterial(Ref<Water2DMaterial> material) { lastUsedMaterial = holder.waterMat = material; }
     bool ContainsEnabledWaterMaterial(const Water2DMaterial& material) const;
@@ -49,12 +54,16 @@ public:
     void ClearAll();
     void SetUpdateLineRenderer(bool value);
     int GetMaxPointCount() const;
+    void ApplyOrderToFill(bool refreshAfter) const;
+    void ApplyOrderToMaskedBackground(bool refreshAfter) const;
 
     /// Over the whole spline; or, when guessing, after the last surface and as long as that.
     SplineWater2DSurface& AddNewSurface(bool guessPosition);
     /// Between two control points.
     SplineWater2DSurface& AddSurface(int from, int to);
     void RemoveSurface(SplineWater2DSurface& surface);
+    /// An index outside the list is ignored.
+    void RemoveSurface(int index);
 
 private:
     void WhenCreated() override;
@@ -62,7 +71,7 @@ private:
     void OnUpdateCallback() override;
 
     std::vector<SplineWater2DSurface*> RunningSurfaces() const;
-    void Style(SplinePolygon& polygon, Ref<Material> material, int order) const;
+    void ApplyOrder(SplinePolygon& polygon, int order, bool refreshAfter) const;
 };
 
 }  // namespace Zephrin2d

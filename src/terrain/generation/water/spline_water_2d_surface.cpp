@@ -9,6 +9,10 @@
 namespace Zephrin2d {
 namespace {
 
+constexpr const char* texturedPart = "Textured Mesh";
+constexpr const char* maskPart = "Mask Mesh";
+constexpr const char* negativePart = "NegativeMesh";
+
 /// `across` is 1 at the top of a column and 0 at its bottom.
 Vector2 TextureCoordinate(RotationMode rotation, float along, float across) {
     switch (rotation) {
@@ -41,6 +45,10 @@ DESCRIBE(Water2DTestPanel, Component,
 DESCRIBE(SplineWater2DSurface, Component, FIELDS(water, indexBegin, indexEnd, lineRenderer),
          METHODS(SimulateWaveAtRandomPos, SetTestPanel));
 
+void Water2DTestPanel::WhenEnabled() {
+    if (auto* water = Owner().Find<SplineWater2DSurface>()) water->SetTestPanel(this);
+}
+
 SceneObject& CreateWaterPart(SceneObject& parent, const std::string& name) {
     SceneObject& part = Scene::Create(name, &parent.GetTransform());
     part.SetLayer(parent.Layer());
@@ -69,7 +77,7 @@ void SplineWater2DSurface::EachFrame() {
 }
 
 void SplineWater2DSurface::ClearAll() {
-    for (const char* part : {"Triggers", "Textured Mesh", "NegativeMesh", "Mask Mesh", "Additional Collider"}) {
+    for (const char* part : {"Triggers", texturedPart, negativePart, maskPart, "Additional Collider"}) {
         Utils::DestroyChildNodes(GetTransform(), part);
     }
     if (lineRenderer) lineRenderer->SetEnabled(false);
@@ -98,12 +106,9 @@ void SplineWater2DSurface::CreateMeshes() {
     if (!PlaceNodes(samples)) return;
 
     if (Look().IsTextured()) CreateWaterMesh(samples);
-    if (Look().IsMasked())
-        maskMesh = CreateStrip("Mask Mesh", Look().watermaskMaterial, Look().watermaskOrderInLayer).GetMesh();
-    if (Look().IsSubtracted()) {
-        subtrativeMaskMesh =
-            CreateStrip("NegativeMesh", Look().subtractiveMaskMaterial, Look().subtractiveMaskOrderInLayer).GetMesh();
-    }
+    if (Look().IsMasked()) maskMesh = CreateStrip(maskPart, Look().watermaskMaterial).GetMesh();
+    if (Look().IsSubtracted()) subtrativeMaskMesh = CreateStrip(negativePart, Look().subtractiveMaskMaterial).GetMesh();
+    ApplyOrderToMeshes();
     RefreshLine();
     MoveVertices();
     if (water->currCollisions) {
@@ -139,20 +144,33 @@ bool SplineWater2DSurface::PlaceNodes(const EvenSamples& samples) {
     return true;
 }
 
-MeshRenderer& SplineWater2DSurface::CreateStrip(const std::string& name, Ref<Material> material, int order) {
+MeshRenderer& SplineWater2DSurface::CreateStrip(const std::string& name, Ref<Material> material) {
     auto& renderer = CreateWaterPart(Owner(), name).Add<MeshRenderer>();
     Mesh& strip = NewAsset<Mesh>(renderer);
     strip.SetPositions(meshVertices);
     strip.SetTriangles(StripTriangles(GetPointCount(), Look().depth < 0));
     renderer.SetMesh(strip);
     renderer.material = material;
-    renderer.sortingLayer = Look().sortingLayer;
-    renderer.sortingOrder = order + water->additiveSortInLayer;
     return renderer;
 }
 
+void SplineWater2DSurface::ApplyOrderToMeshes() const {
+    if (!water->currRender) return;
+    ApplyOrder(texturedPart, Look().orderInLayer);
+    ApplyOrder(maskPart, Look().watermaskOrderInLayer);
+    ApplyOrder(negativePart, Look().subtractiveMaskOrderInLayer);
+}
+
+void SplineWater2DSurface::ApplyOrder(const std::string& part, int order) const {
+    const Transform* strip = GetTransform().FindChild(part);
+    if (!strip) return;
+    auto& renderer = strip->Owner().Require<MeshRenderer>();
+    renderer.sortingLayer = Look().sortingLayer;
+    renderer.sortingOrder = order + water->additiveSortInLayer;
+}
+
 void SplineWater2DSurface::CreateWaterMesh(const EvenSamples& samples) {
-    MeshRenderer& renderer = CreateStrip("Textured Mesh", Look().material, Look().orderInLayer);
+    MeshRenderer& renderer = CreateStrip(texturedPart, Look().material);
     mesh = renderer.GetMesh();
 
     const MaterialTextureInfo& info = Look().textureInfo;
@@ -189,7 +207,7 @@ Vector2 SplineWater2DSurface::GetScaleAfterStretch(const MaterialTextureInfo& in
 }
 
 void SplineWater2DSurface::RefreshLine() {
-    if (!water->updateLineRenderer || y.empty()) {
+    if (!water->updateLineRenderer || !water->currRender || y.empty()) {
         if (lineRenderer) lineRenderer->SetEnabled(false);
         return;
     }
@@ -197,7 +215,10 @@ void SplineWater2DSurface::RefreshLine() {
         SceneObject& object = Utils::CreateOrFindChildNode(GetTransform(), "Line");
         const bool isNew = !object.Find<LineRenderer>();
         lineRenderer = object.FindOrAdd<LineRenderer>();
-        if (isNew) lineRenderer->material = Look().material;
+        if (isNew) {
+            lineRenderer->material = Look().material;
+            lineRenderer->SetWidths(0.1f, 0.1f);
+        }
     }
     LineRenderer& line = *lineRenderer;
     if (line.GetTransform().Parent() == &GetTransform()) line.GetTransform().SetLocalPosition({});

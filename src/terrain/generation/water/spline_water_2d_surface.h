@@ -5,7 +5,7 @@
 
 namespace Zephrin2d {
 
-/// Shows what the last splash was made of, for tuning the forces; give it to a surface with SetTestPanel.
+/// Shows what the last splash was made of, for tuning the forces. Put it on a surface's object.
 class Water2DTestPanel final : public Component {
     DESCRIBED(Water2DTestPanel);
 
@@ -15,6 +15,9 @@ public:
     bool lastForceIgnored = true;
     bool lastForceClamped = true;
     float lastForceAfterClamp = -1;
+
+private:
+    void WhenEnabled() override;
 };
 
 /// A child at its parent's origin, with its parent's layer and tag.
@@ -42,6 +45,8 @@ public:
 
     void CreateMeshes();
     void UpdateMeshes();
+    /// Takes over the body's present sorting without a rebuild.
+    void ApplyOrderToMeshes() const;
     /// Shows or hides the line along the waves, as the body asks.
     void RefreshLine();
     void ClearAll();
@@ -74,7 +79,8 @@ private:
     // spline_water_2d_surface.cpp
     bool PlaceNodes(const EvenSamples& samples);
     void CreateWaterMesh(const EvenSamples& samples);
-    MeshRenderer& CreateStrip(const std::string& name, Ref<Material> material, int order);
+    MeshRenderer& CreateStrip(const std::string& name, Ref<Material> material);
+    void ApplyOrder(const std::string& part, int order) const;
     void MoveVertices();
 
     // spline_water_2d_surface_waves.cpp

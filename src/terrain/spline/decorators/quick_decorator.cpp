@@ -65,7 +65,11 @@ const Decoration& QuickDecorator::GetCurrentDecoration() {
     const int index = AvoidsRepeats(order)            ? noRepeatIndices.front()
                       : order == SequenceType::RANDOM ? stream.GetCurrentValue()
                                                       : orderedIndex;
-    return decorations[index % CountOf(decorations)];
+    return *GetDecorationByIndex(index);
+}
+
+const Decoration* QuickDecorator::GetDecorationByIndex(int index) const {
+    return decorations.empty() ? nullptr : &decorations[static_cast<std::size_t>(index) % decorations.size()];
 }
 
 void QuickDecorator::MoveToNextDecoration() {
@@ -183,16 +187,12 @@ int QuickDecorator::PlaceDeco(const SplineDecorationData& data, float tilt, floa
     const Decoration& decoration = *data.decoration;
     SceneObject* last = nullptr;
     if (decoration.spr) {
-        SpriteRenderer& sprite = Placement::CreateSprite(*decoration.spr);
-        sprite.material = material;
-        if (const std::optional<Color> color = TintFor(decoration)) ApplyTint(sprite, *color);
-        last = &sprite.Owner();
-        Pose(*last, data, tilt, parent);
+        last = &PlaceSprite(data, tilt);
+        last->GetTransform().SetParent(&parent);
     }
     if (decoration.objToInstantiate) {
-        last = &Placement::CreateInstance(*decoration.objToInstantiate);
-        if (auto* renderer = last->Find<Renderer>()) ApplyTint(*renderer, TintFor(decoration).value_or(Color::white));
-        Pose(*last, data, tilt, parent);
+        last = &PlaceInstance(data, tilt);
+        last->GetTransform().SetParent(&parent);
     }
     if (last && facingTowardsSpline) {
         last->GetTransform().SetRotation(Quaternion::LookRotation(spline->GetDirectionFromLength01(length01)));
@@ -200,17 +200,40 @@ int QuickDecorator::PlaceDeco(const SplineDecorationData& data, float tilt, floa
     return (decoration.spr ? 1 : 0) + (decoration.objToInstantiate ? 1 : 0);
 }
 
-void QuickDecorator::Pose(SceneObject& object, const SplineDecorationData& data, float tilt, Transform& parent) {
+SceneObject& QuickDecorator::PlaceSprite(const SplineDecorationData& data, float tilt) {
+    const Decoration& decoration = *data.decoration;
+    SpriteRenderer& sprite = Placement::CreateSprite(*decoration.spr);
+    SceneObject& object = sprite.Owner();
+    sprite.material = material;
+    if (const std::optional<Color> color = TintFor(decoration)) ApplyTint(sprite, *color);
+    Pose(object, data, tilt);
+
+    // Packed sprites choose their order by the number before the offsets' draws, and spaced ones by the one after.
+    const bool isPacked = distribution == DistributionType::CONTIGUOUS || distribution == DistributionType::RANDOM;
+    const float earlyChoice = Peek();
+    ApplyOffset(decoration, object, decoration.spr->LocalBounds().Size().y * std::abs(data.vecScale.y));
+    indicesRenderOder.Apply(object, isPacked ? earlyChoice : Peek());
+    return object;
+}
+
+SceneObject& QuickDecorator::PlaceInstance(const SplineDecorationData& data, float tilt) {
+    const Decoration& decoration = *data.decoration;
+    SceneObject& object = Placement::CreateInstance(*decoration.objToInstantiate);
+    if (auto* renderer = object.Find<Renderer>()) ApplyTint(*renderer, TintFor(decoration).value_or(Color::white));
+    Pose(object, data, tilt);
+    indicesRenderOder.Apply(object, Peek());
+    const float height = decoration.GetBounds().Size().y * data.vecScale.y;
+    ApplyOffset(decoration, object, height == 0 ? 1 : height);
+    return object;
+}
+
+void QuickDecorator::Pose(SceneObject& object, const SplineDecorationData& data, float tilt) const {
     if (setObjectLayer) object.SetLayer(Owner().Layer());
     Transform& transform = object.GetTransform();
     transform.SetPosition(data.pos);
     transform.SetLocalScale(data.vecScale * Vector3(data.flipX ? -1 : 1, 1, 1));
     transform.SetRotation(GetTransform().Rotation());
     transform.Rotate({0, 0, tilt});
-    indicesRenderOder.Apply(object, Peek());
-    const float height = data.decoration->GetBounds().Size().y * std::abs(data.vecScale.y);
-    ApplyOffset(*data.decoration, object, height == 0 ? 1 : height);
-    transform.SetParent(&parent);
 }
 
 void QuickDecorator::ApplyOffset(const Decoration& decoration, SceneObject& object, float height) {

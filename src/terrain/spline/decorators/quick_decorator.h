@@ -1,6 +1,7 @@
 #pragma once
 
 #include "terrain/spline/components/spline_modifier_with_callbacks.h"
+#include "terrain/spline/decoration/decoration_group.h"
 #include "terrain/spline/decorators/placement.h"
 #include "terrain/spline/utils/seed_randomizer.h"
 
@@ -52,6 +53,15 @@ public:
     void ResetAllDecorationValues();
     void RandomizeSeed() { seed = SeedRandomizer::NewSeed(); }
 
+    static Decoration CreateDecoration(auto& spriteOrTemplate) {
+        return DecorationGroup::CreateDecoration(spriteOrTemplate);
+    }
+    /// The index wraps round. Null when the list is empty.
+    const Decoration* GetDecorationByIndex(int index) const;
+    // The first and the last stay where they are.
+    void MoveLeft(int index) { DecorationGroup::MoveLeft(decorations, index); }
+    void MoveRight(int index) { DecorationGroup::MoveRight(decorations, index); }
+
 private:
     void ImmediateCallback() override { Purge(); }
     void OnUpdateCallback() override { Redecorate(); }
@@ -72,7 +82,9 @@ private:
     // Both return how many objects they created.
     int PlaceDecoAtLen01(float length01, Transform& parent);
     int PlaceDeco(const SplineDecorationData& data, float tilt, float length01, Transform& parent);
-    void Pose(SceneObject& object, const SplineDecorationData& data, float tilt, Transform& parent);
+    SceneObject& PlaceSprite(const SplineDecorationData& data, float tilt);
+    SceneObject& PlaceInstance(const SplineDecorationData& data, float tilt);
+    void Pose(SceneObject& object, const SplineDecorationData& data, float tilt) const;
     void ApplyOffset(const Decoration& decoration, SceneObject& object, float height);
     std::optional<Color> TintFor(const Decoration& decoration) const;
     void ApplyTint(Renderer& renderer, Color color);

@@ -111,14 +111,19 @@ void SplineDecorator::RefreshIfSceneDecoratorChanged() {
 }
 
 void SplineDecorator::RebuildAll(bool checkForSceneDecorator) {
-    ClearAll();
     RefreshComponents();
-    if (!arch || !arch->IsPerSegment()) return RebuildAllGroups(checkForSceneDecorator);
+    arch && arch->IsPerSegment() ? RebuildAllSplineSegments() : RebuildAllGroups(checkForSceneDecorator);
+}
+
+void SplineDecorator::RebuildAllSplineSegments() {
+    ClearAll();
+    if (!arch || !arch->IsPerSegment()) return;
     RebuildSplineSegments(0, spline->LastSegmentIndex());
     changes.dirtyPoints.clear();
 }
 
 void SplineDecorator::RebuildAllGroups(bool checkForSceneDecorator) {
+    ClearAll();
     if (!PrepareRebuild(checkForSceneDecorator)) return;
     for (Holder* holder : HoldersTakingPart()) DecorateGroup(*holder);
 }
@@ -196,7 +201,7 @@ void SplineDecorator::OnPointAdded(int index) {
 void SplineDecorator::OnPointsDeleted() {
     for (const auto& [index, previous] : changes.removedPoints | std::views::reverse) {
         EraseSegmentOfPoint(perSegmentData, index);
-        seedsBySplineSegment.erase(index);
+        RemoveSegmentSeed(index);
         ShiftSegmentSeeds(index, -1);
 
         const int next = spline->GetNextSegmentIndex(previous);
@@ -240,6 +245,8 @@ void SplineDecorator::RandomizeDecorationGroup(Holder& holder) {
     const int index = GetGroupHolderIndex(holder);
     if (index < 0 || !holder.group) return;
     RandomizeGroupSeed(index);
+    const int groups = CountOf(GetCurrentDecorationMaterial()->groupHolders);
+    std::erase_if(seedsByGroupIndex, [&](const auto& entry) { return entry.first >= groups; });
     holder.group->Purge();
     ClearGroup(holder);
     if (!holder.group->IsEmpty() && !holder.group->disabledForEveryone && PrepareRebuild(false)) DecorateGroup(holder);
@@ -247,7 +254,7 @@ void SplineDecorator::RandomizeDecorationGroup(Holder& holder) {
 
 void SplineDecorator::RandomizeSplineSegments(int begin, int end) {
     if (begin <= 0 && end >= spline->SegmentCount()) {
-        seedsBySplineSegment.clear();
+        ClearAllSegmentSeeds();
     } else {
         for (int index = std::max(begin, 0); index <= std::min(end, spline->LastSegmentIndex()); ++index) {
             RandomizeSegmentSeed(index);

@@ -70,11 +70,21 @@ public:
     void RefreshIfSceneDecoratorChanged();
     // For PER_SEGMENT mode. Ranges include both ends.
     void RebuildSplineSegments(int begin, int end);
+    void RebuildAllSplineSegments();
     void RebuildDirtySegments();
 
     void ClearAll();
     void ClearSegments(int begin, int end);
     void ClearGroup(const Holder& holder);
+
+    void RemoveSegmentSeed(int segmentIndex) { seedsBySplineSegment.erase(segmentIndex); }
+    void ClearAllSegmentSeeds() { seedsBySplineSegment.clear(); }
+
+    // Each gives the sequence that a rebuild would place by. A holder that is not in the material gives null.
+    std::unique_ptr<IDecorationGroupRandomizer> GetRandomizerByGroup(Holder& holder) const;
+    /// Of the decorator's own material; it logs why there is none.
+    std::unique_ptr<IDecorationGroupRandomizer> GetRandomizerByGroupIndex(int groupIndex) const;
+    std::unique_ptr<IDecorationGroupRandomizer> GetRandomizerBySplineSegment(int segmentIndex, Holder& holder) const;
 
     // These draw from the game's shared generator.
     void RandomizeDecorations();
@@ -83,6 +93,7 @@ public:
     void RandomizeSplineSegments(int begin, int end);
     void RandomizeGroupSeed(int groupIndex) { seedsByGroupIndex[groupIndex] = GetRandomSeed(); }
     void RandomizeSegmentSeed(int segmentIndex) { seedsBySplineSegment[segmentIndex] = GetRandomSeed(); }
+    void RandomizeSplineGradientColorToHolders();
     void RandomizeSceneGradientColorToHolders();
     static int GetRandomSeed() { return Random::Range(1, 1073741823); }
 

@@ -42,10 +42,34 @@ void SplineDecorator::Begin(std::unique_ptr<IDecorationGroupRandomizer> randomiz
     data.randomDistributionSettings.density = Placement::ValidDensity(data.randomDistributionSettings.density);
 }
 
-void SplineDecorator::DecorateGroup(Holder& holder) {
-    const int groupSeed = SeedOr(seedsByGroupIndex, GetGroupHolderIndex(holder), seed);
-    Begin(std::make_unique<DecorationGroupRandomizerByTerrainType>(holder, groupSeed), -1);
+std::unique_ptr<IDecorationGroupRandomizer> SplineDecorator::GetRandomizerByGroup(Holder& holder) const {
+    const int index = GetGroupHolderIndex(holder);
+    if (index < 0) return nullptr;
+    return std::make_unique<DecorationGroupRandomizerByTerrainType>(holder, SeedOr(seedsByGroupIndex, index, seed));
+}
 
+std::unique_ptr<IDecorationGroupRandomizer> SplineDecorator::GetRandomizerByGroupIndex(int groupIndex) const {
+    if (!decorationMaterial || decorationMaterial->groupHolders.empty()) {
+        Log::Error("The group to rebuild is not in the DecorationMaterial");
+        return nullptr;
+    }
+    if (groupIndex < 0 || groupIndex >= CountOf(decorationMaterial->groupHolders)) {
+        Log::Error("The group to rebuild is not in the DecorationMaterial anymore. Something went wrong with data");
+        return nullptr;
+    }
+    return std::make_unique<DecorationGroupRandomizerByTerrainType>(decorationMaterial->groupHolders[groupIndex],
+                                                                    SeedOr(seedsByGroupIndex, groupIndex, seed));
+}
+
+std::unique_ptr<IDecorationGroupRandomizer> SplineDecorator::GetRandomizerBySplineSegment(int segmentIndex,
+                                                                                          Holder& holder) const {
+    const auto followingSeed = static_cast<int>(static_cast<unsigned>(seed) + static_cast<unsigned>(segmentIndex));
+    return std::make_unique<DecorationGroupRandomizerBySegmentIndex>(
+        holder, SeedOr(seedsBySplineSegment, segmentIndex, followingSeed));
+}
+
+void SplineDecorator::DecorateGroup(Holder& holder) {
+    Begin(GetRandomizerByGroup(holder), -1);
     const DecorationGroupData& data = Data();
     if (data.distributionType == Distribution::CONTIGUOUS) {
         DecorateEachRun(&SplineDecorator::FillContiguously, data.continuousDistributionSettings.emptyDistanceToEdges);
@@ -67,13 +91,10 @@ void SplineDecorator::DecorateGroup(Holder& holder) {
 }
 
 void SplineDecorator::RebuildSplineSegment_SingleGroup(int segmentIndex, Holder& holder) {
-    const auto followingSeed = static_cast<int>(static_cast<unsigned>(seed) + static_cast<unsigned>(segmentIndex));
-    const int segmentSeed = SeedOr(seedsBySplineSegment, segmentIndex, followingSeed);
-    Begin(std::make_unique<DecorationGroupRandomizerBySegmentIndex>(holder, segmentSeed), segmentIndex);
-
+    Begin(GetRandomizerBySplineSegment(segmentIndex, holder), segmentIndex);
     const Run& run = arch->segmentsInfoBySplinePoints[segmentIndex];
     currentRandomizer->terrainType = TypeOf(run);
-    if (!IsDecorated(run) || IsAmountLimitReach() || segmentSeed < 0) return;
+    if (!IsDecorated(run) || IsAmountLimitReach() || currentRandomizer->CommonSeed() < 0) return;
 
     const DecorationGroupData& data = Data();
     switch (data.distributionType) {
@@ -298,6 +319,7 @@ void SplineDecorator::FillContiguously(Span span) {
 
 /// Every second gap is 0, so the decorations come in overlapping pairs.
 void SplineDecorator::FillRandomly(Span span) {
+    if (ScaleX() == 0) return;
     float gap = 0;
     for (float at = span.begin; at < span.end && !IsAmountLimitReach();) {
         const SplineDecorationData data = GetNextDecorationDataAtSplineLength(at, span.end);

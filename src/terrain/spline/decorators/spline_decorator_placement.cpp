@@ -196,6 +196,10 @@ void SplineDecorator::SetGradientColorsToHolders() {
                    sceneGradientColor.tintGradientType == GradientType::GROUP_RANDOM);
 }
 
+void SplineDecorator::RandomizeSplineGradientColorToHolders() {
+    SpreadGradient(splineGradientColor, &LocalTint::tintFromSplineGradient, true);
+}
+
 void SplineDecorator::RandomizeSceneGradientColorToHolders() {
     SpreadGradient(sceneGradientColor, &LocalTint::tintFromSceneDecoratorGradient, true);
 }
