@@ -44,13 +44,6 @@ TriggerPairs& TriggerPairs::Get() {
     return pairs;
 }
 
-void TriggerPairs::PartIf(Collider& collider, auto isOver) {
-    auto next = partners.lower_bound({collider.Serial(), 0});
-    while (next != partners.end() && next->first.first == collider.Serial()) {
-        next = isOver(*next->second) ? Part(next) : std::next(next);
-    }
-}
-
 void TriggerPairs::Step() {
     ColliderSpace::Get().TakeChanged(changed);
     for (Collider* collider : changed) Reconsider(*collider);
@@ -59,36 +52,54 @@ void TriggerPairs::Step() {
 }
 
 void TriggerPairs::Forget(Collider& collider) {
-    const uint64_t partingsBefore = partings;
-    PartIf(collider, [](Collider&) { return true; });
-    if (partings != partingsBefore) SendExits();
+    const std::span<Collider* const> others = PartnersOf(collider);
+    if (others.empty()) return;
+    for (size_t i = others.size(); i-- > 0;) Part(collider, *others[i]);
+    SendExits();
+}
+
+TriggerPairs::Key TriggerPairs::KeyOf(const Collider& a, const Collider& b) {
+    return {std::min(a.Serial(), b.Serial()), std::max(a.Serial(), b.Serial())};
+}
+
+std::span<Collider* const> TriggerPairs::PartnersOf(const Collider& collider) const {
+    const auto known = partners.find(&collider);
+    if (known == partners.end()) return {};
+    return known->second;
+}
+
+void TriggerPairs::DropPartner(const Collider& collider, const Collider& partner) {
+    const auto known = partners.find(&collider);
+    std::erase(known->second, &partner);
+    if (known->second.empty()) partners.erase(known);
 }
 
 void TriggerPairs::Reconsider(Collider& collider) {
-    PartIf(collider, [&](Collider& partner) { return !FormPair(collider, partner); });
+    const std::span<Collider* const> others = PartnersOf(collider);
+    for (size_t i = others.size(); i-- > 0;) {
+        if (!FormPair(collider, *others[i])) Part(collider, *others[i]);
+    }
     if (!collider.IsPresent()) return;
     const Extent reach = collider.GetShape().GetExtent().Grown(Collider::touchGap);
     ColliderSpace& space = ColliderSpace::Get();
     for (Collider* other : collider.IsTrigger() ? space.Near(reach) : space.TriggersNear(reach)) {
-        if (!partners.contains({collider.Serial(), other->Serial()}) && FormPair(collider, *other))
-            Join(collider, *other);
+        if (FormPair(collider, *other)) Join(collider, *other);
     }
 }
 
 void TriggerPairs::Join(Collider& a, Collider& b) {
     const Pair pair = a.Serial() < b.Serial() ? Pair{&a, &b} : Pair{&b, &a};
-    pairs.try_emplace({pair.first->Serial(), pair.second->Serial()}, pair);
-    partners[{a.Serial(), b.Serial()}] = &b;
-    partners[{b.Serial(), a.Serial()}] = &a;
+    if (!pairs.try_emplace(KeyOf(a, b), pair).second) return;
+    partners[&a].push_back(&b);
+    partners[&b].push_back(&a);
 }
 
-TriggerPairs::Partners::iterator TriggerPairs::Part(Partners::iterator entry) {
-    const auto [own, other] = entry->first;
-    const Pair pair = pairs.extract(std::minmax(own, other)).mapped();
+void TriggerPairs::Part(Collider& a, Collider& b) {
+    const Pair pair = pairs.extract(KeyOf(a, b)).mapped();
+    DropPartner(a, b);
+    DropPartner(b, a);
     ++partings;
     if (pair.hasEntered) exits.push_back(pair);
-    partners.erase({other, own});
-    return partners.erase(entry);
 }
 
 void TriggerPairs::SendExits() {

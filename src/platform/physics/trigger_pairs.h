@@ -2,6 +2,8 @@
 
 #include <map>
 #include <memory_resource>
+#include <span>
+#include <unordered_map>
 
 #include "platform/physics/collider.h"
 
@@ -19,7 +21,7 @@ public:
     void Forget(Collider& collider);
 
 private:
-    /// The serials of two colliders.
+    /// The two serials, the lower first.
     using Key = std::pair<uint64_t, uint64_t>;
 
     struct Pair {
@@ -28,21 +30,23 @@ private:
         bool hasEntered = false;
     };
 
-    using Partners = std::pmr::map<Key, Collider*>;
+    static Key KeyOf(const Collider& a, const Collider& b);
+
+    /// Parting from one leaves those before it in place, so walk it backwards to do that.
+    std::span<Collider* const> PartnersOf(const Collider& collider) const;
+    void DropPartner(const Collider& collider, const Collider& partner);
 
     void Reconsider(Collider& collider);
-    void PartIf(Collider& collider, auto isOver);
     void Join(Collider& a, Collider& b);
-    /// Gives the entry after it.
-    Partners::iterator Part(Partners::iterator entry);
+    void Part(Collider& a, Collider& b);
     void SendExits();
     void SendEntersAndStays();
 
     /// A trigger that walks begins and ends pairs with the ground all the time, so their memory is used again.
     std::pmr::unsynchronized_pool_resource memory;
-    std::pmr::map<Key, Pair> pairs{&memory};  ///< The lower serial comes first.
-    /// Each pair from both sides: the partner, under a collider's own serial and then the partner's.
-    Partners partners{&memory};
+    std::pmr::map<Key, Pair> pairs{&memory};
+    /// Only colliders that have some are listed.
+    std::pmr::unordered_map<const Collider*, std::pmr::vector<Collider*>> partners{&memory};
     /// Pairs that have ended and still owe their exit.
     std::vector<Pair> exits;
     /// While one side of a pair has been told and the other not yet, exits wait, or they could overtake an enter.
