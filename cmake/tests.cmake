@@ -9,6 +9,10 @@ add_executable(tovalee_tests ${test_sources})
 target_include_directories(tovalee_tests PRIVATE tests)
 target_link_libraries(tovalee_tests PRIVATE ${LAYERS} GTest::gmock GTest::gtest_main)
 target_precompile_headers(tovalee_tests PRIVATE tests/support/precompiled.h)
+if(CMAKE_CROSSCOMPILING_EMULATOR)
+    list(JOIN CMAKE_CROSSCOMPILING_EMULATOR " " emulator)
+    target_compile_definitions(tovalee_tests PRIVATE TOVALEE_EMULATOR="${emulator}")
+endif()
 # Test bodies gain nothing from optimisation, and it triples their compile time.
 target_compile_options(tovalee_tests PRIVATE -O0)
 

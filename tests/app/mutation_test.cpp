@@ -56,9 +56,9 @@ protected:
     /// sanitizer's report or, as 124, a hang.
     int Run(const fs::path& data) const {
         const std::string command = fmt::format(
-            "XDG_DATA_HOME='{}' timeout 60 '{}/tovalee' --headless --content '{}' --data '{}' --scene Hazards "
+            "XDG_DATA_HOME='{}' timeout 60 {} --headless --content '{}' --data '{}' --scene Hazards "
             "--frames 240 > /dev/null 2> '{}/log.txt'",
-            scratchFolder.string(), BuildFolder().string(), content.string(), data.string(), scratchFolder.string());
+            scratchFolder.string(), Program(), content.string(), data.string(), scratchFolder.string());
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }

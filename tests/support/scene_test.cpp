@@ -8,10 +8,19 @@
 SceneTest::ProgramRun SceneTest::RunProgram(const std::string& arguments) const {
     const std::string output = scratchFolder / "output.txt";
     const std::string errors = scratchFolder / "log.txt";
-    const std::string command = fmt::format("XDG_DATA_HOME='{}' '{}/tovalee' {} > '{}' 2> '{}'", scratchFolder.string(),
-                                            BuildFolder().string(), arguments, output, errors);
+    const std::string command = fmt::format("XDG_DATA_HOME='{}' {} {} > '{}' 2> '{}'", scratchFolder.string(),
+                                            Program(), arguments, output, errors);
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Platform::Files::Read(output), Platform::Files::Read(errors)};
+}
+
+std::string SceneTest::Program() {
+    const std::string program = fmt::format("'{}'", (BuildFolder() / "tovalee").string());
+#ifdef TOVALEE_EMULATOR
+    return TOVALEE_EMULATOR " " + program;
+#else
+    return program;
+#endif
 }
 
 void SceneTest::TearDown() {

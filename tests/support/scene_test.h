@@ -19,6 +19,8 @@ protected:
 
     /// Runs `tovalee` in a process of its own. The arguments pass through a shell.
     ProgramRun RunProgram(const std::string& arguments) const;
+    /// How a shell starts `tovalee`: quoted, and behind the emulator of a cross-build.
+    static std::string Program();
 
     void TearDown() override;
 };
