@@ -1,4 +1,9 @@
+#include <unistd.h>
+
+#include <fstream>
+
 #include "core/level/world_manager.h"
+#include "platform/content/scene_loader.h"
 #include "platform/input/input_feed.h"
 #include "platform/maths/random.h"
 #include "platform/render/screen.h"
@@ -84,5 +89,34 @@ INSTANTIATE_TEST_SUITE_P(Scenes, RoughHandling, testing::ValuesIn(AllScenes()), 
         name, [](char c) { return !std::isalnum(c); }, '_');
     return name;
 });
+
+/// The resident memory of this process, in bytes.
+std::size_t ResidentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+using SceneChanges = SceneTest;
+
+TEST_F(SceneChanges, LeaveMemoryFlat) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "The address sanitizer holds on to freed memory.";
+#endif
+    StartUp();
+    LoadScene("scenes/Level_1");
+    constexpr std::array scenes{"Overworld-Map", "Level_1", "MainMenu", "Hazards", "Level_1"};
+    std::size_t settled = 0;
+    for (int change = 0; change < 200; ++change) {
+        if (change == 20) settled = ResidentBytes();
+        Platform::SceneLoader::Load(scenes[change % scenes.size()]);
+        Step(10);
+        ASSERT_EQ(Platform::SceneLoader::CurrentName(), scenes[change % scenes.size()]);
+    }
+    const double grownMegabytes = (static_cast<double>(ResidentBytes()) - static_cast<double>(settled)) / (1 << 20);
+    RecordProperty("grown_megabytes", std::to_string(grownMegabytes));
+    EXPECT_LT(grownMegabytes, 8) << "grew by " << grownMegabytes << " MB over 180 scene changes";
+}
 
 }  // namespace
