@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "platform/render/box_maths.h"
+#include "terrain/generation/meshes/exact_predicates.h"
 
 namespace Zephrin2d {
 namespace {
@@ -149,9 +150,43 @@ private:
         }
     }
 
+    /// The face that holds the point, walked to from `start` by exact tests. The library has a walk of its own, which
+    /// is only as exact as the library's build, and can go round in a circle; handed the right face, it takes no step.
+    GtsTriangle* Locate(const GtsVertex* point, GtsTriangle* start) const {
+        const auto side = [](const GtsVertex* a, const GtsVertex* b, const GtsVertex* c) {
+            const double area = orient2d(&a->p.x, &b->p.x, &c->p.x);
+            return (area > 0) - (area < 0);
+        };
+        GtsTriangle* triangle = start;
+        const GtsEdge* entry = nullptr;
+        for (std::size_t step = 0; step < 4 * vertices.size() + 16; ++step) {
+            GtsEdge* exit = nullptr;
+            for (GtsEdge* edge : {triangle->e1, triangle->e2, triangle->e3}) {
+                if (edge == entry) continue;
+                const GtsVertex *from = edge->segment.v1, *to = edge->segment.v2;
+                GtsVertex *a, *b, *c;
+                gts_triangle_vertices(triangle, &a, &b, &c);
+                const GtsVertex* opposite = a != from && a != to ? a : b != from && b != to ? b : c;
+                if (side(from, to, point) * side(from, to, opposite) < 0) {
+                    exit = edge;
+                    break;
+                }
+            }
+            GtsTriangle* next = nullptr;
+            for (GSList* link = exit ? exit->triangles : nullptr; link; link = link->next) {
+                if (link->data != triangle) next = static_cast<GtsTriangle*>(link->data);
+            }
+            if (!next) return triangle;
+            entry = exit;
+            triangle = next;
+        }
+        return start;
+    }
+
     void Insert(std::size_t index, GtsVertex* near) {
         GtsVertex* vertex = NewVertex(outline.points[index].x, outline.points[index].y);
-        GtsVertex* refusal = gts_delaunay_add_vertex(surface, vertex, GTS_FACE(TriangleAt(near ? near : farCorner)));
+        GtsTriangle* face = Locate(vertex, TriangleAt(near ? near : farCorner));
+        GtsVertex* refusal = gts_delaunay_add_vertex(surface, vertex, GTS_FACE(face));
         if (refusal) {
             // It is either the vertex itself, which found no place, or one that was there before.
             vertices[index] = refusal == vertex ? nullptr : refusal;
