@@ -149,6 +149,18 @@ TEST_F(LevelTest, BindingsReachOneLevelAndActionsKeepToTheirThresholds) {
     Press(KeyCode::Space);
     EXPECT_EQ(Watch(Button("fire"), 1), "PH ");
 
+    // A tap on a button reaches the buttons bound to it, which nothing else may ever clear.
+    auto& unlisted = Platform::Assets::Load<InputButtonSO>("assets/input/dash");
+    Button("fire").bindings = {unlisted};
+    Button("fire").ButtonPressed();
+    Button("fire").ButtonHold();
+    EXPECT_EQ(Watch(unlisted, 2), "PH H ");
+    Button("fire").ButtonReleased();
+    EXPECT_EQ(Watch(unlisted, 2), "R . ");
+    Button("fire").ButtonHold();
+    WorldManager::get->ResetAll();
+    EXPECT_FALSE(unlisted.Holding(false));
+
     InputButtonSO& up = Button("up");
     up.minThreshold = 0.5f;
     const Platform::ActionContext tilt{.type = Platform::InputAction::Type::Vector2, .value = {0.3f, 0.9f}};

@@ -37,7 +37,7 @@ Vector2 RelativeVelocity(Vector2 platform, Vector2 rider) {
 }
 
 /// Two straight pushes against each other in one frame crush.
-void NotePush(MovingPlatformInfo& ride, Vector2 push, Ref<Transform> platform) {
+void Crushed(MovingPlatformInfo& ride, Vector2 push, Ref<Transform> platform) {
     if ((push.x != 0) == (push.y != 0)) return;
     float& lastSign = push.x != 0 ? ride.pushed.x : ride.pushed.y;
     const float sign = Maths::Sign(push.x + push.y);
@@ -56,7 +56,7 @@ bool AddPush(MovingPlatformInfo& ride, Corners& outline, const Collider& intrude
     motion = RelativeVelocity(motion, ride.pushOutVelocity);
     const Vector2 push = PushCornersOut(outline, *corners, motion, As<EdgeCollider>(&intruder) != nullptr);
     outline.Move(push);
-    NotePush(ride, push, platform->transform);
+    Crushed(ride, push, platform->transform);
     ride.pushOutVelocity += push;
     ride.detected = true;
     return true;
@@ -64,7 +64,7 @@ bool AddPush(MovingPlatformInfo& ride, Corners& outline, const Collider& intrude
 
 float WithClearance(float push) { return push == 0 ? 0 : push + Maths::Sign(push) * 0.00025f; }
 
-void PushOut(WorldCollision& rider) {
+void DetectPlatforms(WorldCollision& rider) {
     MovingPlatformInfo& ride = rider.mp;
     ride.pushOutVelocity = Vector2::zero;
     if (!rider.boxCollider) return;
@@ -105,7 +105,7 @@ void Run() {
     // The riders' rays may now start inside the platforms that moved.
     Physics::SetCastsHitFromInside(false);
     MovingPlatformMove::MovePassengers(Character::passengers);
-    Character::passengers.ForEach(PushOut);
+    Character::passengers.ForEach(DetectPlatforms);
     Physics::SetCastsHitFromInside(true);
 }
 
