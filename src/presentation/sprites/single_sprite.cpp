@@ -27,8 +27,8 @@ SingleSpriteEngine& SingleSpriteEngine::get() {
 void SingleSpriteEngine::Register(SingleSpriteBase& renderer) {
     if (!renderer.DatRef) return;
     const auto found =
-        std::ranges::find_if(groups, [&](const Group& each) { return each.animation == renderer.DatRef; });
-    Group& group = found != groups.end() ? *found : groups.emplace_back(Group{renderer.DatRef});
+        std::ranges::find_if(spritesDicctionary, [&](const Group& each) { return each.animation == renderer.DatRef; });
+    Group& group = found != spritesDicctionary.end() ? *found : spritesDicctionary.emplace_back(Group{renderer.DatRef});
     group.renderers.Add(renderer);
 }
 
@@ -38,8 +38,8 @@ void SingleSpriteEngine::WhenStarted() {
 
 void SingleSpriteEngine::EachLateFrame() {
     // An animation written in place in a scene dies with its object.
-    std::erase_if(groups, [](const Group& group) { return !group.animation; });
-    for (Group& group : groups) group.Play();
+    std::erase_if(spritesDicctionary, [](const Group& group) { return !group.animation; });
+    for (Group& group : spritesDicctionary) group.Play();
 }
 
 void SingleSpriteEngine::Group::Play() {

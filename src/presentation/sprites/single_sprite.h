@@ -59,7 +59,7 @@ private:
 
     static inline Ref<SingleSpriteEngine> instance;
 
-    std::vector<Group> groups;
+    std::vector<Group> spritesDicctionary;
 };
 
 }  // namespace Corvane::CorvaneSprite
