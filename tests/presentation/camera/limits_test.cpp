@@ -178,6 +178,22 @@ TEST_F(CameraLimits, CinematicFliesItsStopsThenWaitsForThePlayer) {
     EXPECT_EQ(completed, 1);
 }
 
+TEST_F(CameraLimits, CinematicLegStartsWhereTheLastStopLeftTheCamera) {
+    Start(R"("cinematics": {"enable": true, "cines": [{"bounds": {"position": [5, 0]}, "targets": [
+        {"position": [10, 0], "duration": 0}, {"position": [20, 0], "tween": "EaseOutBack", "duration": 1, "halt": true}]}]})",
+          {5, 0});
+    Step();
+    EXPECT_THAT(View(), IsAt(10, 0)) << "a stop without time is reached at once";
+    float farthest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        farthest = std::max(farthest, View().x);
+        if (frame == 0) EXPECT_THAT(View().x, testing::AllOf(testing::Gt(10), testing::Lt(11)));
+    }
+    EXPECT_NEAR(farthest, 20, 1e-4) << "the way to a stop does not overshoot it";
+    EXPECT_THAT(View(), IsAt(20, 0));
+}
+
 TEST_F(CameraLimits, CinematicZoomingBackKeepsItsBottomEdgeUp) {
     Start(R"("cinematics": {"enable": true, "cines": [{"pivot": "BottomCenter", "targets": [
         {"position": [9, -5], "zoom": true, "zoomScale": 0.5},
