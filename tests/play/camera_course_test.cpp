@@ -31,8 +31,14 @@ TEST_F(CameraCourse, EachModuleActsAsTheHeroRunsThrough) {
     EXPECT_NEAR(Size(), 7 * 0.7f, 0.2f) << "zoom area";
     RunTo(-44);
     EXPECT_EQ(Time::Scale(), 0.4f) << "slow area";
-    RunTo(-32);
-    EXPECT_THAT(View(), IsNear(PositionOf("Gem"), 0.05f)) << "region";
+    float largestStep = 0;
+    for (float last = View().x; PositionOf("Hero").x < -32; last = View().x) {
+        Step();
+        largestStep = std::max(largestStep, std::abs(View().x - last));
+    }
+    // The view glides into the region's hold, still easing back from the highlight, rather than jumping there.
+    EXPECT_THAT(View(), IsNear(PositionOf("Gem"), 0.2f)) << "region";
+    EXPECT_LT(largestStep, 0.3f) << "region";
     RunTo(-13);
     EXPECT_NEAR(View().x, -16, 0.3f) << "follow block";
     RunTo(7);

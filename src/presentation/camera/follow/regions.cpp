@@ -24,7 +24,7 @@ Vector3 Regions::Offset(Vector3 target, Follow& follow) {
     if (!enable) return offset;
     for (Region& region : regions) {
         if (!region.Execute(target + offset, *follow.zoom)) continue;
-        follow.ForceTargetClamp();
+        follow.ClampUnlessGliding(true, true);
         offset += (region.center - target) * region.pull;
     }
     return offset;
