@@ -188,7 +188,9 @@ TEST_F(CameraLimits, CinematicLegStartsWhereTheLastStopLeftTheCamera) {
     for (int frame = 0; frame < 60; ++frame) {
         Step();
         farthest = std::max(farthest, View().x);
-        if (frame == 0) EXPECT_THAT(View().x, testing::AllOf(testing::Gt(10), testing::Lt(11)));
+        if (frame == 0) {
+            EXPECT_THAT(View().x, testing::AllOf(testing::Gt(10), testing::Lt(11)));
+        }
     }
     EXPECT_NEAR(farthest, 20, 1e-4) << "the way to a stop does not overshoot it";
     EXPECT_THAT(View(), IsAt(20, 0));
