@@ -88,6 +88,7 @@ TEST_F(Splines, AgreesWithACircle) {
     EXPECT_TRUE(spline.isClockwise);
     EXPECT_NEAR(spline.Length(), 20 * Maths::pi, 0.03);
     EXPECT_EQ(spline.GetPositionAtT(1), Vector3(0, 10, 0));
+    for (const float t : {0.f, 0.3f, 0.5f, 0.99f}) EXPECT_NEAR(spline.GetLengthAtT(t), t * 20 * Maths::pi, 0.15) << t;
     for (const float length : {0.f, 7.f, 33.f, 62.f}) {
         EXPECT_THAT(spline.GetPositionFromLengthTotal(length).XY(), IsNear(outwards(length) * 10, 0.03));
         EXPECT_THAT(spline.GetNormalSmoothFromLengthTotal_Interpolated(length), IsNear(outwards(length), 0.01));
@@ -130,6 +131,10 @@ TEST_F(Splines, EditsKeepTheirRecordsAndSettingsInStep) {
 
     // Each lands where its neighbour stood.
     spline.MovePoints(std::array{1, 2, 3, 4}, Vector3::right, BezierSpline::SnapMode::No, true);
+    SplineData copy;
+    copy.CopyFrom(spline.spline);
+    copy.SetPosition(1, {0, 3, 0});
+    EXPECT_EQ(spline.GetPosition(1), Vector3(1, 0, 0));
     spline.RemovePoints({4, 1, 1, 9, 0, 3}, false);
     EXPECT_THAT(spline.changes.removedPoints, ElementsAre(Pair(1, 0), Pair(3, 1), Pair(4, 1)));
     EXPECT_EQ(spline.GetPosition(1), Vector3(2, 0, 0));
