@@ -67,6 +67,18 @@ TEST(Triangulation, MeshesKeepTheirPointsInAnyPlane) {
     ASSERT_TRUE(Poly2Mesh::CreateMesh({.outside = {c, b, a, c}, .outsideUVs = {{1, 1}, {1, 0}}}, mesh));
     EXPECT_THAT(mesh.Positions(), ElementsAre(c, b, a));
     EXPECT_THAT(mesh.Uvs(), ElementsAre(Vector2(1, 1), Vector2(1, 0), Vector2(1, 0)));
+
+    // Each vertex takes the texture coordinate of the nearest point that has one.
+    Poly2Mesh::Polygon square{.outside = {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}},
+                              .steinerPoints = {{1, 1, 0}, {3, 2, 0}, {2, 3, 0}},
+                              .outsideUVs = {{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+    for (const bool hasSteinerUVs : {false, true}) {
+        if (hasSteinerUVs) square.steinerUVs = {{0.2f, 0.2f}, {0.7f, 0.5f}, {0.5f, 0.7f}};
+        ASSERT_TRUE(Poly2Mesh::CreateMesh(square, mesh));
+        ASSERT_EQ(mesh.Positions().size(), 7u);
+        for (std::size_t i = 0; i < 7; ++i) EXPECT_EQ(mesh.Uvs()[i], square.ClosestUV(mesh.Positions()[i])) << i;
+    }
+    EXPECT_THAT(mesh.Uvs(), testing::Contains(Vector2(0.7f, 0.5f)));
 }
 
 class Terrains : public PictureTest {
@@ -180,6 +192,22 @@ TEST_F(Terrains, SkirtsCloseOpenSplines) {
         EXPECT_NEAR(AreaOf(Get<PolygonCollider>("T").Points()), area, 0.01);
         EXPECT_EQ(Pieces("corner  ").size(), 2u);
         EXPECT_THAT(TakeLog(), IsEmpty());
+    }
+}
+
+TEST_F(Terrains, EachEndCapTakesTheWidthAndNormalOfItsOwnEnd) {
+    Meadow().cornersFollowsPath = true;
+    Bake("hill", R"([[0, 0], [5, 2, "smooth"], [10, 0]])", "",
+         R"("perPointData": [{"width": 1}, {"width": 1}, {"width": 2}])");
+    const BezierSpline& spline = *Get<Terrain2D>("T").spline;
+    const auto caps = Pieces("corner  ");
+    ASSERT_EQ(caps.size(), 2u);
+    for (Renderer* cap : caps) {
+        const bool isFirst = cap->GetTransform().PositionXY().x < 5;
+        const int step = isFirst ? 0 : spline.GetAllStepPointsCount() - 1;
+        SCOPED_TRACE(isFirst ? "first" : "last");
+        EXPECT_THAT(cap->GetTransform().Up().XY(), IsNear(spline.GetAllStepNormalsSmooth()[step], 1e-3));
+        EXPECT_NEAR(cap->GetTransform().LocalScale().x, Meadow().scale * (isFirst ? 1 : 2), 1e-4);
     }
 }
 
@@ -351,6 +379,17 @@ TEST_F(Terrains, APolygonsCollidersGoWhenItIsOpened) {
     EXPECT_FALSE(At("P").Find<PolygonCollider>());
     EXPECT_FALSE(Scene::FindByPath("P/Polygon Mesh"));
     EXPECT_EQ(At("P").FindAllBelow<EdgeCollider>().size(), 1u);
+}
+
+TEST_F(Terrains, OnlyAFilledPolygonIsTinted) {
+    for (const char* fillType : {"TEXTURE", "NONE"}) {
+        LoadBaked(
+            fmt::format(R"({{"name": "P", "components": [{{"type": "BezierSpline", "spline": [[0, 0], [0, 4], [4, 0]]}},
+            {{"type": "SplinePolygon", "material": {{}}, "fillType": "{}", "useTint": true, "tint": "#ff0000"}}]}})",
+                        fillType));
+        const auto& renderer = Get<MeshRenderer>("P/Polygon Mesh");
+        EXPECT_EQ(renderer.properties.GetVectors("_Color"_name).empty(), fillType[0] == 'N') << fillType;
+    }
 }
 
 TEST_F(Terrains, CollidersAreOneSetAHolderUnlessAComponentOwnsThem) {
