@@ -369,6 +369,20 @@ TEST_F(Terrains, ATemplateStandsAtARibbonsEndOnce) {
     }
 }
 
+TEST_F(Terrains, ARibbonWithoutASizeStillGetsItsEnds) {
+    for (const char* scale : {"0", "1"}) {
+        LoadBaked(fmt::format(R"({{"name": "R", "components": [
+            {{"type": "BezierSpline", "spline": {{"m_IsOpenEnded": false, "m_ControlPoints": [[0, 0], [0, 4], [4, 4], [4, 0]]}}}},
+            {{"type": "SplineTexture", "scale": {}, "material": {{}}, "textureBase": {{"sprite": "builtin/white"}},
+              "assetEnd": {{"sprite": "builtin/white"}}}}]}})",
+                              scale));
+        const bool isFlat = scale[0] == '0';
+        EXPECT_EQ(At("R").FindAllBelow<MeshRenderer>().empty(), isFlat) << scale;
+        EXPECT_EQ(At("R").FindAllBelow<SpriteRenderer>().size(), 1u) << scale;
+        EXPECT_EQ(TakeLog().size(), isFlat ? 1u : 0u) << scale;
+    }
+}
+
 TEST_F(Terrains, APolygonsCollidersGoWhenItIsOpened) {
     LoadBaked(R"({"name": "P", "components": [{"type": "BezierSpline", "spline": [[0, 0], [0, 4], [4, 0]]},
         {"type": "SplinePolygon",
