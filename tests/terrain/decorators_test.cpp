@@ -172,6 +172,19 @@ TEST_F(Decorators, AnEditRebuildsOnlyItsSegmentsAndSeedsStayWithTheirs) {
     EXPECT_TRUE(farAway);
 }
 
+TEST_F(Decorators, GroupSeedsOutliveASingleSegmentAndAReload) {
+    const std::string group =
+        R"({"group": {"groupData": {"distributionType": "RANDOM"}, "grounds": [{"spr": "builtin/white"}]}})";
+    LoadBaked(fmt::format(R"({{"name": "Line", "components": [{}, {{"type": "Terrain2DArchitecture"}},
+        {{"type": "SplineDecorator", "seedsByGroupIndex": {{"1": 77}}, "decorationMaterial": {{"groupHolders": [{}, {}]}}}}]}})",
+                          Spline(flat), group, group));
+    auto& decorator = Get<SplineDecorator>("Line");
+    decorator.RandomizeDecorationGroup(decorator.decorationMaterial->groupHolders[0]);
+    decorator.RebuildAll(true);
+    EXPECT_EQ(decorator.seedsByGroupIndex.size(), 2u);
+    EXPECT_EQ(decorator.seedsByGroupIndex.at(1), 77);
+}
+
 TEST_F(Decorators, TheSplinesColoursComeBeforeTheMaterials) {
     SplineDecorator& decorator = Decorate({.data = Evenly("EVENLY", "ALL_SPLINE", 1) +
                                                    R"(, "renderOptions": {"useTint": true, "tintColor": [0, 0, 1]})"});
@@ -222,6 +235,10 @@ TEST_F(Decorators, TheQuickDecoratorPlacesByItsOwnRules) {
     DecorateQuickly(R"("distributedAmount": 3, "renderOrderType": "LAYERS_2D_AND_Z_DEPTH_3D",
                        "sortingLayerOptions": {"orderInLayerMin": 10, "orderInLayerMax": 12})");
     EXPECT_THAT(Orders(), UnorderedElementsAre(10, 11, 12));
+    DecorateQuickly(R"("distributedAmount": 3, "renderOrderType": "LAYERS_2D_AND_Z_DEPTH_3D",
+                       "sortingLayerOptions": {"orderInLayerMin": 12, "orderInLayerMax": 10})");
+    EXPECT_THAT(Orders(), ElementsAre(0, 0, 0));
+    EXPECT_THAT(TakeLog(), IsEmpty());
 }
 
 TEST_F(Decorators, BareSplinesAreThemedAlikeEveryTimeAndStaySolidThroughAToggle) {

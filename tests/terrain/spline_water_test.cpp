@@ -1,4 +1,5 @@
 #include "platform/physics/bodies/rigid_body.h"
+#include "platform/physics/colliders.h"
 #include "platform/physics/queries.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/mesh.h"
@@ -60,6 +61,23 @@ TEST_F(SplineWater, RestrictedEndsStayAtRestAndOddSettingsStayFinite) {
     tiny.SimulateWaveAtIndex(0, 1);
     StepSeconds(3);
     EXPECT_THAT(tiny.y, testing::Each(testing::Not(testing::IsNan())));
+}
+
+TEST_F(SplineWater, ASpeckOfWaterBuildsOnlyWhatItSpans) {
+    // Shorter than the nodes' spacing: the closed one has a single sample, the open one its two ends.
+    const std::pair<const char*, std::size_t> cases[] = {
+        {"[[0, 0], [0.02, 0], [0, 0.02]]", 0},
+        {R"({"m_IsOpenEnded": true, "m_ControlPoints": [[0, 0], [0.02, 0]]})", 2}};
+    for (const auto& [points, nodes] : cases) {
+        SplineWater2DSurface& speck = Flood({.points = points});
+        speck.SimulateWaveAtIndex(0, 1);
+        Step(3);
+        ASSERT_EQ(speck.y.size(), nodes) << points;
+        EXPECT_THAT(speck.y, testing::Each(testing::Not(testing::IsNan())));
+        EXPECT_EQ(speck.GetMesh() != nullptr, nodes > 0);
+        if (nodes > 0) EXPECT_THAT(speck.GetMesh()->Uvs(), testing::Contains(Vector2(1, 1)));
+        EXPECT_THAT(TakeLog(), IsEmpty());
+    }
 }
 
 TEST_F(SplineWater, ABodySplashesOnceEachWayWithEveryKindOfTrigger) {
@@ -146,6 +164,17 @@ TEST_F(SplineWater, CratesFloatInThePondAndOnTheMaskedBall) {
     At("Ball").SetActive(true);
     Scene::DestroyNow(At("Crate"));
     Step(5);
+}
+
+TEST_F(SplineWater, ADestroyedColliderLeavesTheTouches) {
+    WaterTouches touches;
+    Ref<Platform::Collider> kept = Scene::Create("Kept").Add<Platform::BoxCollider>();
+    Ref<Platform::Collider> lost = Scene::Create("Lost").Add<Platform::BoxCollider>();
+    for (const auto& collider : {lost, kept}) touches.FindOrAdd(collider).nodes.push_back(3);
+    Scene::DestroyNow(lost->Owner());
+    touches.DropEmpty();
+    ASSERT_EQ(touches.All().size(), 1u);
+    EXPECT_EQ(touches.All()[0].collider, kept);
 }
 
 }  // namespace
