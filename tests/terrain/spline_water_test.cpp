@@ -61,6 +61,12 @@ TEST_F(SplineWater, RestrictedEndsStayAtRestAndOddSettingsStayFinite) {
     tiny.SimulateWaveAtIndex(0, 1);
     StepSeconds(3);
     EXPECT_THAT(tiny.y, testing::Each(testing::Not(testing::IsNan())));
+
+    MaterialTextureInfo texture{.sprite = Sprite::Create(Texture::White(), {0, 0, 1, 1})};
+    const Vector2 plain = tiny.GetScaleAfterStretch(texture, 9.1f);
+    texture.scale = {0, 1};
+    EXPECT_EQ(tiny.GetScaleAfterStretch(texture, 9.1f), plain);
+    EXPECT_NE(plain, Vector2::one);
 }
 
 TEST_F(SplineWater, ASpeckOfWaterBuildsOnlyWhatItSpans) {
