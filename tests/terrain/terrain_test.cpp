@@ -406,6 +406,18 @@ TEST_F(Terrains, OnlyAFilledPolygonIsTinted) {
     }
 }
 
+TEST_F(Terrains, TheHeroClimbsASolidPolygon) {
+    LoadBaked(R"({"template": "templates/level"}, {"template": "templates/floor"},
+        {"name": "Hero", "template": "templates/hero", "position": [0, 0]},
+        {"name": "Ramp", "layer": "World", "components": [{"type": "BezierSpline", "spline": [[2, 0], [8, 1.5], [12, 1.5], [12, 0]]},
+         {"type": "SplinePolygon", "material": {}, "colliderSettings": {"polygonCollider": {"enabled": true}}}]})");
+    Press(KeyCode::RightArrow);
+    ASSERT_TRUE(StepUntil([&] { return PositionOf("Hero").x >= 10; }));
+    Release(KeyCode::RightArrow);
+    StepSeconds(0.5f);
+    EXPECT_NEAR(PositionOf("Hero").y, 1.5, 0.05);
+}
+
 TEST_F(Terrains, CollidersAreOneSetAHolderUnlessAComponentOwnsThem) {
     Terrain2D& terrain = Bake("island", clockwise, "", R"("materialHolders": [
         {"terrainMaterial": "assets/terrain/meadow", "physicsSettingsSource": "LOCAL",
