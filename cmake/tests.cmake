@@ -14,7 +14,8 @@ if(CMAKE_CROSSCOMPILING_EMULATOR)
     target_compile_definitions(tovalee_tests PRIVATE TOVALEE_EMULATOR="${emulator}")
 endif()
 # Test bodies gain nothing from optimisation, and it triples their compile time.
-target_compile_options(tovalee_tests PRIVATE -O0)
+# An expectation is an if-else inside, which an unbraced condition around it makes ambiguous to g++ alone.
+target_compile_options(tovalee_tests PRIVATE -O0 -Wno-dangling-else)
 
 # Each test gets a process of its own, since the game has static state. Suites named Long... carry the label "long".
 set(discovery DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
