@@ -59,15 +59,22 @@ std::variant<Options, ExitCode> ParseCommandLine(int argc, char** argv) {
     options.content = DefaultContent();
 
     CLI::App app("Tovalee, a side-scrolling platformer. Without a subcommand it plays the game.", "tovalee");
-    app.footer("Bad arguments or bad content exit with 2.");
+    app.footer(
+        "An input script gives one step a line, such as \"wait-scene MainMenu\", \"wait 90\", \"key Space tap\",\n"
+        "\"touch 0 down 200 120\" or \"click Canvas/Main/Start\"; docs/content.md lists them all.\n"
+        "Bad arguments or bad content exit with 2.");
     app.require_subcommand(0, 1);
     CLI::App* check = app.add_subcommand("check", "Load every scene, template and asset, and report what is wrong");
     CLI::App* bake =
         app.add_subcommand("bake", "Let terrain, ropes and the like build themselves, and write the result");
     for (CLI::App* command : {&app, check, bake}) {
-        command->add_option("--content", options.content, "The content folder (default: the one the build baked)")
+        const bool isBake = command == bake;
+        command
+            ->add_option(
+                "--content", options.content,
+                isBake ? "The content folder to bake" : "The content folder (default: the one the build baked)")
             ->type_name("DIR")
-            ->required(command == bake);
+            ->required(isBake);
     }
     bake->add_option("--out", options.bakeOutput, "Where to write the baked content")->type_name("DIR")->required();
     AddPlayOptions(app, options);
