@@ -114,11 +114,14 @@ TEST_F(PhysicsQueries, ADegenerateColliderIsReportedOnceAndIsNotThere) {
     Polygon({{0, 0}, {1, 1}, {2, 2}, {0, 0}});
     Polygon({{0, 0}, {1, NAN}, {2, 0}});
     Polygon({});
+    for (const Vector3 scale : {Vector3(0, 1, 1), Vector3(1, NAN, 1), Vector3(1e-7f, 1e-7f, 1)}) {
+        Box({}).GetTransform().SetLocalScale(scale);
+    }
     for (Collider* collider : Scene::FindAll<Collider>()) collider->Owner().Add<RigidBody>().AddSpinImpulse(1);
 
     EXPECT_FALSE(OverlapCircle({}, 100));
     StepPhysics(3);
-    EXPECT_EQ(TakeLog().size(), 10);
+    EXPECT_EQ(TakeLog().size(), 13);
 }
 
 TEST_F(PhysicsQueries, ATilemapIsOneSeamlessCollider) {
