@@ -97,6 +97,7 @@ std::span<Transform* const> ContentLoader::CreateObjects() {
     ExplainingFailure([&] {
         for (const Value& description : ObjectsOf(document)) CreateObject(description, nullptr, scopes.front(), 0);
     });
+    rootsByName.reserve(roots.size());
     for (Transform* root : roots) rootsByName.emplace(root->Owner().GetName(), root);
     return roots;
 }

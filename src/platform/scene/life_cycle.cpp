@@ -13,15 +13,16 @@ public:
     Batch(const Batch&) = delete;
     ~Batch() { stack.resize(first); }
 
-    void Add(Component& component) { stack.push_back({component.GetType().priority, stack.size(), &component}); }
+    void Add(Component& component) { stack.push_back({component.GetType().priority, &component}); }
     bool IsEmpty() const { return stack.size() == first; }
 
-    /// By class priority, then as gathered.
+    /// By class priority, then as gathered. Entries lie in the order gathered, and most share one priority.
     void Run(void (*step)(Component&)) const {
         const std::size_t end = stack.size();
-        std::sort(stack.begin() + first, stack.end(), [](const Entry& a, const Entry& b) {
-            return std::tie(a.priority, a.place) < std::tie(b.priority, b.place);
-        });
+        const auto byPriority = [](const Entry& a, const Entry& b) { return a.priority < b.priority; };
+        if (!std::is_sorted(stack.begin() + first, stack.end(), byPriority)) {
+            std::stable_sort(stack.begin() + first, stack.end(), byPriority);
+        }
         for (std::size_t i = first; i < end; ++i) {
             if (Component* component = stack[i].component) step(*component);
         }
@@ -30,7 +31,6 @@ public:
 private:
     struct Entry {
         int priority;
-        std::size_t place;
         Ref<Component> component;
     };
 
