@@ -73,6 +73,7 @@ TEST_F(AINodeTest, LeavesAnswer) {
         {R"("OverlapPoint")" + here, "F"},
         {R"("OverlapPoint")" + inWall, "S"},
         {R"("CameraShake")", "F"},
+        {R"("AddItem", "inventorySO": {"type": "InventorySO"})", "F"},
     };
     for (const auto& [node, answers] : cases) {
         SpawnTree(R"({"type": )" + node + "}", "", R"({"name": "Wall", "layer": "World", "position": [3, 0],
