@@ -51,6 +51,7 @@ float LerpRunning(float from, float to, float timeDuration, float& timeCounter, 
 /// Eased travel at `speed` units a second since `startTime`. `percent` is the part done, and passes 1.
 Vector2 DistanceLerp(Vector2 from, Vector2 to, float speed, float startTime, Tween tween, float& percent);
 constexpr float LerpNormal(float from, float to, float t) { return Maths::Lerp(from, to, t); }
+constexpr Vector2 LerpNormal(Vector2 from, Vector2 to, float t) { return Platform::Lerp(from, to, t); }
 
 // Smoothing that looks the same at any frame rate.
 
