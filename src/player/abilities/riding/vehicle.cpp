@@ -51,8 +51,10 @@ void Vehicle::Seat(AbilityManager& player, Vector2 displacement) {
     const Vector2 seat = position.XY() + Vector2(passengerPosition.x * side, passengerPosition.y);
     passengerAbility->GetTransform().SetPosition(Vector3(seat, position.z));
 
+    // Whichever of the two steps first, the rider shows the vehicle's motion rather than its own stillness.
     AnimationSignals& signals = passengerAbility->signals;
     signals.SetSignals(displacement, player.ground(), player.world.onWallStop());
+    signals.forcedVelocity = displacement;
     signals.Set("onVehicle"_name);
 }
 
