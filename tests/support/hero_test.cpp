@@ -25,8 +25,8 @@ void HeroTest::Spawn(const Stage& stage) {
     Load(fmt::format(
         R"({{"name": "Level", "components": [{{"type": "WorldManager", "pause": "assets/input/pause"}}]}}, {},
            {{"name": "Hero", "template": "templates/plain_hero", "position": [{}, {}], "components": [{}],
-             "overrides": {{"Player": {{{}}}}}}}{}{})",
-        Block({-100, -2}, {100, 0}), stage.position.x, stage.position.y, stage.components, stage.player,
+             "children": [{}], "overrides": {{"Player": {{{}}}}}}}{}{})",
+        Block({-100, -2}, {100, 0}), stage.position.x, stage.position.y, stage.components, stage.children, stage.player,
         stage.objects.empty() ? "" : ",", stage.objects));
     hero = Get<Player>("Hero");
     Step(3);

@@ -17,6 +17,7 @@ protected:
         std::string components;  ///< Added to the hero.
         std::string player;      ///< Members of its Player.
         std::string objects;     ///< Added to the scene.
+        std::string children;    ///< Added to the hero.
         Vector2 position;
     };
 
