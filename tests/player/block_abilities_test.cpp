@@ -13,12 +13,12 @@ using PickState = PickAndThrow::PickState;
 
 class BlockAbilitiesTest : public HeroTest {
 protected:
-    /// A crate of 1 x 1 standing on its position, which flies off in its state "Throw". Like any block it is a platform
-    /// that falls, and so collides with the world alone, not with itself.
+    /// A crate of 1 x 1 standing on its position, which flies off in its state "Throw". Like any block it lies on the
+    /// platforms' layer and collides with the world alone, so that its rays never meet its own box.
     static std::string Crate(Vector2 position, std::string_view name = "Crate") {
         return fmt::format(R"({{"name": "{}", "tag": "Block", "layer": "Platform", "position": [{}, {}], "components": [
             {{"type": "BoxCollider", "size": [1, 1], "offset": [0, 0.5]}},
-            {{"type": "AIFSM", "$type": "MovingPlatform", "movingPlatformGravity": true, "root": {{}}, "state": [{{"stateName": "Rest"}},
+            {{"type": "AIFSM", "root": {{}}, "world": {{"collideWorldOnly": true}}, "state": [{{"stateName": "Rest"}},
                 {{"stateName": "Throw", "action": [{{"node": {{"type": "Throw", "velocity": [4, 6]}}, "onSuccess": "Rest"}}]}}]}}]}})",
                            name, position.x, position.y);
     }

@@ -46,7 +46,7 @@ protected:
                    {"type": "Vehicle", "passengerPosition": [0, 1]}]},
                  {"name": "Crate", "tag": "Block", "layer": "Platform", "position": [2, 0], "components": [
                    {"type": "BoxCollider", "size": [1, 1], "offset": [0, 0.5]},
-                   {"type": "AIFSM", "$type": "MovingPlatform", "movingPlatformGravity": true, "root": {},
+                   {"type": "AIFSM", "root": {}, "world": {"collideWorldOnly": true},
                     "state": [{"stateName": "Rest"}]}]},
                  {"name": "Bug", "layer": "Enemy", "position": [-2.5, 0], "components": [
                    {"type": "BoxCollider", "size": [1, 1], "offset": [0, 0.5], "isTrigger": true},
