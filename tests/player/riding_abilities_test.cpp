@@ -102,6 +102,12 @@ TEST_F(RidingAbilitiesTest, ADeadPassengerGetsOffOnceAndALostVehicleGivesThePlay
     At("Hero").GetTransform().SetPosition({0, 3, 0});
     ASSERT_TRUE(StepUntil([&] { return Riding(); }, 1));
     Step();
+    Get<Passenger>("Hero").ExitVehicle();
+    EXPECT_FALSE(Riding() || RiderBlocked() || Abilities().onVehicle) << "as a scene event may ask";
+
+    At("Hero").GetTransform().SetPosition({0, 3, 0});
+    ASSERT_TRUE(StepUntil([&] { return Riding(); }, 1));
+    Step();
     Platform::Scene::Destroy(At("Cart"));
     Step(2);
     EXPECT_FALSE(Riding() || RiderBlocked() || Abilities().onVehicle);
