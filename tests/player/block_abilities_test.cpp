@@ -74,7 +74,7 @@ TEST_F(BlockAbilitiesTest, AButtonBlockMovesOnlyWithTheButtonAndAPullStopsAtTheW
 }
 
 TEST_F(BlockAbilitiesTest, JumpingEndsAPushAndATaggedObjectWithoutACharacterIsNotPushed) {
-    Spawn({.components = R"({"type": "PushBlock"}, {"type": "Jump"})",
+    Spawn({.components = R"({"type": "PushBlock"}, {"type": "ThePlayer.Jump"})",
            .objects = Crate({2, 0}) + R"(, {"name": "Wall", "tag": "Block", "layer": "World", "position": [-2.5, 1],
                                              "components": [{"type": "BoxCollider", "size": [1, 2]}]})"});
     Press(KeyCode::RightArrow);

@@ -32,7 +32,7 @@ protected:
     };
 
     void SetUp() override {
-        Spawn({.components = R"({"type": "PushBack", "ID": 10, "pushTime": 0.2, "distanceX": 1},
+        Spawn({.components = R"({"type": "ThePlayer.PushBack", "ID": 10, "pushTime": 0.2, "distanceX": 1},
                  {"type": "Cannon", "ID": 5}, {"type": "Passenger", "ID": 8, "vehicleLayer": "Default", "exit": "Interact"},
                  {"type": "PushBlock", "ID": 55}, {"type": "PickAndThrow", "ID": 50, "grabButton": "Fire", "dropButton": "Down"},
                  {"type": "GulpaTongue", "ID": 60, "layer": "Enemy", "button": "Dash", "tongue": "./Tongue", "tongueTip": "./Tip",

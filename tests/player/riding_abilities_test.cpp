@@ -24,7 +24,7 @@ protected:
     }
     void SpawnRider(std::string_view passenger = "", std::string_view vehicle = "") {
         Spawn({.components = fmt::format(R"({{"type": "Passenger", "vehicleLayer": "Default", "exit": "Interact" {}}},
-                                             {{"type": "Health", "currentValue": 1, "maxValue": 1}}, {{"type": "Jump"}})",
+                                             {{"type": "Health", "currentValue": 1, "maxValue": 1}}, {{"type": "ThePlayer.Jump"}})",
                                          passenger),
                .objects = Cart({0, 0}, vehicle),
                .position = {0, 3}});
@@ -132,7 +132,7 @@ TEST_F(RidingAbilitiesTest, ARiddenVehicleKeepsTheBlocksOfOthersAndAnEmptyOneSta
 }
 
 TEST_F(RidingAbilitiesTest, ARisingPlayerPassesUpThroughAVehicle) {
-    Spawn({.components = R"({"type": "Passenger", "vehicleLayer": "Default"}, {"type": "Jump"})",
+    Spawn({.components = R"({"type": "Passenger", "vehicleLayer": "Default"}, {"type": "ThePlayer.Jump"})",
            .objects = Cart({0, 1.5f})});
     Press(KeyCode::Space);
     Step(6);
