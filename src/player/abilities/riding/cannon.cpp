@@ -39,13 +39,14 @@ void Cannon::SetToCannonPosition() {
 // Whoever cuts the ride short gets the player back as the cannon found it: with its buttons, and, from the barrel,
 // hurtable and seen again.
 void Cannon::Reset(AbilityManager& player) {
-    if (std::exchange(follow, false)) {
+    const bool loaded = std::exchange(follow, false);
+    const bool flying = std::exchange(active, false);
+    cannon = nullptr;
+    if (loaded) {
         if (auto* health = Owner().Find<Health>()) health->CanTakeDamage(true);
         if (auto* sprite = Owner().Find<Platform::SpriteRenderer>()) sprite->SetEnabled(true);
-        player.inputs.Block(false);
     }
-    if (std::exchange(active, false)) player.inputs.Block(false);
-    cannon = nullptr;
+    if (loaded || flying) player.inputs.Block(false);
 }
 
 bool Cannon::IsAbilityRequired(AbilityManager&, Vector2&) { return !pause && (active || follow); }

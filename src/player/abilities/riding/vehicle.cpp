@@ -29,9 +29,9 @@ void Vehicle::Dismount() {
 }
 
 // Only an empty vehicle blocks its buttons, so that a ridden one still heeds the blocks of a pause or a dialogue.
-bool Vehicle::IsAbilityRequired(AbilityManager& player, Vector2&) {
+bool Vehicle::IsAbilityRequired(AbilityManager&, Vector2&) {
     if (pause) return false;
-    if (!HasPassenger()) player.inputs.block = true;
+    if (!HasPassenger()) playerRef->BlockInput(true);
     return HasPassenger();
 }
 
