@@ -175,7 +175,7 @@ TEST_F(TongueTest, ACatchLetGoBeforeItIsSwallowedIsFreedAndGivesNoWeapon) {
 }
 
 TEST_F(TongueTest, ATongueWithoutAWidthStretchesAsIfItWereOneWide) {
-    SpawnTongue("", R"({"type": "SpriteRenderer"})");
+    SpawnTongue("", R"({"type": "SpriteRenderer", "drawMode": "Tiled", "size": [0, 0.5]})");
     Tap(KeyCode::E);
     ASSERT_TRUE(StepUntil([&] { return State() == TongueState::Retract; }, 1));
     EXPECT_NEAR(At("Hero/Tongue").GetTransform().LocalScale().x, 5, 0.01f);
