@@ -198,6 +198,15 @@ TEST_F(MovesTest, AreasLaunchBlowBoostAndSlow) {
     }
 }
 
+TEST_F(MovesTest, WindBlowsAsHardFarBelowTheWorldsOrigin) {
+    SpawnWith(R"({"type": "ThePlayer.HighJump", "ID": 50})", Block({110, -32}, {130, -30}) + R"(,
+        {"name": "Area", "position": [120, -30], "rotation": 90, "components": [{"type": "Interactables.HighJump",
+         "$type": "Wind", "force": 24, "bounds": {"position": [110, -31], "size": [20, 2]}}]})",
+              {120, -30});
+    Step(5);
+    EXPECT_NEAR(Velocity().x, -4, 0.01f);
+}
+
 TEST_F(MovesTest, OnlyAHighFallHurtsAndAlwaysWearsOff) {
     for (const auto& [top, holdTime, health] : {std::tuple{9.f, 1, 9}, {12.f, 1, 8}, {12.f, 0, 8}}) {
         SpawnWith(fmt::format(R"({{"type": "HighFall", "ID": 20, "holdTime": {}}})", holdTime),
@@ -386,6 +395,11 @@ TEST_F(MovesTest, EveryAbilitySurvivesEveryInterruption) {
          {Space},
          [&] { return hero->world.wasOnCeiling && hero->world.onCeiling; }},
         {R"({"type": "Wall", "ID": 30})", Block({1, 0}, {3, 50}), {0, 9}, {RightArrow}, isFloating},
+        {R"({"type": "Wall", "ID": 30, "cornerHang": {"cornerHang": true}})",
+         Block({0.6f, 6}, {9, 20}),
+         {0, 4.8f},
+         {RightArrow},
+         [&] { return Velocity().y == 0 && !OnGround() && Position().y > 4; }},
         {R"({"type": "Wall", "ID": 30, "$type": "Climb"})",
          Block({1, 0}, {3, 50}),
          {0, 9},
