@@ -201,6 +201,11 @@ TEST_F(FirearmTest, TheSightPassesEdgesAndFiresAtATarget) {
     StepSeconds(0.5f);
     EXPECT_NEAR(sight.LocalScale().x, 8, 0.01);
     EXPECT_EQ(ShotsFired(), fired);
+
+    // A parent squashed flat leaves no scale to correct for.
+    At("Hero/Gun").GetTransform().SetLocalScale({0, 1, 1});
+    Step();
+    EXPECT_NEAR(sight.LocalScale().x, 9, 0.01);
 }
 
 TEST_F(FirearmTest, TheReticleGivesTheCursorBackAndAFixedOneSwingsRound) {
