@@ -175,6 +175,7 @@ TEST_F(ScreensTest, QuitDuringASceneChangeIsDropped) {
 TEST_F(ScreensTest, SettingsAreChangedByKeysAndHoldInTheNextRun) {
     using enum KeyCode;
     Launch("MainMenu");
+    EXPECT_EQ(TextOf("UI/Main/Version"), "v 1.0 Build 1") << "off Android the build number is a setting";
     Keys({DownArrow, Return, LeftArrow, DownArrow, DownArrow, Return});
     Get<Platform::Selectable>("UI/Settings/Panel/Options/Keys/Jump/Key").Select();
     Keys({Return, Escape});
