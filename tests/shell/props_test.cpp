@@ -31,6 +31,13 @@ TEST_F(PropsTest, ObjectsSleepOutsideThreeViewsAndEnemiesAreJudgedWhereTheyAre) 
         EXPECT_THAT(awake(), ElementsAre(false, true, true));
     }
     EXPECT_EQ(ProximityManager::GOList.Count(), 3);
+
+    // Put back where it started while it is switched off, an enemy is measured there.
+    At("Camera").GetTransform().SetPositionXY({0, 0});
+    Step();
+    At("Enemy").GetTransform().SetPositionXY({5, 1});
+    Step();
+    EXPECT_TRUE(At("Enemy").IsActive());
     Load("");
     EXPECT_FALSE(Scene::FindByName("ProximityManagerSE"));
 }

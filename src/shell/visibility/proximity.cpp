@@ -30,10 +30,13 @@ void ProximityManagedGO::WhenStarted() {
         lastFrameBounds = collider->WorldBounds();
         if (Owner().Find<Corvane::TaldorEngine::AI::AIFSM>()) movingCollider = collider;
     }
+    lastPosition = GetTransform().Position();
 }
 
 Bounds ProximityManagedGO::GetBounds() {
-    if (movingCollider && Owner().IsActive()) lastFrameBounds = movingCollider->WorldBounds();
+    // A switched-off enemy keeps the bounds it was switched off with, unless something has put it back at its start.
+    const bool isAtStart = (GetTransform().Position() - lastPosition).LengthSquared() < 1e-10f;
+    if (movingCollider && (Owner().IsActive() || isAtStart)) lastFrameBounds = movingCollider->WorldBounds();
     if (!lastFrameBounds) Log::Warning("We should not use this method, something fails");
     return lastFrameBounds.value_or(Bounds());
 }

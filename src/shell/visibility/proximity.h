@@ -26,6 +26,7 @@ private:
     void Switch(bool isNear);
 
     std::optional<Bounds> lastFrameBounds;
+    Vector3 lastPosition;  ///< Where it started.
     Ref<Collider> movingCollider;
     bool ActiveObject = true;
     bool hasStarted = false;
