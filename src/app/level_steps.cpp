@@ -1,6 +1,9 @@
 #include "core/level/level_steps.h"
 
 #include "ai/characters/ai_damage.h"
+#include "ai/pathfinding/pathfinding.h"
+#include "ai/pathfinding/pathfinding_basic.h"
+#include "ai/pathfinding/pathfinding_rt.h"
 #include "ai/tree/root.h"
 #include "combat/effects/slow_motion.h"
 #include "combat/effects/world_effects.h"
@@ -43,6 +46,9 @@ class GameSteps final : public LevelSteps {
         SlowMotion::Run();
         Interactables::WaterBatch::Run();
         MovingPlatformDetect::Run();
+        AI::BlackboardData::Pathfinding::OccupiedNodes();
+        AI::BlackboardData::PathfindingRT::OccupiedNodes();
+        AI::BlackboardData::PathfindingBasic::OccupiedNodes();
         Player::Run();
         Character::AICharacters();
         Player::PostAIRun();

@@ -82,7 +82,7 @@ public:
     /// Forgets a random choice.
     virtual void ResetIndex() {}
     /// Starts a path follower over.
-    virtual void ResetState(WorldCollision&, Gravity&, AnimationSignals&, Vector2 /*target*/) {}
+    virtual void ResetState(Ref<WorldCollision>, Ref<Gravity>, Ref<AnimationSignals>, Vector2 /*target*/) {}
 
 protected:
     Transform& OwnTransform() const { return Component::GetTransform(); }

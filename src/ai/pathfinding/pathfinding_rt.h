@@ -1,0 +1,80 @@
+#pragma once
+
+#include <map>
+
+#include "ai/pathfinding/pathfinding_job.h"
+#include "ai/pathfinding/target_pathfinding_base.h"
+#include "platform/tiles/tilemap.h"
+
+namespace Corvane::TaldorEngine::AI::BlackboardData {
+
+/// How the designer marks cells.
+enum class AddExtras { None, Ladder, Wall, Ceiling, Bridge };
+
+/// A path graph built from the solid tiles of tilemaps, one node a cell, and from the cells a designer marks as
+/// ladders, walls, ceilings and bridges. A bake builds it; in the game it grows as tilemaps are added.
+class PathfindingRT final : public Blackboard {
+    DESCRIBED(PathfindingRT);
+
+public:
+    static inline Registry<PathfindingRT> maps;
+
+    float cellSize = 1;
+    Vector2 maxJump{4, 4};  ///< In cells: sideways reach, which also sets how deep a drop may be, and upward reach.
+    AddExtras addExtra = AddExtras::None;
+    std::vector<Ref<Platform::Tilemap>> tilemaps;  ///< What the bake builds from.
+    Vector2 cellOffset;
+    LayerMask layerWorld;       ///< Only tilemaps on these layers are solid.
+    std::vector<PathNode> map;  ///< The baked graph.
+    std::vector<Vector2Int> wall, ladder, bridge, ceiling;
+    std::vector<Ref<Platform::Tilemap>> queueTempTilemap;  ///< Added while a rebuild ran.
+    std::vector<Ref<Platform::Tilemap>> tempTilemap;
+
+    /// What searches read, as of the last rebuild.
+    PathGraphCopy jobPath;
+    std::vector<Ref<TargetPathfindingBase>> unit;
+
+    /// For all tilemap graphs; the world calls it each frame, after the baked maps.
+    static void OccupiedNodes();
+
+    /// Builds the tilemap into the graph, or queues it while a rebuild runs.
+    void AddTilemaps(Ref<Platform::Tilemap> tilemap);
+    void AddTilemaps(std::vector<Ref<Platform::Tilemap>> list);
+    void CreateMap(const std::vector<Ref<Platform::Tilemap>>& list);
+    void CreateJobSystem();
+
+    PathNode* Node(Vector2Int cell);
+    bool Contains(int x, int y) const { return graph.contains({x, y}); }
+    PathNode* PositionToNode(Vector2 point) { return Node(GridPosition(point)); }
+    /// The node of the point's cell, or else `placeholder`, moved to that cell.
+    Ref<PathNode> PositionFindNode(Vector2 point, const Object& owner, PathNode& placeholder);
+    static Vector2Int GridPosition(Vector2 point) { return {Maths::FloorToInt(point.x), Maths::FloorToInt(point.y)}; }
+    void RegisterFollower(Ref<TargetPathfindingBase> newUnit, bool canBlock);
+    const std::map<Vector2Int, PathNode>& Graph() const { return graph; }
+
+    bool unitsCanOccupy() const { return canOccupy; }
+    bool isCreatingMap() const { return creatingMap; }
+    Vector2 cellYOffset() const { return {0, cellSize * 0.5f}; }
+    Vector2 cellXOffset() const { return {cellSize * 0.5f, 0}; }
+    float CellSize() const override { return cellSize; }
+    void SetOccupiedPaths();
+
+private:
+    void WhenValidated() override;
+    void WhenCreated() override;
+    void WhenEnabled() override { maps.Add(this); }
+    void WhenDisabled() override { maps.Remove(this); }
+    void WhenDestroyed() override;
+
+    /// Completes every search before the copies they read are rebuilt.
+    Routine ExpandMap();
+    void StoreGraph();
+
+    std::map<Vector2Int, PathNode> graph;
+    /// Graphs that a rebuild replaced: followers may still hold their nodes.
+    std::vector<std::map<Vector2Int, PathNode>> retired;
+    bool canOccupy = false;
+    bool creatingMap = false;
+};
+
+}  // namespace Corvane::TaldorEngine::AI::BlackboardData
