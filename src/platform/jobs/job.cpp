@@ -23,13 +23,18 @@ Job::~Job() = default;
 Job Job::Schedule(std::function<void()> work) {
     Job job;
     job.task = std::make_unique<Task>();
-    job.task->group.run([work = std::move(work), &failure = job.task->failure] {
+    auto guarded = [work = std::move(work), &failure = job.task->failure] {
         try {
             work();
         } catch (...) {
             failure = std::current_exception();
         }
-    });
+    };
+    if (inlineMode) {
+        guarded();
+    } else {
+        job.task->group.run(std::move(guarded));
+    }
     return job;
 }
 

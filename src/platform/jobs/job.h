@@ -25,10 +25,14 @@ public:
     /// Waits for the work and rethrows what it threw. Does nothing when none is pending.
     void Complete();
 
+    /// On, each job runs whole on the calling thread as it is scheduled, which a run must not be able to tell apart.
+    static void RunInline(bool runInline) { inlineMode = runInline; }
+
 private:
     struct Task;
 
     std::unique_ptr<Task> task;
+    static inline bool inlineMode = false;
 };
 
 }  // namespace Platform

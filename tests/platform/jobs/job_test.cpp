@@ -18,6 +18,18 @@ TEST(Job, ParallelForVisitsEachIndexOnce) {
     }
 }
 
+TEST(Job, RunsOnAnotherThreadUnlessInline) {
+    for (const bool runInline : {false, true}) {
+        Job::RunInline(runInline);
+        std::thread::id ranOn;
+        Job job = Job::Schedule([&] { ranOn = std::this_thread::get_id(); });
+        EXPECT_TRUE(job.IsPending());
+        job.Complete();
+        EXPECT_EQ(ranOn == std::this_thread::get_id(), runInline);
+    }
+    Job::RunInline(false);
+}
+
 TEST(Job, WaitsForItsWorkWhenReplacedOrDestroyed) {
     int finished = 0;
     const auto slowWork = [&] {

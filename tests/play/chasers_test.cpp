@@ -1,0 +1,118 @@
+#include "ai/characters/ai_base.h"
+#include "ai/pathfinding/target_pathfinding.h"
+#include "ai/pathfinding/target_pathfinding_rt.h"
+#include "platform/jobs/job.h"
+#include "support/scene_test.h"
+
+namespace {
+
+using namespace Corvane::TaldorEngine;
+using AI::BlackboardData::PathState;
+using AI::BlackboardData::TargetPathfindingBase;
+
+constexpr const char* chasers[] = {"Hopper 1", "Hopper 2", "Walker 1", "Walker 2"};
+constexpr const char* flyers[] = {"Flyer 1", "Flyer 2", "Flyer 3"};
+constexpr Vector2 goal{66, 19};
+
+class ChasersTest : public SceneTest {
+protected:
+    ChasersTest() { Begin(); }
+    ~ChasersTest() override { Platform::Job::RunInline(false); }
+
+    /// The hero cannot be hurt here, so that nothing resets the level.
+    void Begin() {
+        Random::InitState(0);
+        LoadScene("scenes/courses/Chasers");
+        for (const char* name : chasers) Get<AI::AIBase>(name).damage.canDealDamage = false;
+        for (const char* name : flyers) Get<AI::AIBase>(name).damage.canDealDamage = false;
+        Step();
+    }
+
+    void PutHero(Vector2 position) { At("Hero").GetTransform().SetPositionXY(position); }
+
+    TargetPathfindingBase& Follower(std::string_view name) const {
+        SceneObject& object = At(name);
+        if (auto* grid = object.Find<AI::BlackboardData::TargetPathfinding>()) return *grid;
+        return object.Require<AI::BlackboardData::TargetPathfindingRT>();
+    }
+
+    /// Every position of every enemy, frame by frame.
+    std::vector<Vector2> Run(float seconds) {
+        std::vector<Vector2> positions;
+        StepUntil(
+            [&] {
+                for (const char* name : chasers) positions.push_back(PositionOf(name));
+                for (const char* name : flyers) positions.push_back(PositionOf(name));
+                return false;
+            },
+            seconds);
+        return positions;
+    }
+};
+
+TEST_F(ChasersTest, ChasersOnBothMapsJumpClimbHangAndWaitTheirWayToTheGoal) {
+    PutHero(goal);
+    std::map<std::string, std::set<PathState>> states;
+    std::map<std::string, bool> waited;
+    const bool arrived = StepUntil(
+        [&] {
+            bool all = true;
+            for (const char* name : chasers) {
+                const TargetPathfindingBase& follower = Follower(name);
+                states[name].insert(follower.state);
+                waited[name] = waited[name] || follower.wait;
+                all = all && Distance(PositionOf(name), goal) < 2;
+            }
+            return all;
+        },
+        60);
+    EXPECT_TRUE(arrived);
+    for (const char* name : chasers) {
+        EXPECT_THAT(states[name],
+                    testing::IsSupersetOf({PathState::Jump, PathState::Ladder, PathState::Wall, PathState::Ceiling}))
+            << name;
+        EXPECT_THAT(PositionOf(name), IsNear(goal, 2)) << name;
+    }
+    EXPECT_TRUE(waited["Hopper 1"] || waited["Hopper 2"]) << "one hopper waits for the other";
+    EXPECT_TRUE(waited["Walker 1"] || waited["Walker 2"]) << "one walker waits for the other";
+}
+
+TEST_F(ChasersTest, FlyersGoOverThePillarRatherThanThroughIt) {
+    PutHero({20, 11});
+    float highest = 0;
+    bool throughThePillar = false;
+    const bool past = StepUntil(
+        [&] {
+            bool all = true;
+            for (const char* name : flyers) {
+                const Vector2 at = PositionOf(name);
+                highest = std::max(highest, at.y);
+                throughThePillar |= at.x > 10.2f && at.x < 11.8f && at.y < 18;
+                all = all && at.x > 13;
+            }
+            return all;
+        },
+        15);
+    EXPECT_TRUE(past);
+    EXPECT_FALSE(throughThePillar);
+    EXPECT_GT(highest, 18.5f);
+}
+
+TEST_F(ChasersTest, SearchesOnWorkerThreadsGiveTheSameRunAsInline) {
+    PutHero(goal);
+    const std::vector<Vector2> threaded = Run(20);
+    Platform::Job::RunInline(true);
+    Begin();
+    PutHero(goal);
+    EXPECT_TRUE(Run(20) == threaded);
+}
+
+TEST_F(ChasersTest, UnloadingWhileSearchesRunLeavesNothingBehind) {
+    PutHero(goal);
+    ASSERT_TRUE(StepUntil([&] { return Follower("Hopper 1").waitForPath() && Follower("Walker 1").waitForPath(); }));
+    LoadScene("scenes/courses/Chasers");
+    Step();
+    EXPECT_TRUE(Follower("Hopper 1").waitForPath()) << "the new scene asks at once";
+}
+
+}  // namespace
