@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 
 namespace Platform {
@@ -22,8 +23,14 @@ TEST(Job, RunsOnAnotherThreadUnlessInline) {
     for (const bool runInline : {false, true}) {
         Job::RunInline(runInline);
         std::thread::id ranOn;
-        Job job = Job::Schedule([&] { ranOn = std::this_thread::get_id(); });
+        std::atomic<bool> done = false;
+        Job job = Job::Schedule([&] {
+            ranOn = std::this_thread::get_id();
+            done = true;
+        });
         EXPECT_TRUE(job.IsPending());
+        // Completing at once would let this thread take the work itself; the game completes a frame later.
+        for (int wait = 0; wait < 1000 && !done; ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         job.Complete();
         EXPECT_EQ(ranOn == std::this_thread::get_id(), runInline);
     }
