@@ -1,0 +1,119 @@
+#include "ai/ai_fixture.h"
+#include "ai/blackboard/targets.h"
+#include "ai/pathfinding/pathfinding_basic.h"
+#include "ai/pathfinding/target_pathfinding.h"
+#include "ai/pathfinding/target_pathfinding_rt.h"
+#include "core/input/input_button.h"
+#include "platform/content/assets.h"
+
+namespace Corvane::TaldorEngine::AI {
+namespace {
+
+using namespace BlackboardData;
+using PathFollowingTest = AITest;
+
+const std::string floorAndWall = R"({"name": "Floor", "layer": "World", "position": [10, -0.5],
+        "components": [{"type": "BoxCollider", "size": [20, 1]}]},
+    {"name": "Wall", "layer": "World", "position": [5, 1], "components": [{"type": "BoxCollider", "size": [1, 2]}]})";
+
+/// A flyer on an open grid of 12 by 3 cells, whose last column is blocked.
+const std::string yard = R"({"name": "Block", "layer": "World", "position": [11.5, 1.5],
+        "components": [{"type": "BoxCollider", "size": [1, 3]}]},
+    {"name": "Yard", "components": [{"type": "PathfindingBasic", "layerWorld": ["World"], "penalty": 0,
+        "bounds": {"position": [0, 0], "size": [12, 3]}}]},
+    {"name": "Goal", "components": [{"type": "TargetPoint", "point": [9.5, 1.5]}]})";
+const std::string flyer = R"({"type": "TargetPathfindingBasic", "id": "path", "map": "Yard", "followSpeed": 4})";
+
+TEST_F(PathFollowingTest, AFlyerWhoseTargetCannotBeReachedFliesOnAlongItsPath) {
+    LoadBaked(fmt::format(R"({{"name": "Level", "components": [{{"type": "WorldManager"}}]}}, {},
+        {{"name": "AI", "position": [0.5, 1.5], "components": [{}, {{"type": "AITree", "$type": "NoCollisionChecks",
+            "root": {{"children": [{{"type": "PathfinderBasic", "pathfindingBasic": "#path", "target": "Goal",
+                "useFindDistance": false}}]}}}}]}})",
+                          yard, flyer));
+    StepSeconds(0.6f);
+    const float before = Position().x;
+    ASSERT_GT(before, 1);
+    Get<TargetPoint>("Goal").point = {11.5f, 1.5f};
+    float least = before;
+    StepUntil(
+        [&] {
+            least = std::min(least, Position().x);
+            return false;
+        },
+        0.5f);
+    EXPECT_EQ(least, before) << "it does not go back to where the old path began";
+    EXPECT_GT(Position().x, before + 1);
+}
+
+TEST_F(PathFollowingTest, AFreeFlyerReachesItsPathsEndOnlyAfterItHasHadAPath) {
+    LoadBaked(fmt::format(R"({{"name": "Level", "components": [{{"type": "WorldManager"}}]}}, {},
+        {{"name": "AI", "position": [0.5, 1.5], "components": [{}, {{"type": "AITree", "$type": "NoCollisionChecks",
+            "root": {{"children": [{{"type": "PathfinderBasic", "pathfindingBasic": "#path", "target": "Goal"}}]}}}}]}})",
+                          yard, flyer));
+    EXPECT_EQ(Answers(3), "RRR");
+    ASSERT_TRUE(StepUntil([&] { return Brain().root->nodeState == NodeState::Success; }, 5));
+    EXPECT_GT(Position().x, 6) << "it has flown most of the way";
+}
+
+TEST_F(PathFollowingTest, AClimberAtItsTargetOnALadderHasArrived) {
+    LoadBaked(R"({"name": "Level", "components": [{"type": "WorldManager"}]},
+        {"name": "Floor", "layer": "World", "position": [3, -0.5], "components": [{"type": "BoxCollider", "size": [6, 1]}]},
+        {"name": "Grid", "components": [{"type": "Pathfinding", "layerWorld": ["World"], "ladder": [[2, 0], [2, 1], [2, 2], [2, 3]],
+            "bounds": {"position": [0, 0], "size": [6, 5]}}]},
+        {"name": "AI", "position": [2.5, 0], "components": [{"type": "BoxCollider", "offset": [0, 0.5]},
+            {"type": "TargetPathfinding", "map": "Grid"}, {"type": "AITree", "root": {}}]})");
+    Step(5);
+    auto& follower = Get<TargetPathfinding>("AI");
+    const Root& root = *Brain().root;
+    follower.ResetState(root.world, root.gravity, root.signals, {2.5f, 0});
+    follower.state = PathState::Ladder;
+    EXPECT_TRUE(follower.currentNode->ladder);
+    EXPECT_TRUE(follower.AtFinalTarget());
+    follower.state = PathState::Follow;
+    EXPECT_TRUE(follower.AtFinalTarget());
+}
+
+TEST_F(PathFollowingTest, FollowersInCellsWithoutNodesStandInPlaceholdersOfTheirOwn) {
+    const std::string chaser = R"({"type": "TargetPathfindingRT", "map": "Graph", "ignoreUnits": false})";
+    LoadBaked(fmt::format(R"({{"name": "Level", "components": [{{"type": "WorldManager"}}]}},
+        {{"name": "Tiles", "layer": "World", "components": [{{"type": "Tilemap", "rows": ["......", "######"]}},
+            {{"type": "TilemapCollider"}}]}},
+        {{"name": "Graph", "components": [{{"type": "PathfindingRT", "tilemaps": ["Tiles"]}}]}},
+        {{"name": "A", "position": [1.5, 4], "components": [{}]}}, {{"name": "B", "position": [4.5, 6], "components": [{}]}})",
+                          chaser, chaser));
+    auto& a = Get<TargetPathfindingRT>("A");
+    auto& b = Get<TargetPathfindingRT>("B");
+    a.SetCurrentNode();
+    b.SetCurrentNode();
+    Step();
+    EXPECT_EQ(a.currentNode->cell(), (Vector2Int{1, 4}));
+    EXPECT_EQ(b.currentNode->cell(), (Vector2Int{4, 6}));
+    EXPECT_TRUE(a.currentNode->air && !a.currentNode->isOccupied && !b.currentNode->isOccupied);
+}
+
+TEST_F(PathFollowingTest, ACrawlerThatTurnsBackAtAWallLeavesIt) {
+    Spawn(
+        "AITree",
+        {R"("$type": "Regular", "root": {"children": [{"type": "FollowPlatformWalls", "speed": 2, "probability": 0}]})",
+         R"({"type": "BoxCollider", "size": [0.8, 0.8], "offset": [0, 0.4]})", floorAndWall});
+    At("AI").GetTransform().SetPositionXY({3, 0});
+    StepSeconds(2);
+    EXPECT_LT(Position().x, 3) << "it crawls away from the wall";
+    EXPECT_EQ(Brain().root->direction, -1);
+}
+
+TEST_F(PathFollowingTest, GraphPointsAreChosenByButtonsWhosePressesEndWithTheFrame) {
+    Provide("assets/input/test_right", R"({"type": "InputButtonSO", "buttonName": "Right", "key": "D"})");
+    SpawnTree(R"({"type": "FollowGraphPoints", "target": "#points", "right": "assets/input/test_right", "speed": 4})",
+              R"({"type": "TargetPoints", "id": "points", "point": [[0, 0], [2, 0.1], [2, -0.1], [4, 0]]})");
+    Step();
+    auto& right = Platform::Assets::Load<InputButtonSO>("assets/input/test_right");
+    right.ButtonPressed();
+    Step();
+    EXPECT_FALSE(right.inputPressed) << "the press ended with the frame";
+    StepSeconds(1);
+    EXPECT_THAT(Position(), IsNear(Vector2(2, 0.1f), 0.001f)) << "the first of two as near";
+}
+
+}  // namespace
+}  // namespace Corvane::TaldorEngine::AI
