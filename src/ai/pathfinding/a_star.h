@@ -10,10 +10,18 @@ struct Entry {
     int gCost = 0;
     int hCost = 0;
     Key parent{};
-    bool open = false;
+    int openIndex = -1;  ///< Its place in the open list, or -1.
     bool closed = false;
 
-    int fCost() const { return gCost + hCost; }
+    bool open() const { return openIndex >= 0; }
+};
+
+/// An entry of the open list, with a copy of its costs so that choosing the current node reads one array.
+template <class Key>
+struct Open {
+    Key key;
+    int fCost;
+    int hCost;
 };
 
 template <class Key>
@@ -35,26 +43,25 @@ struct Step {
 ///
 /// The open list is kept as a plain list whose order matters: the current node is the earliest entry with an f cost
 /// no higher and an h cost strictly lower than the current one's, and a node leaves the list by having the last entry
-/// moved into its place. Only the tests of membership are flags on the entries.
+/// moved into its place. Only the tests of membership are marks on the entries.
 template <class Key, class Graph>
 Outcome<Key> Run(Graph& graph, Key start, Key target) {
     Outcome<Key> outcome;
-    std::vector<Key> open{start};
+    std::vector<Open<Key>> open{{start, 0, 0}};
     std::vector<Step<Key>> steps;
-    graph.At(start) = Entry<Key>{.parent = start, .open = true};
+    graph.At(start) = Entry<Key>{.parent = start, .openIndex = 0};
 
     while (!open.empty()) {
         std::size_t chosen = 0;
         for (std::size_t i = 1; i < open.size(); ++i) {
-            const Entry<Key>& each = graph.At(open[i]);
-            const Entry<Key>& best = graph.At(open[chosen]);
-            if (each.fCost() <= best.fCost() && each.hCost < best.hCost) chosen = i;
+            if (open[i].fCost <= open[chosen].fCost && open[i].hCost < open[chosen].hCost) chosen = i;
         }
-        const Key current = open[chosen];
+        const Key current = open[chosen].key;
         open[chosen] = open.back();
         open.pop_back();
+        if (chosen < open.size()) graph.At(open[chosen].key).openIndex = static_cast<int>(chosen);
         Entry<Key>& currentEntry = graph.At(current);
-        currentEntry.open = false;
+        currentEntry.openIndex = -1;
         currentEntry.closed = true;
         if (current == target) {
             outcome.reachedTarget = true;
@@ -68,7 +75,7 @@ Outcome<Key> Run(Graph& graph, Key start, Key target) {
             Entry<Key>& entry = graph.At(node);
             const int newCost = currentCost + cost;
             if (entry.closed && newCost >= entry.gCost) continue;
-            if (newCost >= entry.gCost && entry.open) continue;
+            if (newCost >= entry.gCost && entry.open()) continue;
             entry.gCost = newCost;
             entry.hCost = graph.Estimate(node);
             entry.parent = current;
@@ -77,9 +84,11 @@ Outcome<Key> Run(Graph& graph, Key start, Key target) {
                 outcome.best = node;
                 outcome.found = true;
             }
-            if (!entry.open) {
-                entry.open = true;
-                open.push_back(node);
+            if (entry.open()) {
+                open[static_cast<std::size_t>(entry.openIndex)] = {node, newCost + entry.hCost, entry.hCost};
+            } else {
+                entry.openIndex = static_cast<int>(open.size());
+                open.push_back({node, newCost + entry.hCost, entry.hCost});
             }
         }
     }
