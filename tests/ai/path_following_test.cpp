@@ -5,6 +5,7 @@
 #include "ai/pathfinding/target_pathfinding_rt.h"
 #include "core/input/input_button.h"
 #include "platform/content/assets.h"
+#include "platform/tiles/tilemap.h"
 
 namespace Corvane::TaldorEngine::AI {
 namespace {
@@ -113,6 +114,41 @@ TEST_F(PathFollowingTest, GraphPointsAreChosenByButtonsWhosePressesEndWithTheFra
     EXPECT_FALSE(right.inputPressed) << "the press ended with the frame";
     StepSeconds(1);
     EXPECT_THAT(Position(), IsNear(Vector2(2, 0.1f), 0.001f)) << "the first of two as near";
+}
+
+}  // namespace
+}  // namespace Corvane::TaldorEngine::AI
+
+namespace Corvane::TaldorEngine::AI {
+namespace {
+
+TEST_F(PathFollowingTest, TilesAddedWhileSearchesRunGiveNewJumpsFromOldLedges) {
+    // A ledge over a pit, a far bank out of reach, and a stepping stone that the graph learns of later.
+    LoadBaked(R"({"name": "Level", "components": [{"type": "WorldManager"}]},
+        {"name": "Banks", "layer": "World", "position": [0, -11], "components": [{"type": "Tilemap", "rows": [
+            "#####.......#####", "#####.......#####", "#####.......#####", "#####.......#####", "#####.......#####",
+            "#####.......#####", "#####.......#####", "#####.......#####", "#####.......#####", "#####.......#####",
+            "#################"]}, {"type": "TilemapCollider"}]},
+        {"name": "Stone", "layer": "World", "position": [7, -1], "components": [{"type": "Tilemap", "rows": ["###"]},
+            {"type": "TilemapCollider"}]},
+        {"name": "Graph", "components": [{"type": "PathfindingRT", "tilemaps": ["Banks"]}]},
+        {"name": "Goal", "components": [{"type": "TargetPoint", "point": [14.5, 0]}]},
+        {"name": "AI", "position": [2.5, 0], "components": [{"type": "BoxCollider", "size": [0.9, 0.7], "offset": [0, 0.35]},
+            {"type": "TargetPathfindingRT", "map": "Graph", "followSpeed": 4},
+            {"type": "AITree", "root": {"children": [{"type": "PathfinderRT", "pathfinding": ".", "target": "Goal",
+                "useFindDistance": false}]}}]})");
+    auto& follower = Get<TargetPathfindingRT>("AI");
+    StepSeconds(2);
+    EXPECT_LT(Position().x, 5) << "it waits at the ledge";
+
+    Get<TargetPoint>("Goal").point = {16.5f, 0};
+    ASSERT_TRUE(StepUntil([&] { return follower.waitForPath(); }, 2));
+    const Ref<PathNode> held = follower.currentNode;
+    Get<PathfindingRT>("Graph").AddTilemaps(Get<Platform::Tilemap>("Stone"));
+    Step();
+    EXPECT_TRUE(held) << "a node it held outlives the rebuild";
+    Get<TargetPoint>("Goal").point = {14.5f, 0};
+    EXPECT_TRUE(StepUntil([&] { return Position().x > 12.5f; }, 10));
 }
 
 }  // namespace
