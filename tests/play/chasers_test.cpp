@@ -10,8 +10,8 @@ using namespace Corvane::TaldorEngine;
 using AI::BlackboardData::PathState;
 using AI::BlackboardData::TargetPathfindingBase;
 
-constexpr const char* chasers[] = {"Hopper 1", "Hopper 2", "Walker 1", "Walker 2"};
-constexpr const char* flyers[] = {"Flyer 1", "Flyer 2", "Flyer 3"};
+constexpr const char* chasers[] = {"Hopper1", "Hopper2", "Walker1", "Walker2"};
+constexpr const char* flyers[] = {"Flyer1", "Flyer2", "Flyer3"};
 constexpr Vector2 goal{66, 19};
 
 class ChasersTest : public SceneTest {
@@ -73,8 +73,8 @@ TEST_F(ChasersTest, ChasersOnBothMapsJumpClimbHangAndWaitTheirWayToTheGoal) {
             << name;
         EXPECT_THAT(PositionOf(name), IsNear(goal, 2)) << name;
     }
-    EXPECT_TRUE(waited["Hopper 1"] || waited["Hopper 2"]) << "one hopper waits for the other";
-    EXPECT_TRUE(waited["Walker 1"] || waited["Walker 2"]) << "one walker waits for the other";
+    EXPECT_TRUE(waited["Hopper1"] || waited["Hopper2"]) << "one hopper waits for the other";
+    EXPECT_TRUE(waited["Walker1"] || waited["Walker2"]) << "one walker waits for the other";
 }
 
 TEST_F(ChasersTest, FlyersGoOverThePillarRatherThanThroughIt) {
@@ -109,10 +109,19 @@ TEST_F(ChasersTest, SearchesOnWorkerThreadsGiveTheSameRunAsInline) {
 
 TEST_F(ChasersTest, UnloadingWhileSearchesRunLeavesNothingBehind) {
     PutHero(goal);
-    ASSERT_TRUE(StepUntil([&] { return Follower("Hopper 1").waitForPath() && Follower("Walker 1").waitForPath(); }));
+    ASSERT_TRUE(StepUntil([&] { return Follower("Hopper1").waitForPath() && Follower("Walker1").waitForPath(); }));
     LoadScene("scenes/courses/Chasers");
     Step();
-    EXPECT_TRUE(Follower("Hopper 1").waitForPath()) << "the new scene asks at once";
+    EXPECT_TRUE(Follower("Hopper1").waitForPath()) << "the new scene asks at once";
+}
+
+TEST_F(ChasersTest, TheScriptSeesTheHeroCaughtTheSameWayEveryTime) {
+    const std::string arguments =
+        "--headless --strict --scene Chasers --input tests/play/chasers.txt --watch Hopper1:Transform.position "
+        "--watch Walker1:Transform.position --watch Flyer2:Transform.position";
+    const ProgramRun first = RunProgram(arguments);
+    EXPECT_EQ(first.exitCode, 0) << first.log;
+    EXPECT_TRUE(RunProgram(arguments).output == first.output);
 }
 
 }  // namespace
