@@ -72,7 +72,9 @@ TEST(PathfindingJob, FindsThePathOrTheNearestGroundOrLeavesTheResult) {
                            .target = each.grid.nodes.at(static_cast<std::size_t>(each.target))};
         job.Execute();
         EXPECT_EQ(result.written, each.path.has_value()) << each.start << " to " << each.target;
-        if (each.path) EXPECT_EQ(result.path, *each.path) << each.start << " to " << each.target;
+        if (each.path) {
+            EXPECT_EQ(result.path, *each.path) << each.start << " to " << each.target;
+        }
     }
 }
 
