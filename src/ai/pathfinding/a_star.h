@@ -16,12 +16,52 @@ struct Entry {
     bool open() const { return openIndex >= 0; }
 };
 
-/// An entry of the open list, with a copy of its costs so that choosing the current node reads one array.
+/// The open list, with copies of its entries' costs laid out so that choosing the current node reads them in a row.
 template <class Key>
-struct Open {
-    Key key;
-    int fCost;
-    int hCost;
+class OpenList {
+public:
+    bool empty() const { return keys.empty(); }
+    std::size_t size() const { return keys.size(); }
+    const Key& key(std::size_t i) const { return keys[i]; }
+
+    void Add(Key key, int fCost, int hCost) {
+        keys.push_back(key);
+        f.push_back(fCost);
+        h.push_back(hCost);
+    }
+    void Update(std::size_t i, int fCost, int hCost) {
+        f[i] = fCost;
+        h[i] = hCost;
+    }
+    /// The earliest entry whose f cost is no higher and h cost strictly lower than the one chosen before it.
+    std::size_t Choose() const {
+        std::size_t chosen = 0;
+        int bestF = f[0];
+        int bestH = h[0];
+        const std::size_t count = keys.size();
+        for (std::size_t i = 1; i < count; ++i) {
+            if (h[i] < bestH && f[i] <= bestF) {
+                chosen = i;
+                bestF = f[i];
+                bestH = h[i];
+            }
+        }
+        return chosen;
+    }
+    /// Moves the last entry into its place.
+    void Remove(std::size_t i) {
+        keys[i] = keys.back();
+        f[i] = f.back();
+        h[i] = h.back();
+        keys.pop_back();
+        f.pop_back();
+        h.pop_back();
+    }
+
+private:
+    std::vector<Key> keys;
+    std::vector<int> f;
+    std::vector<int> h;
 };
 
 template <class Key>
@@ -47,19 +87,16 @@ struct Step {
 template <class Key, class Graph>
 Outcome<Key> Run(Graph& graph, Key start, Key target) {
     Outcome<Key> outcome;
-    std::vector<Open<Key>> open{{start, 0, 0}};
+    OpenList<Key> open;
+    open.Add(start, 0, 0);
     std::vector<Step<Key>> steps;
     graph.At(start) = Entry<Key>{.parent = start, .openIndex = 0};
 
     while (!open.empty()) {
-        std::size_t chosen = 0;
-        for (std::size_t i = 1; i < open.size(); ++i) {
-            if (open[i].fCost <= open[chosen].fCost && open[i].hCost < open[chosen].hCost) chosen = i;
-        }
-        const Key current = open[chosen].key;
-        open[chosen] = open.back();
-        open.pop_back();
-        if (chosen < open.size()) graph.At(open[chosen].key).openIndex = static_cast<int>(chosen);
+        const std::size_t chosen = open.Choose();
+        const Key current = open.key(chosen);
+        open.Remove(chosen);
+        if (chosen < open.size()) graph.At(open.key(chosen)).openIndex = static_cast<int>(chosen);
         Entry<Key>& currentEntry = graph.At(current);
         currentEntry.openIndex = -1;
         currentEntry.closed = true;
@@ -85,10 +122,10 @@ Outcome<Key> Run(Graph& graph, Key start, Key target) {
                 outcome.found = true;
             }
             if (entry.open()) {
-                open[static_cast<std::size_t>(entry.openIndex)] = {node, newCost + entry.hCost, entry.hCost};
+                open.Update(static_cast<std::size_t>(entry.openIndex), newCost + entry.hCost, entry.hCost);
             } else {
                 entry.openIndex = static_cast<int>(open.size());
-                open.push_back({node, newCost + entry.hCost, entry.hCost});
+                open.Add(node, newCost + entry.hCost, entry.hCost);
             }
         }
     }
