@@ -75,7 +75,7 @@ void flock_asking(benchmark::State& state) {
     Sandbox sandbox;
     const auto fly = [&](bool asking) {
         return [&, asking] {
-            auto& goalPoint = sandbox.Get<Corvane::TaldorEngine::AI::BlackboardData::TargetPoint>("Goal");
+            auto& goalPoint = sandbox.Get<TargetPoint>("Goal");
             for (int frame = 0; frame < frames; ++frame) {
                 if (asking && frame % 18 == 0) goalPoint.point.x = goal.x + static_cast<float>(frame % 36) * 0.001f;
                 sandbox.Step();
@@ -85,9 +85,17 @@ void flock_asking(benchmark::State& state) {
     sandbox.LoadBaked(Flock(30));
     const double asking = BestSeconds(3, fly(true));
     const double idle = BestSeconds(3, fly(false));
-    for (auto _ : state) fly(true)();
+    double worst = 0;
+    for (auto _ : state) {
+        auto& goalPoint = sandbox.Get<TargetPoint>("Goal");
+        for (int frame = 0; frame < frames; ++frame) {
+            if (frame % 18 == 0) goalPoint.point.x = goal.x + static_cast<float>(frame % 36) * 0.001f;
+            worst = std::max(worst, BestSeconds(1, [&] { sandbox.Step(); }));
+        }
+    }
     state.counters["asking/idle"] = asking / idle;
     state.counters["us/frame"] = asking / frames * 1e6;
+    state.counters["worst ms/frame"] = worst * 1e3;
     state.counters["allocations/frame"] = static_cast<double>(AllocationsDuring(fly(true))) / frames;
 }
 BENCHMARK(flock_asking)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -20,6 +20,12 @@ struct Entry {
 template <class Key>
 class OpenList {
 public:
+    explicit OpenList(std::size_t capacity) {
+        keys.reserve(capacity);
+        f.reserve(capacity);
+        h.reserve(capacity);
+    }
+
     bool empty() const { return keys.empty(); }
     std::size_t size() const { return keys.size(); }
     const Key& key(std::size_t i) const { return keys[i]; }
@@ -87,9 +93,11 @@ struct Step {
 template <class Key, class Graph>
 Outcome<Key> Run(Graph& graph, Key start, Key target) {
     Outcome<Key> outcome;
-    OpenList<Key> open;
+    // Room for the frontier of a large map, so that a search allocates a few times at most.
+    OpenList<Key> open(512);
     open.Add(start, 0, 0);
     std::vector<Step<Key>> steps;
+    steps.reserve(16);
     graph.At(start) = Entry<Key>{.parent = start, .openIndex = 0};
 
     while (!open.empty()) {
