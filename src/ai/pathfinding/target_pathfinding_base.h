@@ -35,7 +35,7 @@ public:
     float pauseAfterJump = 0;  ///< Seconds it stands still after landing.
 
     // Working state, shared with the states.
-    NodeStack path;     ///< What is left after `futureNode`'s predecessor: the node after `nextNode` on top.
+    NodeStack path;     ///< The nodes after `nextNode`, the first of them (`futureNode`) on top.
     float velRef = 0;   ///< The sideways speed kept in a fall.
     float counter = 0;  ///< Of the wait at a held node.
     float gravity = 0;
@@ -73,7 +73,7 @@ public:
     virtual Vector2 cellYOffset() const { return {0, 1}; }
     /// Asks for a path to the target, after a short delay unless `instant` is set.
     virtual void CalculatePath(Blackboard* target);
-    /// Completes its search and lets go of its map.
+    /// Completes its search. A map that goes first calls it on each of its followers.
     virtual void DisposeFollower() {}
     /// Marks the node it stands in as held, when it holds nodes.
     virtual void OccupyNode() {}
