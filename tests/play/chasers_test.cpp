@@ -115,9 +115,10 @@ TEST_F(ChasersTest, UnloadingWhileSearchesRunLeavesNothingBehind) {
     EXPECT_TRUE(Follower("Hopper1").waitForPath()) << "the new scene asks at once";
 }
 
-TEST_F(ChasersTest, TheScriptSeesTheHeroCaughtTheSameWayEveryTime) {
+TEST_F(ChasersTest, TheHeroRunsTheCourseFromAScriptTheSameWayEveryTime) {
     const std::string arguments =
-        "--headless --strict --scene Chasers --input tests/play/chasers.txt --watch Hopper1:Transform.position "
+        "--headless --strict --scene Chasers --input tests/play/chasers.txt --watch Hero:Transform.position "
+        "--watch Hopper1:Transform.position "
         "--watch Walker1:Transform.position --watch Flyer2:Transform.position";
     const ProgramRun first = RunProgram(arguments);
     EXPECT_EQ(first.exitCode, 0) << first.log;
