@@ -153,3 +153,33 @@ TEST_F(PathFollowingTest, TilesAddedWhileSearchesRunGiveNewJumpsFromOldLedges) {
 
 }  // namespace
 }  // namespace Corvane::TaldorEngine::AI
+
+namespace Corvane::TaldorEngine::AI {
+namespace {
+
+TEST_F(PathFollowingTest, TheFirstActiveFollowerInACellHoldsIt) {
+    const std::string follower = R"({"type": "TargetPathfinding", "map": "Grid", "ignoreUnits": false})";
+    LoadBaked(fmt::format(R"({{"name": "Level", "components": [{{"type": "WorldManager"}}]}},
+        {{"name": "Floor", "layer": "World", "position": [3, -0.5], "components": [{{"type": "BoxCollider", "size": [6, 1]}}]}},
+        {{"name": "Grid", "components": [{{"type": "Pathfinding", "layerWorld": ["World"],
+            "bounds": {{"position": [0, 0], "size": [6, 3]}}}}]}},
+        {{"name": "A", "position": [2.5, 0], "components": [{0}]}}, {{"name": "B", "position": [2.5, 0], "components": [{0}]}})",
+                          follower));
+    auto& a = Get<TargetPathfinding>("A");
+    auto& b = Get<TargetPathfinding>("B");
+    const auto occupy = [&] {
+        a.SetCurrentNode();
+        b.SetCurrentNode();
+        Pathfinding::OccupiedNodes();
+    };
+    occupy();
+    const PathNode& cell = Get<Pathfinding>("Grid").Node(2, 0);
+    EXPECT_TRUE(cell.isOccupied);
+    EXPECT_EQ(cell.unit, Ref<TargetPathfindingBase>(&a));
+    At("A").SetActive(false);
+    occupy();
+    EXPECT_EQ(cell.unit, Ref<TargetPathfindingBase>(&b)) << "a disabled follower holds nothing";
+}
+
+}  // namespace
+}  // namespace Corvane::TaldorEngine::AI
