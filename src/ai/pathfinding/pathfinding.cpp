@@ -101,9 +101,19 @@ void Pathfinding::Bake() {
     const auto centreOf = [origin, size](Vector2Int cell) {
         return origin + (Vector2(static_cast<float>(cell.x), static_cast<float>(cell.y)) + Vector2(0.5f, 0.5f)) * size;
     };
+    // Each cell is asked about many times, so the answers for the grid and a border round it are kept.
+    const Vector2Int first{-1, -2};
+    const int width = linesX + 2;
+    std::vector<signed char> known(static_cast<std::size_t>(width * (linesY + 3)), -1);
     const auto solid = [&](Vector2Int cell) {
-        return Physics::OverlapBox(centreOf(cell), Vector2(size, size) * 0.9f, 0,
-                                   ContactFilter::WithoutTriggers(solidLayers)) != nullptr;
+        const Vector2Int at = cell - first;
+        const bool kept = at.x >= 0 && at.x < width && at.y >= 0 && at.y < linesY + 3;
+        signed char* answer = kept ? &known[static_cast<std::size_t>(at.x + at.y * width)] : nullptr;
+        if (answer && *answer >= 0) return *answer == 1;
+        const bool found = Physics::OverlapBox(centreOf(cell), Vector2(size, size) * 0.9f, 0,
+                                               ContactFilter::WithoutTriggers(solidLayers)) != nullptr;
+        if (answer) *answer = found ? 1 : 0;
+        return found;
     };
 
     std::map<Vector2Int, PathNode> graph;
