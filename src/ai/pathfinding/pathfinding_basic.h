@@ -46,7 +46,8 @@ struct PathfindingBasicJob {
 };
 
 /// A grid of open and blocked cells for flyers, which a bake builds from the level's colliders. Open cells beside
-/// blocked ones cost `penalty` more, so that paths keep off walls.
+/// blocked ones cost `penalty` more, so that paths keep off walls. Flyers hold no cells, so unlike the other maps it
+/// has no step in the frame.
 class PathfindingBasic final : public Blackboard {
     DESCRIBED(PathfindingBasic);
 
@@ -63,9 +64,6 @@ public:
 
     std::vector<PathNodeBasicStruct> jobGrid;
     std::vector<Ref<TargetPathfindingBasic>> unit;
-
-    /// Flyers hold no cells, so there is nothing to do each frame.
-    static void OccupiedNodes() {}
 
     void InitializeJobSystem();
     /// A point beyond the grid counts as in the nearest cell.
