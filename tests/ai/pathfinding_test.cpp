@@ -1,4 +1,5 @@
 #include "ai/ai_fixture.h"
+#include "ai/pathfinding/a_star.h"
 #include "ai/pathfinding/pathfinding_basic.h"
 #include "ai/pathfinding/target_pathfinding.h"
 #include "ai/pathfinding/target_pathfinding_rt.h"
@@ -92,6 +93,24 @@ TEST(PathfindingJob, LinksNeedMoreRoomThanTheFollowerAndSideStepsAsMuch) {
                        .target = grid.nodes[2]};
     job.Execute();
     EXPECT_EQ(result.path, (std::vector<int>{2, 1, 0})) << "not through the link";
+}
+
+TEST(PathfindingJob, TheOpenListChoosesAsAPlainScanWould) {
+    Platform::RandomGenerator random(7);
+    for (int round = 0; round < 200; ++round) {
+        const int count = random.Range(1, 60);
+        AStar::OpenList<int> open(4);
+        std::vector<std::pair<int, int>> costs;
+        for (int i = 0; i < count; ++i) {
+            costs.emplace_back(random.Range(0, 12), random.Range(0, 12));
+            open.Add(i, costs.back().first, costs.back().second);
+        }
+        std::size_t expected = 0;
+        for (std::size_t i = 1; i < costs.size(); ++i) {
+            if (costs[i].first <= costs[expected].first && costs[i].second < costs[expected].second) expected = i;
+        }
+        ASSERT_EQ(open.Choose(), expected) << "round " << round;
+    }
 }
 
 TEST(PathfindingBasicJob, RoundsCornersAndDropsTheLastPoints) {

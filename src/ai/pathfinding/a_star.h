@@ -39,19 +39,33 @@ public:
         f[i] = fCost;
         h[i] = hCost;
     }
-    /// The earliest entry whose f cost is no higher and h cost strictly lower than the one chosen before it.
+    /// The earliest entry whose f cost is no higher and h cost strictly lower than the one chosen before it. A block of
+    /// entries in which none would be chosen is passed over whole, which leaves the choice as it is.
     std::size_t Choose() const {
+        constexpr std::size_t block = 8;
         std::size_t chosen = 0;
         int bestF = f[0];
         int bestH = h[0];
         const std::size_t count = keys.size();
-        for (std::size_t i = 1; i < count; ++i) {
+        const auto consider = [&](std::size_t i) {
             if (h[i] < bestH && f[i] <= bestF) {
                 chosen = i;
                 bestF = f[i];
                 bestH = h[i];
             }
+        };
+        std::size_t i = 1;
+        for (; i + block <= count; i += block) {
+            const int* blockH = &h[i];
+            const int* blockF = &f[i];
+            int any = 0;
+            for (std::size_t j = 0; j < block; ++j) {
+                any |= static_cast<int>(blockH[j] < bestH) & static_cast<int>(blockF[j] <= bestF);
+            }
+            if (any == 0) continue;
+            for (std::size_t j = i; j < i + block; ++j) consider(j);
         }
+        for (; i < count; ++i) consider(i);
         return chosen;
     }
     /// Moves the last entry into its place.
