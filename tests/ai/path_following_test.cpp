@@ -144,9 +144,11 @@ TEST_F(PathFollowingTest, TilesAddedWhileSearchesRunGiveNewJumpsFromOldLedges) {
     Get<TargetPoint>("Goal").point = {16.5f, 0};
     ASSERT_TRUE(StepUntil([&] { return follower.waitForPath(); }, 2));
     const Ref<PathNode> held = follower.currentNode;
+    held->isOccupied = true;  // As if another follower stood there at the rebuild.
     Get<PathfindingRT>("Graph").AddTilemaps(Get<Platform::Tilemap>("Stone"));
     Step();
     EXPECT_TRUE(held) << "a node it held outlives the rebuild";
+    EXPECT_FALSE(held->isOccupied) << "and nobody can stand in it again, so nobody waits for it";
     Get<TargetPoint>("Goal").point = {14.5f, 0};
     EXPECT_TRUE(StepUntil([&] { return Position().x > 12.5f; }, 10));
 }

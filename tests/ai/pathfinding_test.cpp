@@ -169,5 +169,18 @@ TEST_F(PathfindingTest, APointOffTheGridCountsAsInItsNearestCell) {
     EXPECT_TRUE(grid.Node(1, 1).air && !grid.Node(1, 1).path());
 }
 
+TEST_F(PathfindingTest, APointOffTheFreeGridCountsAsInItsNearestCell) {
+    LoadBaked(R"({"name": "Level", "components": [{"type": "WorldManager"}]},
+        {"name": "Yard", "components": [{"type": "PathfindingBasic", "layerWorld": ["World"],
+            "bounds": {"position": [0, 0], "size": [6, 4]}}]})");
+    BlackboardData::PathfindingBasic& yard = Get<BlackboardData::PathfindingBasic>("Yard");
+    const std::pair<Vector2, Vector2Int> cases[] = {
+        {{3.4f, 1.5f}, {3, 1}}, {{-2.5f, 0.5f}, {0, 0}}, {{2.5f, -3}, {2, 0}}, {{99, 99}, {5, 3}}};
+    for (const auto& [point, cell] : cases) {
+        const BlackboardData::BasicNode& node = yard.PositionToNode(point);
+        EXPECT_EQ((Vector2Int{node.gridX, node.gridY}), cell) << point.x << ", " << point.y;
+    }
+}
+
 }  // namespace
 }  // namespace Corvane::TaldorEngine::AI

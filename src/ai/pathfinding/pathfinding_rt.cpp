@@ -65,6 +65,11 @@ void PathfindingRT::CreateMap(const std::vector<Ref<Platform::Tilemap>>& list) {
         if (tilemap && layerWorld.Contains(tilemap->Owner().Layer())) solids.push_back(TilesOf(*tilemap));
     }
     BuildGraph(build, solids);
+    // A node that only a follower's path still holds is never stood in again, so it must not stay held.
+    for (auto& [cell, node] : graph) {
+        node.isOccupied = false;
+        node.unit = {};
+    }
     retired.push_back(std::exchange(graph, std::move(built)));
     StoreGraph();
 }
@@ -94,8 +99,9 @@ void PathfindingRT::CreateJobSystem() {
 
 Routine PathfindingRT::ExpandMap() {
     creatingMap = true;
-    for (const Ref<TargetPathfindingBase>& follower : unit) {
-        while (follower && !follower->JobIsComplete()) co_await NextFrame();
+    // By index, as a follower that wakes meanwhile joins the list.
+    for (std::size_t i = 0; i < unit.size(); ++i) {
+        while (unit[i] && !unit[i]->JobIsComplete()) co_await NextFrame();
     }
     // Nothing can be scheduled between these completions and the rebuild, as both run now on this thread.
     for (const Ref<TargetPathfindingBase>& follower : unit) {
