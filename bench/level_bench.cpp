@@ -1,0 +1,58 @@
+#include <sys/resource.h>
+
+#include "platform/content/bake.h"
+#include "platform/content/scene_loader.h"
+#include "platform/render/drawing.h"
+#include "support/measure.h"
+
+namespace {
+
+using Platform::Camera;
+
+/// A sixtieth of a second, the frame that the game aims at.
+constexpr double frameBudget = 1.0 / 60;
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+/// One frame as the game runs it, less the OpenGL calls: the simulation, then culling, sorting and batching.
+std::size_t PlayFrame(Sandbox& sandbox) {
+    sandbox.Step();
+    return Platform::Drawing::Prepare(*Camera::Main()).Batches().size();
+}
+
+/// Each level from its baked file, with the hero running right: the load, then a steady frame against the budget.
+void level(benchmark::State& state) {
+    const std::string scene = fmt::format("scenes/Level_{}", state.range(0));
+    Sandbox sandbox;
+    sandbox.StartUp();
+    sandbox.Provide(scene, Platform::BakeScene(scene)->ToJson());
+    const double loadSeconds = BestSeconds(3, [&] {
+        Platform::SceneLoader::LoadNow(scene);
+        sandbox.Step();
+    });
+
+    // A level started by itself waits behind its pause screen, and then behind the booster.
+    sandbox.StepSeconds(1);
+    sandbox.Tap(KeyCode::Escape);
+    sandbox.StepSeconds(0.5f);
+    sandbox.Tap(KeyCode::Return);
+    sandbox.Press(KeyCode::RightArrow);
+    sandbox.StepSeconds(2);
+
+    const auto frame = [&] { PlayFrame(sandbox); };
+    for (auto _ : state) frame();
+    const double frameSeconds = BestSeconds(120, frame);
+    state.counters["frame ms"] = frameSeconds * 1000;
+    state.counters["of 60 Hz"] = frameSeconds / frameBudget;
+    state.counters["draw calls"] = static_cast<double>(PlayFrame(sandbox));
+    state.counters["allocations"] = static_cast<double>(AllocationsDuring(frame));
+    state.counters["load ms"] = loadSeconds * 1000;
+    state.counters["peak MB"] = PeakMegabytes();
+}
+BENCHMARK(level)->DenseRange(1, 3)->Iterations(300)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
