@@ -18,10 +18,12 @@ double PeakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
-/// One frame as the game runs it, less the OpenGL calls: the simulation, then culling, sorting and batching.
+/// One frame as the game runs it, less the OpenGL calls: the simulation, then culling, sorting and batching the level
+/// and the screen's overlays. Gives the draw calls.
 std::size_t PlayFrame(Sandbox& sandbox) {
     sandbox.Step();
-    return Platform::Drawing::Prepare(*Camera::Main()).Batches().size();
+    const std::size_t world = Platform::Drawing::Prepare(*Camera::Main()).Batches().size();
+    return world + Platform::Drawing::PrepareOverlays().Batches().size();
 }
 
 /// Each level from its baked file, with the hero running right: the load, then a steady frame against the budget.

@@ -24,15 +24,6 @@ const DrawList& BatchInOrder(std::optional<Frustum> view) {
     return list;
 }
 
-const DrawList& PrepareOverlays() {
-    order.Reset(Vector3::forward);
-    for (const Renderer* overlay : RendererIndex::Get().Overlays()) order.Add(*overlay, {});
-    for (const QueuedDraw& draw : DrawQueue::Draws()) {
-        if (draw.isOverlay) order.Add(draw);
-    }
-    return BatchInOrder({});
-}
-
 Gl::Surface WholeOf(Texture* target) {
     return {target, Rect::FromCorners({}, target ? target->Size() : Screen::Size())};
 }
@@ -127,6 +118,15 @@ const DrawList& Prepare(const Camera& camera) {
             order.Add(draw);
     }
     return BatchInOrder(frustum);
+}
+
+const DrawList& PrepareOverlays() {
+    order.Reset(Vector3::forward);
+    for (const Renderer* overlay : RendererIndex::Get().Overlays()) order.Add(*overlay, {});
+    for (const QueuedDraw& draw : DrawQueue::Draws()) {
+        if (draw.isOverlay) order.Add(draw);
+    }
+    return BatchInOrder({});
 }
 
 }  // namespace Platform::Drawing

@@ -17,5 +17,7 @@ void Copy(const Texture& source, Texture& destination, const Material* material 
 
 /// Culls, sorts and batches what a camera sees, which needs no OpenGL. The result lasts until the next drawing call.
 const DrawList& Prepare(const Camera& camera);
+/// The same for the overlays, such as canvases on the screen, which are drawn after every camera.
+const DrawList& PrepareOverlays();
 
 }  // namespace Platform::Drawing
