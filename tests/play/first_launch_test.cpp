@@ -10,7 +10,7 @@ TEST_F(FirstLaunchTest, ANewPlayerFinishesEveryLevelAndTheMapKeepsTheStars) {
         RunProgram(fmt::format("--headless --strict --data '{}' --input tests/play/first_launch.input", data));
     ASSERT_EQ(game.exitCode, 0) << game.log;
 
-    // Two stars in the meadow, all three in the caves and two on the peaks.
+    // Every star of the three levels.
     const ProgramRun map = RunProgram(fmt::format(
         "--headless --strict --data '{}' --scene Overworld-Map --input tests/play/stars_on_the_map.input", data));
     EXPECT_EQ(map.exitCode, 0) << map.log;
