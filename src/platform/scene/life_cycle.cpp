@@ -13,15 +13,18 @@ public:
     Batch(const Batch&) = delete;
     ~Batch() { stack.resize(first); }
 
-    void Add(Component& component) { stack.push_back({component.GetType().priority, &component}); }
+    void Add(Component& component) { stack.push_back({component.GetType().priority, stack.size(), &component}); }
     bool IsEmpty() const { return stack.size() == first; }
 
-    /// By class priority, then as gathered. Entries lie in the order gathered, and most share one priority.
+    /// By class priority, then as gathered. Entries lie in the order gathered, and most share one priority, so they
+    /// are seldom out of order. Sorting in place allocates nothing, unlike a stable sort.
     void Run(void (*step)(Component&)) const {
         const std::size_t end = stack.size();
         const auto byPriority = [](const Entry& a, const Entry& b) { return a.priority < b.priority; };
         if (!std::is_sorted(stack.begin() + first, stack.end(), byPriority)) {
-            std::stable_sort(stack.begin() + first, stack.end(), byPriority);
+            std::sort(stack.begin() + first, stack.end(), [](const Entry& a, const Entry& b) {
+                return std::tie(a.priority, a.place) < std::tie(b.priority, b.place);
+            });
         }
         for (std::size_t i = first; i < end; ++i) {
             if (Component* component = stack[i].component) step(*component);
@@ -31,6 +34,7 @@ public:
 private:
     struct Entry {
         int priority;
+        std::size_t place;
         Ref<Component> component;
     };
 
