@@ -1,7 +1,10 @@
 #pragma once
 
 #include "ai/tree/root.h"
-#include "world/health/health.h"
+
+namespace Corvane::TaldorEngine {
+class Health;
+}
 
 namespace Corvane::TaldorEngine::AI {
 
@@ -13,24 +16,9 @@ public:
     float height = 1;  ///< Of the box while dashing.
     bool canTakeDamage = false;
 
-    void Begin(Root& root, Health* health) {
-        dasher = root;
-        if (changeHeight) root.world->box.ChangeColliderHeight(height, 0);
-        if (!canTakeDamage && health) {
-            guarded = health;
-            health->CanTakeDamage(false);
-        }
-    }
-
-    void StandUp() {
-        if (changeHeight && dasher) dasher->world->box.ColliderReset();
-    }
-
-    void BeHurtable() {
-        if (guarded) guarded->CanTakeDamage(true);
-        guarded = nullptr;
-    }
-
+    void Begin(Root& root, Health* health);
+    void StandUp();
+    void BeHurtable();
     void End() {
         StandUp();
         BeHurtable();

@@ -1,22 +1,13 @@
 #pragma once
 
 #include "platform/physics/prelude.h"
-#include "world/health/health.h"
+#include "platform/prelude.h"
 
 namespace Corvane::TaldorEngine::AI {
 
 /// Hurts whatever the hit box overlaps by `damage`, pushing each one away from the box along `force` mirrored to its
 /// side. Health's recovery time keeps a victim that stays in the box from being hurt every frame.
-inline void HurtOverlapping(Transform& attacker, Collider& hitBox, ContactFilter filter, float damage, Vector2 force,
-                            ColliderList& found) {
-    const int hits = Physics::OverlapCollider(hitBox, filter, found);
-    const float boxX = hitBox.GetTransform().Position().x;
-    for (int i = 0; i < hits; ++i) {
-        if (!found[i]) continue;
-        Transform& victim = found[i]->GetTransform();
-        const float side = boxX < victim.Position().x ? 1 : -1;
-        Health::IncrementHealth(attacker, victim, -damage, {force.x * side, force.y});
-    }
-}
+void HurtOverlapping(Transform& attacker, Collider& hitBox, ContactFilter filter, float damage, Vector2 force,
+                     ColliderList& found);
 
 }  // namespace Corvane::TaldorEngine::AI

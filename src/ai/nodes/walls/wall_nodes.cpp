@@ -1,4 +1,5 @@
 #include "ai/nodes/attacks/dash_body.h"
+#include "world/health/health.h"
 #include "ai/nodes/jumps/arched_launch.h"
 #include "core/level/world_manager.h"
 #include "core/utility/clock.h"
