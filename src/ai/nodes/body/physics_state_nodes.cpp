@@ -104,16 +104,4 @@ private:
 };
 DESCRIBE(Idle, Action);
 
-/// Marks an AI that the player's tongue can catch.
-class CapturedByGulpa final : public Action {
-    DESCRIBED(CapturedByGulpa);
-
-public:
-    int weapon = 0;  ///< The player's weapon that a catch lets it fire; negative for none.
-
-private:
-    NodeState RunNodeLogic(Root&) override { return Success; }
-};
-DESCRIBE(CapturedByGulpa, Action, FIELDS(weapon));
-
 }  // namespace Corvane::TaldorEngine::AI

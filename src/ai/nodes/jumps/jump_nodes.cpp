@@ -181,36 +181,6 @@ private:
 };
 DESCRIBE(JumpAway, Action, FIELDS(target, jumpForce, velocityX, forceJump));
 
-/// The flight of an AI that the player threw.
-class Throw final : public Action {
-    DESCRIBED(Throw);
-
-public:
-    Vector2 velocity{5, 5};  ///< At launch; x goes the way it faces.
-
-    /// Adds half the thrower's speed to the next throw: all of it sideways, upwards only.
-    void SetForce(Vector2 boost) { velocity = origin + Vector2(std::abs(boost.x) * 0.5f, std::max(boost.y, 0.f) * 0.5f); }
-
-private:
-    void WhenCreated() override { origin = velocity; }
-
-    NodeState RunNodeLogic(Root& root) override {
-        if (IsFirstFrame()) {
-            velocityXReference = velocity.x * root.direction;
-            root.velocity = {velocityXReference, velocity.y};
-            root.hasJumped = true;
-            return Running;
-        }
-        if (root.world->onGround || root.world->onWall()) return Success;
-        root.velocity.x = velocityXReference;
-        return Running;
-    }
-
-    Vector2 origin;
-    float velocityXReference = 0;
-};
-DESCRIBE(Throw, Action, FIELDS(velocity), METHODS(SetForce));
-
 /// Lets the level's trampolines, winds, boosts and slow-downs act on the AI.
 class HighJump final : public Action {
     DESCRIBED(HighJump);
