@@ -48,9 +48,11 @@ public:
         forceDirection = packet.direction;
         appliedForce = forceDirection * (total * acceleration);
         appliedForceXRef = appliedForce.x;
-        if (parent) parent->ChangeStateSkipReset(stateName);
-        rootRef->foundInterrupt = rootIndex;
         ++pushBackCalls;
+        // A tree has no state to switch to; restarting its branch would reset the push, so it waits for the node.
+        if (!parent) return;
+        parent->ChangeStateSkipReset(stateName);
+        rootRef->foundInterrupt = rootIndex;
     }
 
 private:

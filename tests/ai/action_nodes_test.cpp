@@ -1,0 +1,120 @@
+#include "ai/ai_fixture.h"
+#include "ai/tree/root.h"
+#include "player/player.h"
+#include "world/health/health.h"
+
+namespace Corvane::TaldorEngine::AI {
+namespace {
+
+using ActionNodeTest = AITest;
+
+const std::string ground =
+    R"({"name": "Ground", "layer": "World", "position": [0, -0.5], "components": [{"type": "BoxCollider", "size": [40, 1]}]})";
+const std::string body = R"({"type": "BoxCollider", "size": [1, 1.5], "offset": [0, 0.75]})";
+/// Falling as fast as rising, so arcs come down where they were aimed.
+const std::string regular =
+    R"("$type": "Regular", "gravity": {"jumpHeight": 2, "jumpTime": 1, "multiplier": 1}, )";  // 16 units/s².
+
+std::string Point(float x, float y) { return fmt::format(R"({{"type": "TargetPoint", "point": [{}, {}]}})", x, y); }
+
+TEST_F(ActionNodeTest, JumpsComeDownWhereTheyAimed) {
+    // The launch frame moves it upwards only, except for Jump, which goes a frame further.
+    const std::pair<std::string, float> landings[] = {
+        {R"("JumpTo", "height": 2, "target": )" + Point(0, 0), 1},     // At least minDistanceX, to the right.
+        {R"("JumpTo", "height": 2, "target": )" + Point(100, 0), 5},   // At most maxDistanceX.
+        {R"("JumpTo", "height": 2, "target": )" + Point(-2.5f, 0), -2.5f},
+        {R"("JumpToDirection", "distanceXTo": 3, "minHeight": 1, "maxHeight": 2)", 3},
+        {R"("AI.Jump", "fullJump": true, "jump": [4, 1])", 4 + 4 / std::sqrt(0.5f) / 60},  // The flight takes 0.71 s.
+        {R"("JumpAway", "jumpForce": 8, "velocityX": 2, "target": )" + Point(0, 0), 2},
+    };
+    for (const auto& [node, x] : landings) {
+        Spawn("AITree", {regular + R"("root": {"children": [{"type": )" + node + "}]}", body, ground});
+        EXPECT_TRUE(StepUntil([&] { return Brain().root->nodeState == NodeState::Success; }, 3)) << node;
+        EXPECT_NEAR(Position().x, x, std::abs(x) / 20 + 0.05f) << node;
+    }
+}
+
+TEST_F(ActionNodeTest, ASomersaultOfNoFlightTimeLeavesTheSpriteUpright) {
+    // No height and no ground: the spin has no duration to divide by.
+    Spawn("AITree", {R"("root": {"children": [{"type": "JumpToDirection", "bypass": true, "minHeight": 0,
+                     "maxHeight": 0, "targetTr": "./Sprite"}]})",
+                     "", "", R"({"name": "Sprite"})"});
+    Step(5);
+    const Quaternion turn = At("AI/Sprite").GetTransform().Rotation();
+    EXPECT_TRUE(std::isfinite(turn.x) && std::isfinite(turn.w));
+    EXPECT_NEAR(std::abs(turn.w), 1, 1e-4f);
+}
+
+TEST_F(ActionNodeTest, ASlamLeansTowardsItsTargetAndHurtsAround) {
+    for (const float side : {1.f, -1.f}) {
+        Spawn("AITree",
+              {regular + fmt::format(R"("root": {{"children": [{{"type": "MultiJumpAndSlam", "canSlam": true,
+                "slamDirectionType": "TowardsTarget", "slamSpeed": 20, "slamHoldTime": 0, "peakTime": 0, "slamRadius": 2,
+                "slamLayer": "Player", "slamDamage": 1, "jump": [{{"height": 2, "velX": 0}}], "target": {}}}]}})",
+                                     Point(5 * side, 4)),
+               body, ground + R"(, {"name": "Victim", "layer": "Player", "position": [0.5, 0],
+                   "components": [{"type": "BoxCollider"}, {"type": "Health", "currentValue": 3}]})"});
+        EXPECT_TRUE(StepUntil([&] { return Brain().root->nodeState == NodeState::Success; }, 3));
+        // The target stands above the peak. Straight down lies at 270 degrees: the slam leans 45 degrees to the
+        // target's side, however high that is.
+        EXPECT_GT(Position().x * side, 0.5f) << side;
+        EXPECT_EQ(Get<Health>("Victim").GetValue(), 2);
+    }
+}
+
+TEST_F(ActionNodeTest, AirHopsEndOnALedgeAboveThem) {
+    Spawn("AITree", {regular + R"("root": {"children": [{"type": "AirHopsAndProjectile", "initialJump": 1, "hop": [3, 2]}]})",
+                     body, ground + R"(, {"name": "Ledge", "layer": "World", "position": [6, 0.75],
+                         "components": [{"type": "BoxCollider", "size": [10, 1.5]}]})"});
+    EXPECT_TRUE(StepUntil([&] { return Brain().root->nodeState == NodeState::Success; }, 4));
+    EXPECT_NEAR(Position().y, 1.5f, 0.05f);
+}
+
+TEST_F(ActionNodeTest, ADashUnderALowCeilingCrawlsOutAndStandsUp) {
+    Spawn("AITree", {regular + R"("root": {"children": [{"type": "Dash", "$type": "SlowDown", "speed": 10, "time": 0.1,
+                     "changeHeight": true, "height": 0.5, "target": )" +
+                         Point(9, 0) + "}]}",
+                     body + R"(, {"type": "Health"})",
+                     ground + R"(, {"name": "Ceiling", "layer": "World", "position": [3.2, 1.25],
+                         "components": [{"type": "BoxCollider", "size": [5.2, 1]}]})"});
+    EXPECT_TRUE(StepUntil([&] { return Brain().root->nodeState == NodeState::Success; }, 5));
+    EXPECT_GT(Position().x, 6);
+    EXPECT_EQ(Get<BoxCollider>("AI").Size().y, 1.5f);
+    EXPECT_FALSE(Get<Health>("AI").cantTakeDamage());
+}
+
+TEST_F(ActionNodeTest, AKnockBackWithoutAMachineStillPushesAndAFailureKeepsTheFacing) {
+    Spawn("AITree", {regular + R"("root": {"children": [{"type": "SetDirection", "character": ".", "direction": -1},
+                     {"type": "PushBack", "distanceX": 2, "jumpForce": 0}]})",
+                     body + R"(, {"type": "Health", "currentValue": 3, "recoveryTime": 0,
+                                  "onValueDecreased": [{"call": "PushBack.ActivatePushBack"}]})",
+                     ground + R"(, {"name": "Foe", "position": [-3, 0]})"});
+    Step(5);
+    EXPECT_EQ(Brain().root->direction, -1);
+    Health::IncrementHealth(At("Foe").GetTransform(), At("AI").GetTransform(), -1, {1, 0});
+    StepSeconds(1);
+    // The speed falls from 2 * distanceX / T to 0 over T = 0.5 s; the push takes the first half of that.
+    EXPECT_NEAR(Position().x, 1.5f, 0.1f);
+    EXPECT_EQ(Brain().root->direction, -1);
+}
+
+TEST_F(ActionNodeTest, FlippedChildrenKeepTheirWidthBeforeTheAIMoves) {
+    Spawn("AITree", {R"("root": {"children": [{"type": "FlipChildrenObjects", "flipPositionX": true}]})", "", "",
+                     R"({"name": "Arm", "position": [0.5, 0], "scale": [2, 1, 1]})"});
+    Step(2);
+    const Transform& arm = At("AI/Arm").GetTransform();
+    EXPECT_EQ(arm.LocalScale().x, 2);
+    EXPECT_EQ(arm.LocalPosition().x, 0.5f);
+}
+
+TEST_F(ActionNodeTest, ACarryOnAFlatObjectKeepsThePlayerFinite) {
+    Spawn("AITree", {R"("root": {"children": [{"type": "ControlPlayerTransform", "player": "Hero", "hold": 9,
+                     "position": [[2, 1]]}]})",
+                     "", R"({"name": "Hero", "template": "templates/hero", "position": [5, 0]})"});
+    At("AI").GetTransform().SetLocalScale({0, 1, 1});
+    Step(2);
+    EXPECT_THAT(PositionOf("Hero"), IsNear(Vector2(0, 1), 1e-4f));
+}
+
+}  // namespace
+}  // namespace Corvane::TaldorEngine::AI
