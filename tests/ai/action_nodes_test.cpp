@@ -20,8 +20,8 @@ std::string Point(float x, float y) { return fmt::format(R"({{"type": "TargetPoi
 TEST_F(ActionNodeTest, JumpsComeDownWhereTheyAimed) {
     // The launch frame moves it upwards only, except for Jump, which goes a frame further.
     const std::pair<std::string, float> landings[] = {
-        {R"("JumpTo", "height": 2, "target": )" + Point(0, 0), 1},     // At least minDistanceX, to the right.
-        {R"("JumpTo", "height": 2, "target": )" + Point(100, 0), 5},   // At most maxDistanceX.
+        {R"("JumpTo", "height": 2, "target": )" + Point(0, 0), 1},    // At least minDistanceX, to the right.
+        {R"("JumpTo", "height": 2, "target": )" + Point(100, 0), 5},  // At most maxDistanceX.
         {R"("JumpTo", "height": 2, "target": )" + Point(-2.5f, 0), -2.5f},
         {R"("JumpToDirection", "distanceXTo": 3, "minHeight": 1, "maxHeight": 2)", 3},
         {R"("AI.Jump", "fullJump": true, "jump": [4, 1])", 4 + 4 / std::sqrt(0.5f) / 60},  // The flight takes 0.71 s.
@@ -47,12 +47,11 @@ TEST_F(ActionNodeTest, ASomersaultOfNoFlightTimeLeavesTheSpriteUpright) {
 
 TEST_F(ActionNodeTest, ASlamLeansTowardsItsTargetAndHurtsAround) {
     for (const float side : {1.f, -1.f}) {
-        Spawn("AITree",
-              {regular + fmt::format(R"("root": {{"children": [{{"type": "MultiJumpAndSlam", "canSlam": true,
+        Spawn("AITree", {regular + fmt::format(R"("root": {{"children": [{{"type": "MultiJumpAndSlam", "canSlam": true,
                 "slamDirectionType": "TowardsTarget", "slamSpeed": 20, "slamHoldTime": 0, "peakTime": 0, "slamRadius": 2,
                 "slamLayer": "Player", "slamDamage": 1, "jump": [{{"height": 2, "velX": 0}}], "target": {}}}]}})",
-                                     Point(5 * side, 4)),
-               body, ground + R"(, {"name": "Victim", "layer": "Player", "position": [0.5, 0],
+                                               Point(5 * side, 4)),
+                         body, ground + R"(, {"name": "Victim", "layer": "Player", "position": [0.5, 0],
                    "components": [{"type": "BoxCollider"}, {"type": "Health", "currentValue": 3}]})"});
         EXPECT_TRUE(StepUntil([&] { return Brain().root->nodeState == NodeState::Success; }, 3));
         // The target stands above the peak. Straight down lies at 270 degrees: the slam leans 45 degrees to the
@@ -63,8 +62,9 @@ TEST_F(ActionNodeTest, ASlamLeansTowardsItsTargetAndHurtsAround) {
 }
 
 TEST_F(ActionNodeTest, AirHopsEndOnALedgeAboveThem) {
-    Spawn("AITree", {regular + R"("root": {"children": [{"type": "AirHopsAndProjectile", "initialJump": 1, "hop": [3, 2]}]})",
-                     body, ground + R"(, {"name": "Ledge", "layer": "World", "position": [6, 0.75],
+    Spawn("AITree",
+          {regular + R"("root": {"children": [{"type": "AirHopsAndProjectile", "initialJump": 1, "hop": [3, 2]}]})",
+           body, ground + R"(, {"name": "Ledge", "layer": "World", "position": [6, 0.75],
                          "components": [{"type": "BoxCollider", "size": [10, 1.5]}]})"});
     EXPECT_TRUE(StepUntil([&] { return Brain().root->nodeState == NodeState::Success; }, 4));
     EXPECT_NEAR(Position().y, 1.5f, 0.05f);

@@ -45,8 +45,7 @@ TEST_F(HoldingNodeTest, ANodeCutOffMidRunGivesBackWhatItHeld) {
         {R"("SceneDoorEnter", "player": "Hero", "velocity": 0.5)", HeroBlocked},
         {R"("SceneDoorExit", "player": "Hero", "manageScenes": ".", "area": [9, 9, 0], "playAnimation": true, "signalTime": 9)",
          HeroBlocked, "", R"({"type": "ManageScenes"})"},
-        {R"("MeleeAttack", "colliderRef": "./Claw")",
-         [this] { return Get<Collider>("AI/Claw").IsEnabled(); }, "", "",
+        {R"("MeleeAttack", "colliderRef": "./Claw")", [this] { return Get<Collider>("AI/Claw").IsEnabled(); }, "", "",
          R"({"name": "Claw", "components": [{"type": "BoxCollider", "enabled": false}]})"},
         {R"("RunAndAttack", "collider2DRef": "./Claw", "radius": 4, "target": )" + Point(2, 0),
          [this] { return At("AI/Claw").IsActive(); }, "", "",
@@ -56,28 +55,20 @@ TEST_F(HoldingNodeTest, ANodeCutOffMidRunGivesBackWhatItHeld) {
          R"({"name": "Axe", "active": false, "components": [{"type": "BoxCollider", "size": [0.2, 0.2]}]},
             {"name": "Hand", "position": [0.5, 1]})"},
         {R"("KillAI")",
-         [this] {
-             return Brain().root->pauseCollision && !Get<Platform::SpriteRenderer>("AI").IsEnabled();
-         },
-         "", box + R"(, {"type": "SpriteRenderer"})"},
+         [this] { return Brain().root->pauseCollision && !Get<Platform::SpriteRenderer>("AI").IsEnabled(); }, "",
+         box + R"(, {"type": "SpriteRenderer"})"},
         {R"("Dash", "changeHeight": true, "height": 1, "speed": 1, "time": 9, "target": )" + Point(9, 0),
-         [this] {
-             return Get<BoxCollider>("AI").Size().y == 1 && Get<Health>("AI").cantTakeDamage();
-         },
-         regular, box},
+         [this] { return Get<BoxCollider>("AI").Size().y == 1 && Get<Health>("AI").cantTakeDamage(); }, regular, box},
         {R"("DashToWall", "changeHeight": true, "height": 1, "speed": 1)",
-         [this] {
-             return Get<BoxCollider>("AI").Size().y == 1 && Get<Health>("AI").cantTakeDamage();
-         },
-         regular, box},
+         [this] { return Get<BoxCollider>("AI").Size().y == 1 && Get<Health>("AI").cantTakeDamage(); }, regular, box},
         {R"("SlowDown", "duration": 9)", [this] { return Brain().slowDownActive; }, "",
          R"({"type": "WorldFloat", "onValueChanged": [{"call": "SlowDown.Activate"}]})"},
         {R"("CarryAIFSM", "otherAIFSM": "./Cargo", "CarryObject": true)",
          [this] { return !Get<AIBase>("AI/Cargo").IsEnabled(); }, "", "",
          R"({"name": "Cargo", "components": [{"type": "AIFSM", "$type": "NoCollisionChecks"}]})"},
         {R"("DamageFlash", "spriteRenderer": ".", "color": "#ff0000", "interval": 1)",
-         [this] { return Get<Platform::SpriteRenderer>("AI").color == Color(1, 0, 0, 1); },
-         "", R"({"type": "SpriteRenderer"})"},
+         [this] { return Get<Platform::SpriteRenderer>("AI").color == Color(1, 0, 0, 1); }, "",
+         R"({"type": "SpriteRenderer"})"},
     };
     for (const Hold& hold : cases) {
         Spawn("AITree", {fmt::format(R"({}"root": {{"children": [{{"type": {}}}]}})", hold.ai, hold.node),
@@ -95,7 +86,6 @@ TEST_F(HoldingNodeTest, ANodeCutOffMidRunGivesBackWhatItHeld) {
         if (hold.node.starts_with(R"("Dash)")) EXPECT_EQ(Get<BoxCollider>("AI").Size().y, 2);
     }
 }
-
 
 TEST_F(HoldingNodeTest, ANodeLiftsOnlyTheBlockThatItsOwnRunSet) {
     // Each waits behind a branch that keeps running, and so never runs itself, or runs and lets the player be.
@@ -120,7 +110,8 @@ TEST_F(HoldingNodeTest, ANodeLiftsOnlyTheBlockThatItsOwnRunSet) {
 
 TEST_F(HoldingNodeTest, AScenePlacesThePlayerAtOneDoorOnly) {
     // Door 0 serves a start through no door; it takes the player once, and the door taken does not match again.
-    const std::string door = R"({"type": "SceneDoorEnter", "player": "Hero", "targetX": 2, "velocity": 20, "doorIndex": 0})";
+    const std::string door =
+        R"({"type": "SceneDoorEnter", "player": "Hero", "targetX": 2, "velocity": 20, "doorIndex": 0})";
     SpawnTree(door + ", " + R"({"type": "SceneDoorEnter", "player": "Hero", "targetX": -2, "velocity": 20})", "",
               ground + ", " + hero);
     Step(30);

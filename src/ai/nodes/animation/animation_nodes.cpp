@@ -121,7 +121,7 @@ public:
     float positionXDirection = 1;
     float scaleXDirection = 1;
     Ref<Platform::SpriteRenderer> spriteRenderer;  ///< Empty for its own object's.
-    float oldSign = 0;  ///< The last sign used.
+    float oldSign = 0;                             ///< The last sign used.
 
 private:
     NodeState RunNodeLogic(Root& root) override {

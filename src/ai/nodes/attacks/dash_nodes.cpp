@@ -1,8 +1,8 @@
 #include "ai/blackboard/blackboard.h"
 #include "ai/nodes/attacks/dash_body.h"
-#include "world/health/health.h"
 #include "core/maths/compute.h"
 #include "player/abilities/moves/posture.h"
+#include "world/health/health.h"
 
 namespace Corvane::TaldorEngine::AI {
 

@@ -90,9 +90,8 @@ private:
     /// The speed falls from 2 * distanceX / T to 0 over the push and the hold.
     void Push(Root& root) {
         if (useSignal && variable)
-            root.signals->Set(Compare(logic, variable->GetValue(), compareFloat) == Success
-                                  ? signalName
-                                  : failedSignalName);
+            root.signals->Set(Compare(logic, variable->GetValue(), compareFloat) == Success ? signalName
+                                                                                            : failedSignalName);
         appliedForce -= forceDirection * acceleration * Root::deltaTime;
         root.velocity.x = Compute::SameSign(appliedForce.x, appliedForceXRef) ? -appliedForce.x : 0;
     }

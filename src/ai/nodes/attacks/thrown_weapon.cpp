@@ -101,11 +101,12 @@ private:
         }
         if (weaponThrown) thrown.Move(along * (throwSpeed * Root::deltaTime));
         if (weaponBouncing) thrown.Move(-along * (0.9f * throwSpeed * Root::deltaTime));
-        if (rotateWeapon && (weaponThrown || weaponBouncing))
-            thrown.Rotate({0, 0, rotateSpeed * 10 * Root::deltaTime});
+        if (rotateWeapon && (weaponThrown || weaponBouncing)) thrown.Rotate({0, 0, rotateSpeed * 10 * Root::deltaTime});
     }
 
-    void Turn(Vector2 direction) { weapon->GetTransform().SetEuler({0, 0, Compute::Atan2(direction) + weaponAngleOffset}); }
+    void Turn(Vector2 direction) {
+        weapon->GetTransform().SetEuler({0, 0, Compute::Atan2(direction) + weaponAngleOffset});
+    }
 
     void TryCatch(const Root& root) {
         if (!IsCaught(root)) return;

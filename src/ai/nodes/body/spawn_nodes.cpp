@@ -34,9 +34,9 @@ private:
             }
         }
         SceneObject& copy = Scene::Instantiate(*sceneObject, {.parent = parent ? parent.Get() : &GetTransform(),
-                                                               .position = at,
-                                                               .rotation = Quaternion::identity,
-                                                               .active = true});
+                                                              .position = at,
+                                                              .rotation = Quaternion::identity,
+                                                              .active = true});
         if (recycle) objs.push_back(copy);
         return Success;
     }
@@ -79,8 +79,8 @@ class TeleportNextToTarget final : public Action {
 public:
     Ref<Blackboard> target;
     TeleportType type = TeleportType::DistanceAndWallCheck;
-    Vector2 offset;        ///< From the target, on the AI's side, for an instant teleport.
-    float distance = 0;    ///< How far beyond the target.
+    Vector2 offset;           ///< From the target, on the AI's side, for an instant teleport.
+    float distance = 0;       ///< How far beyond the target.
     bool exitOnWall = false;  ///< A wall in between fails it.
 
 private:
@@ -105,8 +105,8 @@ private:
         const float skin = 2 * box.skin.x;
         float length = wanted + skin;
         for (int ray = 0; ray < box.rays.x; ++ray) {
-            const Hit hit = Physics::CastRay(box.SideRayOrigin(side, ray), box.right * side, length,
-                                             WorldManager::collisionMask);
+            const Hit hit =
+                Physics::CastRay(box.SideRayOrigin(side, ray), box.right * side, length, WorldManager::collisionMask);
             if (hit && exitOnWall) return std::nullopt;
             if (Compute::Valid(hit)) length = hit.distance - skin;
         }
@@ -169,7 +169,7 @@ class Instantiate final : public Action {
 
 public:
     Ref<SceneObject> TemplateInstantiate;
-    Vector2 MinMaxInstances;  ///< The fewest copies, and one more than the most.
+    Vector2 MinMaxInstances;   ///< The fewest copies, and one more than the most.
     int InstacesToCreate = 0;  ///< Still to make.
 
 private:

@@ -13,7 +13,7 @@ class DamageEffect final : public Action {
 
 public:
     float duration = 2;
-    float slowSpeed = 1;  ///< Factor on the horizontal speed meanwhile.
+    float slowSpeed = 1;   ///< Factor on the horizontal speed meanwhile.
     float damageRate = 0;  ///< Health lost a second.
     Name animationSignal;
     Name tagName;  ///< Of the attackers that start it.
@@ -215,7 +215,8 @@ private:
         switch (type) {
             case ShakeType::Random:
                 if ((shakeVelocity - shakeTarget).LengthSquared() < 0.01f)
-                    shakeTarget = {c * displacement.x * Random::Range(-1, 2), c * displacement.y * Random::Range(-1, 2)};
+                    shakeTarget = {c * displacement.x * Random::Range(-1, 2),
+                                   c * displacement.y * Random::Range(-1, 2)};
                 shakeVelocity = Lerp(shakeVelocity, shakeTarget, Maths::Clamp01(dt * speed * 100));
                 break;
             case ShakeType::Perlin: {

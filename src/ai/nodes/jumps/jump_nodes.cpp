@@ -46,7 +46,7 @@ public:
     float minDistanceX = 1;
     float scaleDistance = 1;
     bool useSignal = false;
-    Name signal;  ///< Raised in flight.
+    Name signal;          ///< Raised in flight.
     bool bypass = false;  ///< Allows one launch off the ground.
 
 protected:

@@ -173,8 +173,8 @@ class AirHopsAndProjectile final : public Action {
     DESCRIBED(AirHopsAndProjectile);
 
 public:
-    int hops = 4;              ///< Counting the first jump.
-    float initialJump = 10;    ///< The height above the start at which it hops.
+    int hops = 4;            ///< Counting the first jump.
+    float initialJump = 10;  ///< The height above the start at which it hops.
     Name jumpSignal;
     Name hopSignal;
     Name hopWE;

@@ -84,7 +84,8 @@ private:
     Vector2 startPosition;
 };
 DESCRIBE(GrabPlayer, Action,
-         FIELDS(player, grabSignal, grabTime, grabRadius, holdTime, damageRate, holdSignal, playerHoldSignal, holdPoint));
+         FIELDS(player, grabSignal, grabTime, grabRadius, holdTime, damageRate, holdSignal, playerHoldSignal,
+                holdPoint));
 
 /// Winds up with the player held, then throws it in an arc that bounces once off a wall.
 class ThrowPlayer final : public Action {

@@ -86,8 +86,9 @@ private:
         const Vector3 scale = own.LocalScale();
         const float facing = root.direction < 0 ? -1 : 1;
         const Vector2 offset = position[i];
-        return own.TransformPoint({scale.x != 0 ? std::abs(offset.x) * facing / scale.x : 0,
-                                   scale.y != 0 ? offset.y / scale.y : 0, 0})
+        return own
+            .TransformPoint(
+                {scale.x != 0 ? std::abs(offset.x) * facing / scale.x : 0, scale.y != 0 ? offset.y / scale.y : 0, 0})
             .XY();
     }
 

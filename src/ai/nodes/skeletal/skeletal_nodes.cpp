@@ -106,7 +106,8 @@ private:
         Bone->rotation = angle;
         if (timer > fireRate && projectile && ShootBone) {
             SkeletonAnimation->UpdateWorldTransform();
-            projectile->FireProjectile(SkeletonAnimation->WorldPosition(*ShootBone).XY(), Quaternion::FromEuler({0, 0, angle}), Vector2::zero);
+            projectile->FireProjectile(SkeletonAnimation->WorldPosition(*ShootBone).XY(),
+                                       Quaternion::FromEuler({0, 0, angle}), Vector2::zero);
             timer = 0;
         }
         timer += Time::Delta();

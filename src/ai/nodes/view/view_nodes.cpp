@@ -63,7 +63,9 @@ private:
     NodeState RunNodeLogic(Root& root) override {
         if (!AIFSM) return Failure;
         CameraGameplayBounds* view = CameraGameplayBounds::get;
-        if (!view || !boxCollider2D || std::ranges::find(stateNamesIgnore, AIFSM->CurrentStateName()) != stateNamesIgnore.end()) return Running;
+        if (!view || !boxCollider2D ||
+            std::ranges::find(stateNamesIgnore, AIFSM->CurrentStateName()) != stateNamesIgnore.end())
+            return Running;
         root.pauseCollision = !boxCollider2D->WorldBounds().Intersects(view->GamePlayBounds);
         return Running;
     }

@@ -1,8 +1,8 @@
 #include "ai/nodes/attacks/dash_body.h"
-#include "world/health/health.h"
 #include "ai/nodes/jumps/arched_launch.h"
 #include "core/level/world_manager.h"
 #include "core/utility/clock.h"
+#include "world/health/health.h"
 
 namespace Corvane::TaldorEngine::AI {
 
@@ -216,7 +216,8 @@ private:
         root.velocity = {static_cast<float>(root.direction), -accelerate};
         root.signals->Set(signal);
         if (!hopOff) return RunningUntil(Corvane::Clock::Timer(counter, slideTime));
-        const Hit ground = Physics::CastRay(world.box.bottomCenter(), Vector2::down, hop.y, WorldManager::collisionMask);
+        const Hit ground =
+            Physics::CastRay(world.box.bottomCenter(), Vector2::down, hop.y, WorldManager::collisionMask);
         if (Compute::Valid(ground)) {
             isHoping = true;
             root.velocity.x = refVelX = Launch(root, ground.point - Vector2(hop.x * root.direction, 0), 0.5f);
