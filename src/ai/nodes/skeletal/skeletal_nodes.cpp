@@ -103,7 +103,8 @@ private:
         if (!Bone || !aim) return Running;
         const Vector2 way = aim->PositionXY() - GetTransform().PositionXY();
         const float angle = Compute::Atan2(way);
-        Bone->rotation = angle;
+        // A mirrored skeleton mirrors its bones' angles too; turned by the world angle, it would aim away.
+        Bone->rotation = SkeletonAnimation->Scale().x < 0 ? 180 - angle : angle;
         if (timer > fireRate && projectile && ShootBone) {
             SkeletonAnimation->UpdateWorldTransform();
             projectile->FireProjectile(SkeletonAnimation->WorldPosition(*ShootBone).XY(),
