@@ -71,11 +71,12 @@ TEST_F(ActionNodeTest, AirHopsEndOnALedgeAboveThem) {
 }
 
 TEST_F(ActionNodeTest, ADashUnderALowCeilingCrawlsOutAndStandsUp) {
-    Spawn("AITree", {regular + R"("root": {"children": [{"type": "Dash", "$type": "SlowDown", "speed": 10, "time": 0.1,
+    Spawn(
+        "AITree",
+        {regular + R"("root": {"children": [{"type": "AI.Dash", "$type": "SlowDown", "speed": 10, "time": 0.1,
                      "changeHeight": true, "height": 0.5, "target": )" +
-                         Point(9, 0) + "}]}",
-                     body + R"(, {"type": "Health"})",
-                     ground + R"(, {"name": "Ceiling", "layer": "World", "position": [3.2, 1.25],
+             Point(9, 0) + "}]}",
+         body + R"(, {"type": "Health"})", ground + R"(, {"name": "Ceiling", "layer": "World", "position": [3.2, 1.25],
                          "components": [{"type": "BoxCollider", "size": [5.2, 1]}]})"});
     EXPECT_TRUE(StepUntil([&] { return Brain().root->nodeState == NodeState::Success; }, 5));
     EXPECT_GT(Position().x, 6);
@@ -85,9 +86,9 @@ TEST_F(ActionNodeTest, ADashUnderALowCeilingCrawlsOutAndStandsUp) {
 
 TEST_F(ActionNodeTest, AKnockBackWithoutAMachineStillPushesAndAFailureKeepsTheFacing) {
     Spawn("AITree", {regular + R"("root": {"children": [{"type": "SetDirection", "character": ".", "direction": -1},
-                     {"type": "PushBack", "distanceX": 2, "jumpForce": 0}]})",
+                     {"type": "AI.PushBack", "distanceX": 2, "jumpForce": 0}]})",
                      body + R"(, {"type": "Health", "currentValue": 3, "recoveryTime": 0,
-                                  "onValueDecreased": [{"call": "PushBack.ActivatePushBack"}]})",
+                                  "onValueDecreased": [{"call": "AI.PushBack.ActivatePushBack"}]})",
                      ground + R"(, {"name": "Foe", "position": [-3, 0]})"});
     Step(5);
     EXPECT_EQ(Brain().root->direction, -1);

@@ -57,7 +57,7 @@ TEST_F(HoldingNodeTest, ANodeCutOffMidRunGivesBackWhatItHeld) {
         {R"("KillAI")",
          [this] { return Brain().root->pauseCollision && !Get<Platform::SpriteRenderer>("AI").IsEnabled(); }, "",
          box + R"(, {"type": "SpriteRenderer"})"},
-        {R"("Dash", "changeHeight": true, "height": 1, "speed": 1, "time": 9, "target": )" + Point(9, 0),
+        {R"("AI.Dash", "changeHeight": true, "height": 1, "speed": 1, "time": 9, "target": )" + Point(9, 0),
          [this] { return Get<BoxCollider>("AI").Size().y == 1 && Get<Health>("AI").cantTakeDamage(); }, regular, box},
         {R"("DashToWall", "changeHeight": true, "height": 1, "speed": 1)",
          [this] { return Get<BoxCollider>("AI").Size().y == 1 && Get<Health>("AI").cantTakeDamage(); }, regular, box},
@@ -83,7 +83,8 @@ TEST_F(HoldingNodeTest, ANodeCutOffMidRunGivesBackWhatItHeld) {
         if (axe) EXPECT_EQ(axe->GetTransform().Parent(), &At("AI").GetTransform());
         axe = nullptr;
         if (hold.node.starts_with(R"("KillAI")")) EXPECT_TRUE(Get<BoxCollider>("AI").IsEnabled());
-        if (hold.node.starts_with(R"("Dash)")) EXPECT_EQ(Get<BoxCollider>("AI").Size().y, 2);
+        if (hold.node.starts_with(R"("AI.Dash)") || hold.node.starts_with(R"("DashToWall)"))
+            EXPECT_EQ(Get<BoxCollider>("AI").Size().y, 2);
     }
 }
 
