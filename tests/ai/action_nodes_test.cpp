@@ -117,5 +117,33 @@ TEST_F(ActionNodeTest, ACarryOnAFlatObjectKeepsThePlayerFinite) {
     EXPECT_THAT(PositionOf("Hero"), IsNear(Vector2(0, 1), 1e-4f));
 }
 
+TEST_F(ActionNodeTest, ATrampolinePushesOnceAndTheLandingEndsIt) {
+    Spawn("AITree", {regular + R"("root": {"children": [{"type": "AI.HighJump"}]})", body,
+                     ground + R"(, {"name": "Spring", "position": [0, 0.25], "components": [
+                         {"type": "Interactables.HighJump", "force": 12, "collider2DRef": ".:BoxCollider"},
+                         {"type": "BoxCollider", "size": [2, 0.5], "isTrigger": true}]})"});
+    float highest = 0;
+    const bool landed = StepUntil(
+        [&] {
+            highest = std::max(highest, Position().y);
+            return Brain().root->nodeState == NodeState::Success;
+        },
+        4);
+    EXPECT_TRUE(landed);
+    // 12 units a second up against 16 units a second squared: 4.5 units high.
+    EXPECT_NEAR(highest, 4.5f, 0.3f);
+}
+
+TEST_F(ActionNodeTest, ACameraDetectorHoldsTheAIUntilTheViewLeavesWhereItBegan) {
+    for (const auto& [x, answer] : {std::pair{0.f, "RRR"}, {100.f, "S"}}) {
+        SpawnTree(
+            R"({"type": "Move", "velocity": [3, 0]}, {"type": "CameraDetector", "Collider2D": "."})",
+            R"({"type": "BoxCollider"})",
+            fmt::format(R"({{"name": "Eye", "position": [{}, 0, -10], "components": [{{"type": "Camera"}}]}})", x));
+        EXPECT_EQ(Answers(std::string_view(answer).size()), answer) << x;
+        EXPECT_EQ(Position().x, 0) << "it stands still while the node runs";
+    }
+}
+
 }  // namespace
 }  // namespace Corvane::TaldorEngine::AI
