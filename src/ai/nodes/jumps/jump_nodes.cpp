@@ -37,11 +37,9 @@ private:
 };
 DESCRIBE(Jump, Action, FIELDS(fullJump, isHalfJump, mustBeOnGround, height, jump));
 
-/// The launch that jumps towards a point at its own height, and the flight that follows it.
-class SideJump : public Action {
-    DESCRIBED(SideJump);
-
-public:
+/// What JumpTo and JumpToDirection share: a launch towards a point at the AI's own height, and a flight that keeps
+/// the launch's horizontal speed.
+struct SideJump {
     float maxDistanceX = 5;
     float minDistanceX = 1;
     float scaleDistance = 1;
@@ -50,13 +48,13 @@ public:
     bool bypass = false;  ///< Allows one launch off the ground.
 
 protected:
-    /// Answers Running while in flight, and empty in the launch frame.
-    std::optional<NodeState> Fly(Root& root) {
-        if (IsFirstFrame()) return std::nullopt;
-        if (root.world->onGround) return Success;
+    /// Running while in flight, Success on landing; empty in the launch frame.
+    std::optional<NodeState> Fly(Root& root, bool isLaunchFrame) const {
+        if (isLaunchFrame) return std::nullopt;
+        if (root.world->onGround) return NodeState::Success;
         if (useSignal) root.signals->Set(signal);
         root.velocity.x = velocityXReference;
-        return Running;
+        return NodeState::Running;
     }
 
     bool MayLaunch(const Root& root) { return std::exchange(bypass, false) || root.onGround(); }
@@ -65,10 +63,9 @@ protected:
 
     float velocityXReference = 0;
 };
-DESCRIBE(SideJump, Action, FIELDS(maxDistanceX, minDistanceX, scaleDistance, useSignal, signal, bypass));
 
 /// Towards a target's x, at its own height.
-class JumpTo final : public SideJump {
+class JumpTo final : public Action, public SideJump {
     DESCRIBED(JumpTo);
 
 public:
@@ -84,7 +81,7 @@ public:
 private:
     NodeState RunNodeLogic(Root& root) override {
         if (!target) return Failure;
-        if (const auto flight = Fly(root)) return *flight;
+        if (const auto flight = Fly(root, IsFirstFrame())) return *flight;
         if (!MayLaunch(root)) return Failure;
         const auto point = PointOf(target);
         if (!point) return Failure;
@@ -93,10 +90,10 @@ private:
         return Running;
     }
 };
-DESCRIBE(JumpTo, SideJump, FIELDS(target, height));
+DESCRIBE(JumpTo, Action, FIELDS(target, height, maxDistanceX, minDistanceX, scaleDistance, useSignal, signal, bypass));
 
 /// Forwards by a set distance, turning a somersault on the way.
-class JumpToDirection final : public SideJump {
+class JumpToDirection final : public Action, public SideJump {
     DESCRIBED(JumpToDirection);
 
 public:
@@ -109,7 +106,7 @@ public:
 
 private:
     NodeState RunNodeLogic(Root& root) override {
-        if (const auto flight = Fly(root)) {
+        if (const auto flight = Fly(root, IsFirstFrame())) {
             if (*flight == Success) return Land();
             Spin();
             return Running;
@@ -142,7 +139,9 @@ private:
     float startRotationZ = 0;
     float targetRotation = 360;
 };
-DESCRIBE(JumpToDirection, SideJump, FIELDS(targetTr, distanceXTo, minHeight, maxHeight));
+DESCRIBE(JumpToDirection, Action,
+         FIELDS(targetTr, distanceXTo, minHeight, maxHeight, maxDistanceX, minDistanceX, scaleDistance, useSignal,
+                signal, bypass));
 
 /// Hops away from a target.
 class JumpAway final : public Action {
