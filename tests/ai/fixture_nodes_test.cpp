@@ -1,5 +1,7 @@
 #include <fmt/ranges.h>
 
+#include <set>
+
 #include "ai/ai_fixture.h"
 #include "ai/tree/root.h"
 #include "platform/render/sprite_renderer.h"
@@ -106,6 +108,43 @@ TEST_F(FixtureNodeTest, AWallBounceGoesBackAsFastAsItCameAndSlowsToAHalt) {
     const float atWall = Position().x;
     StepSeconds(1);
     EXPECT_NEAR(Position().x, atWall - 4.5f, 0.15f);
+}
+
+TEST_F(FixtureNodeTest, DropsAndBurstsMakeTheirCountsAndNoMore) {
+    const auto coins = [] {
+        return std::ranges::count_if(Scene::Roots(),
+                                     [](const Transform* root) { return root->Owner().GetName() == "Coin"; });
+    };
+    std::set<long> dropped;
+    for (int seed = 0; seed < 12; ++seed) {
+        Random::InitState(seed);
+        SpawnTree(R"({"type": "DropItem", "TemplateDrop": "templates/coin", "MinDrop": 1, "MaxDrop": 3})");
+        Step();
+        dropped.insert(coins());
+    }
+    EXPECT_THAT(dropped, ElementsAre(1, 2)) << "the maximum is never reached";
+
+    SpawnTree(R"({"type": "Instantiate", "TemplateInstantiate": "templates/coin", "MinMaxInstances": [2, 5]})");
+    const std::string answers = Answers(6);
+    const long made = coins();
+    EXPECT_TRUE(made >= 2 && made <= 4) << made;
+    EXPECT_EQ(answers, std::string(made, 'R') + std::string(6 - made, 'S'));
+}
+
+TEST_F(FixtureNodeTest, AShakeEndsWhereItBegan) {
+    for (const char* kind : {"Random", "Perlin", "Sine"}) {
+        SpawnTree(
+            fmt::format(R"({{"type": "Shake", "$type": "{}", "duration": 0.5, "displacement": [0.5, 0.5]}})", kind));
+        bool moved = false;
+        const bool ended = StepUntil(
+            [&] {
+                moved |= Position() != Vector2::zero;
+                return Brain().root->nodeState == NodeState::Success;
+            },
+            1);
+        EXPECT_TRUE(ended && moved) << kind;
+        EXPECT_THAT(Position(), IsNear(Vector2::zero, 0.05f)) << kind;
+    }
 }
 
 }  // namespace
