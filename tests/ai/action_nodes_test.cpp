@@ -2,6 +2,7 @@
 #include "ai/tree/root.h"
 #include "player/player.h"
 #include "world/health/health.h"
+#include "world/variables/world_float.h"
 
 namespace Corvane::TaldorEngine::AI {
 namespace {
@@ -143,6 +144,26 @@ TEST_F(ActionNodeTest, ACameraDetectorHoldsTheAIUntilTheViewLeavesWhereItBegan) 
         EXPECT_EQ(Answers(std::string_view(answer).size()), answer) << x;
         EXPECT_EQ(Position().x, 0) << "it stands still while the node runs";
     }
+}
+
+TEST_F(ActionNodeTest, AFloaterSplashesInAndSettlesHalfInTheWater) {
+    const std::string pool = R"({"name": "Pool", "position": [-10, 0], "components": [
+                                   {"type": "Interactables.Water", "createOnAwake": true, "wave": {"amplitude": 0}}]},
+                                {"name": "Splashes", "components": [{"type": "WorldFloat", "maxValue": 99}]})";
+    const std::string box = R"({"type": "BoxCollider", "size": [1, 1], "offset": [0, 0.5]})";
+    Spawn("AITree", {regular + R"("root": {"children": [{"type": "WaterFloat", "water": "Pool"}]})", box, pool});
+    At("AI").GetTransform().SetPositionXY({0, 7});
+    Step();  // The box catches up with the move.
+    EXPECT_EQ(Answers(1), "F") << "above the water it does not float";
+
+    Spawn("AITree", {regular + R"("root": {"children": [{"type": "WaterFloat", "water": "Pool"},
+                     {"type": "WaterEnter", "water": "Pool", "onEnter": [{"target": "Splashes", "call": "WorldFloat.Increment", "with": 1}]}]})",
+                     box, pool});
+    At("AI").GetTransform().SetPositionXY({0, 7});
+    StepSeconds(8);
+    // The spring holds the middle of the box on the surface, 5 high, whatever the splashes stir up.
+    EXPECT_NEAR(Position().y + 0.5f, 5, 0.15f);
+    EXPECT_GE(Get<WorldFloat>("Splashes").GetValue(), 1);
 }
 
 }  // namespace
