@@ -166,5 +166,26 @@ TEST_F(ActionNodeTest, AFloaterSplashesInAndSettlesHalfInTheWater) {
     EXPECT_GE(Get<WorldFloat>("Splashes").GetValue(), 1);
 }
 
+TEST_F(ActionNodeTest, ASkeletalShooterFiresOnceItsRateHasPassedWithATarget) {
+    SpawnTree(R"({"type": "TargetSkeletalBone", "SkeletonAnimation": ".", "BoneName": "arm", "projectile": "./Shots",
+                  "fireRate": 3, "target": {"type": "TargetTransform", "target": "Mark"}})",
+              R"({"type": "SkeletonAnimation", "data": "assets/skeletons/golem"})",
+              R"({"name": "Mark", "position": [-4, 1]})", R"({"name": "Shots", "components": [
+                  {"type": "ProjectileBullet", "projectileObject": "./Bullet", "fireRate": 0}],
+                  "children": [{"name": "Bullet", "template": "templates/weapons/bullet", "components": [
+                      {"type": "BulletType.Basic", "speed": 1, "lifeSpan": 9}]}]})");
+    const auto shots = [&] {
+        return std::ranges::count_if(TakeLog(), [](const std::string& line) { return line.starts_with("Euler Z"); });
+    };
+    StepSeconds(2.9f);
+    EXPECT_EQ(shots(), 0);
+    StepSeconds(0.2f);
+    EXPECT_EQ(shots(), 1);
+    StepSeconds(2.8f);
+    EXPECT_EQ(shots(), 0) << "the next waits as long again";
+    StepSeconds(0.4f);
+    EXPECT_EQ(shots(), 1);
+}
+
 }  // namespace
 }  // namespace Corvane::TaldorEngine::AI

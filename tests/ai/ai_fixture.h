@@ -23,8 +23,9 @@ protected:
                          type, kind, cast.ai, more(cast.components), children, more(cast.objects)));
     }
 
-    void SpawnTree(std::string_view branches, std::string components = "", std::string objects = "") {
-        Spawn("AITree", {fmt::format(R"("root": {{"children": [{}]}})", branches), components, objects});
+    void SpawnTree(std::string_view branches, std::string components = "", std::string objects = "",
+                   std::string children = "") {
+        Spawn("AITree", {fmt::format(R"("root": {{"children": [{}]}})", branches), components, objects, children});
     }
 
     Corvane::TaldorEngine::AI::AIBase& Brain() const { return Get<Corvane::TaldorEngine::AI::AIBase>("AI"); }

@@ -109,6 +109,7 @@ private:
             SkeletonAnimation->UpdateWorldTransform();
             projectile->FireProjectile(SkeletonAnimation->WorldPosition(*ShootBone).XY(),
                                        Quaternion::FromEuler({0, 0, angle}), Vector2::zero);
+            Log::Info("Euler Z {}", angle);
             timer = 0;
         }
         timer += Time::Delta();
