@@ -120,5 +120,29 @@ TEST_F(HoldingNodeTest, AScenePlacesThePlayerAtOneDoorOnly) {
     EXPECT_FALSE(Get<Player>("Hero").inputs.block);
 }
 
+TEST_F(HoldingNodeTest, ControlNodesMoveThePlayerWhereTheyShould) {
+    // Walked 3 units at 4 units a second, it arrives in 45 frames, and the node answers in the next.
+    SpawnTree(R"({"type": "ControlPlayer", "player": "Hero", "velocity": 4, "target": )" + Point(4, 0) + "}", "",
+              ground + ", " + hero);
+    EXPECT_EQ(Answers(46), std::string(45, 'R') + "S");
+    EXPECT_NEAR(PositionOf("Hero").x, 4, 1e-4f);
+    EXPECT_FALSE(Get<Player>("Hero").inputs.block);
+
+    // Grabbed, it is pulled onto the hold point and squeezed at 0.5 a second, past its recovery time.
+    SpawnTree(R"({"type": "GrabPlayer", "player": "Hero", "grabTime": 0.25, "holdTime": 1, "damageRate": 0.5,
+                  "holdPoint": "./Hand"})",
+              "", ground + ", " + hero, R"({"name": "Hand", "position": [0.5, 1.5]})");
+    Step(20);
+    EXPECT_THAT(PositionOf("Hero"), IsNear(Vector2(0.5f, 1.5f), 1e-4f));
+    EXPECT_TRUE(StepUntil([&] { return !Get<Player>("Hero").inputs.block; }, 2));
+    EXPECT_NEAR(Get<WorldFloat>("Hero").GetValue(), 3 - 0.5f * 1.25f, 0.03f);
+
+    // Thrown, it flies off the way the AI faces and is let go half a second after landing.
+    SpawnTree(R"({"type": "ThrowPlayer", "player": "Hero", "throwTime": 0.2, "force": [6, 2]})", "",
+              ground + ", " + hero);
+    EXPECT_TRUE(StepUntil([&] { return !Get<Player>("Hero").inputs.block && PositionOf("Hero").x > 2; }, 3));
+    EXPECT_EQ(PositionOf("Hero").y, 0);
+}
+
 }  // namespace
 }  // namespace Corvane::TaldorEngine::AI
