@@ -187,5 +187,22 @@ TEST_F(ActionNodeTest, ASkeletalShooterFiresOnceItsRateHasPassedWithATarget) {
     EXPECT_EQ(shots(), 1);
 }
 
+TEST_F(ActionNodeTest, AZigZagCountsItsBouncesAndAChainSpreadsItsLinks) {
+    const std::string box = R"({"name": "Box", "layer": "World", "components": [{"type": "PolygonCollider", "points":
+        [[-4, 0], [4, 0], [4, 4], [-4, 4], [-4, -1], [-5, -1], [-5, 5], [5, 5], [5, -1], [-4, -1]]}]})";
+    Spawn("AITree", {R"("$type": "Regular", "root": {"children": [{"type": "ZigZagAttack", "attacks": 5, "speed": 12,
+                     "angle": 30}]})",
+                     R"({"type": "BoxCollider", "size": [0.5, 0.5], "offset": [0, 0.25]})", box});
+    At("AI").GetTransform().SetPositionXY({0, 1});
+    EXPECT_TRUE(StepUntil([&] { return Brain().root->nodeState == NodeState::Success; }, 5));
+    EXPECT_THAT(Position(), testing::Truly([](Vector2 at) { return std::abs(at.x) < 4 && at.y >= 0 && at.y < 4; }));
+
+    SpawnTree(R"({"type": "Chain", "anchor": "Post", "offset": [1, 1], "links": ["./L0", "./L1", "./L2"]})", "",
+              R"({"name": "Post", "position": [-3, 2]})", R"({"name": "L0"}, {"name": "L1"}, {"name": "L2"})");
+    Step();
+    EXPECT_THAT(PositionOf("AI/L0"), IsNear(Vector2(-3, 2), 1e-5f));
+    EXPECT_THAT(PositionOf("AI/L2"), IsNear(Vector2(-3, 2) + Vector2(4, -1) * (2.f / 3), 1e-5f));
+}
+
 }  // namespace
 }  // namespace Corvane::TaldorEngine::AI
