@@ -204,5 +204,36 @@ TEST_F(ActionNodeTest, AZigZagCountsItsBouncesAndAChainSpreadsItsLinks) {
     EXPECT_THAT(PositionOf("AI/L2"), IsNear(Vector2(-3, 2) + Vector2(4, -1) * (2.f / 3), 1e-5f));
 }
 
+TEST_F(ActionNodeTest, SmallNodesGiveTheirAnswers) {
+    const std::string heroOnGround = ground + R"(, {"name": "Hero", "template": "templates/hero"})";
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {R"("CollisionStatus")", "", "FF"},  // No player to test.
+        {R"("CollisionStatus")", heroOnGround, "SS"},
+        {R"("CollisionStatus", "$type": "TouchingWall")", heroOnGround, "FF"},
+        {R"("CharacterAnimationSignal", "signalName": "cheer")", "", "F"},
+        {R"("CharacterAnimationSignal", "signalName": "cheer")", heroOnGround, "RR"},
+        {R"("ApplyCharacterVelocity")", heroOnGround, "RR"},
+        {R"("AnimationSignal", "useWorldFloat": true, "logic": "Equal", "compareTo": "OtherVariable", "variable": "Zero")",
+         R"({"name": "Zero", "components": [{"type": "WorldFloat", "currentValue": 0}]})", "S"},  // Against 0.
+        {R"("AnimationSignal", "useWorldFloat": true)", "", "F"},
+        {R"("HasPassengers")", "", "F"},
+        {R"("LaunchCharacter")", "", "F"},
+        {R"("InputGet", "key": "Space")", "", "F"},
+        {R"("PlayerInputAny")", "", "F"},
+        {R"("IsQuestActive")", "", "F"},
+        {R"("WallHold")", "", "S"},  // No wall to hold.
+        {R"("StopPlayer")", "", "S"},
+        {R"("DamageEffect")", "", "RR"},  // Waits to be set off.
+        {R"("PlayerDeathNoReset", "player": "Hero", "time": 0.02, "transitionTime": 0.02)", heroOnGround, "RRRRR"},
+        {R"("Idle")", "", "RRR"},
+        {R"("NullifyGravity")", "", "RR"},
+        {R"("PauseCollisions", "enable": true)", "", "S"},
+    };
+    for (const auto& [node, objects, answers] : cases) {
+        SpawnTree(R"({"type": )" + node + "}", "", objects);
+        EXPECT_EQ(Answers(answers.size()), answers) << node << " " << objects.size();
+    }
+}
+
 }  // namespace
 }  // namespace Corvane::TaldorEngine::AI
