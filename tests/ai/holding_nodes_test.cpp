@@ -26,6 +26,7 @@ struct Hold {
     std::string ai = "";  ///< Members of the AI besides its tree.
     std::string components = "";
     std::string children = "";
+    std::function<void()> setUp = [] {};  ///< Once the scene is loaded.
 };
 
 TEST_F(HoldingNodeTest, ANodeCutOffMidRunGivesBackWhatItHeld) {
@@ -66,6 +67,16 @@ TEST_F(HoldingNodeTest, ANodeCutOffMidRunGivesBackWhatItHeld) {
         {R"("CarryAIFSM", "otherAIFSM": "./Cargo", "CarryObject": true)",
          [this] { return !Get<AIBase>("AI/Cargo").IsEnabled(); }, "", "",
          R"({"name": "Cargo", "components": [{"type": "AIFSM", "$type": "NoCollisionChecks"}]})"},
+        {R"("JumpInObject", "player": "Hero")", HeroBlocked, "", "", "",
+         [this] {
+             At("Hero").GetTransform().SetPositionXY({0, 1.55f});
+         }},
+        {R"("JumpOutObject", "player": "Hero", "inputButtonSO": "assets/input/interact", "top": 4)", HeroBlocked, "",
+         "", "",
+         [this] {
+             Get<Player>("Hero").BlockInput(true);  // As the object that took it in left it.
+             Press(KeyCode::E);
+         }},
         {R"("DamageFlash", "spriteRenderer": ".", "color": "#ff0000", "interval": 1)",
          [this] { return Get<Platform::SpriteRenderer>("AI").color == Color(1, 0, 0, 1); }, "",
          R"({"type": "SpriteRenderer"})"},
@@ -74,12 +85,15 @@ TEST_F(HoldingNodeTest, ANodeCutOffMidRunGivesBackWhatItHeld) {
         Spawn("AITree", {fmt::format(R"({}"root": {{"children": [{{"type": {}}}]}})", hold.ai, hold.node),
                          hold.components, ground + ", " + hero, hold.children});
         if (hold.node.find("Weapon") != std::string::npos) axe = At("AI/Axe");
+        hold.setUp();
         Step(3);
         if (hold.node.starts_with(R"("SlowDown")")) Get<WorldFloat>("AI").IncrementValue(nullptr, 1, {});
         Step(3);
         ASSERT_TRUE(hold.holds()) << hold.node;
+        Release(KeyCode::E);
         Brain().root->Reset();
         EXPECT_FALSE(hold.holds()) << hold.node;
+        EXPECT_TRUE(At("Hero").FindBelow<Platform::SpriteRenderer>()->IsEnabled()) << hold.node;
         if (axe) EXPECT_EQ(axe->GetTransform().Parent(), &At("AI").GetTransform());
         axe = nullptr;
         if (hold.node.starts_with(R"("KillAI")")) EXPECT_TRUE(Get<BoxCollider>("AI").IsEnabled());
