@@ -158,5 +158,25 @@ TEST_F(HoldingNodeTest, ControlNodesMoveThePlayerWhereTheyShould) {
     EXPECT_EQ(PositionOf("Hero").y, 0);
 }
 
+TEST_F(HoldingNodeTest, ASavePointKeepsTheLastEightSafePlacesOldestFirst) {
+    Load(R"({"name": "Level", "components": [{"type": "WorldManager"}]},
+            {"name": "Ground", "layer": "World", "position": [0, -0.5], "components": [{"type": "BoxCollider", "size": [90, 1]}]},
+            {"name": "Hero", "template": "templates/hero", "position": [-40, 0], "components": [
+                {"type": "AITree", "$type": "NoCollisionChecks", "root": {"children": [
+                    {"type": "SavePoint", "RecordDistance": 2, "LayerMaskGround": "World"}]}}]})");
+    Component& node = **std::ranges::find_if(
+        At("Hero").Components(), [](const Component* each) { return each->GetType().ShortName() == "SavePoint"; });
+    const auto saved = [&] { return node.GetType().FindField("SavePoints")->Get<std::vector<Vector2>>(node); };
+    Press(KeyCode::RightArrow);
+    StepSeconds(1);
+    ASSERT_FALSE(saved().empty());
+    EXPECT_NEAR(saved().front().x, -40, 0.2f) << "the first is where it first stood";
+    StepSeconds(4);
+    const std::vector<Vector2> points = saved();
+    ASSERT_EQ(points.size(), 8u);
+    for (std::size_t i = 1; i < points.size(); ++i) EXPECT_GT(points[i].x - points[i - 1].x, 2);
+    EXPECT_NEAR(points.back().x, PositionOf("Hero").x, 2.2f);
+}
+
 }  // namespace
 }  // namespace Corvane::TaldorEngine::AI
