@@ -1,4 +1,5 @@
 #include "ai/ai_fixture.h"
+#include "ai/characters/ai_fsm.h"
 #include "ai/tree/root.h"
 #include "player/player.h"
 #include "world/health/health.h"
@@ -232,6 +233,23 @@ TEST_F(ActionNodeTest, SmallNodesGiveTheirAnswers) {
     for (const auto& [node, objects, answers] : cases) {
         SpawnTree(R"({"type": )" + node + "}", "", objects);
         EXPECT_EQ(Answers(answers.size()), answers) << node << " " << objects.size();
+    }
+}
+
+TEST_F(ActionNodeTest, AKnockBackLeavesAStateThatMayBeLeftOnly) {
+    for (const bool cantInterrupt : {true, false}) {
+        Spawn("AIFSM", {regular + fmt::format(R"("root": {{}}, "state": [
+                         {{"stateName": "Guard", "cantInterrupt": {}, "action": [{{"node": {{"type": "Idle"}}}}]}},
+                         {{"stateName": "Hurt", "action": [{{"node": {{"type": "AI.PushBack", "id": "push", "stateName": "Hurt"}},
+                             "onSuccess": "Guard"}}]}}])",
+                                              cantInterrupt),
+                        body + R"(, {"type": "Health", "currentValue": 3, "recoveryTime": 0,
+                                     "onValueDecreased": [{"target": "#push", "call": "ActivatePushBack"}]})",
+                        ground + R"(, {"name": "Foe", "position": [-3, 0]})"});
+        Step(2);
+        Health::IncrementHealth(At("Foe").GetTransform(), At("AI").GetTransform(), -1, {1, 0});
+        Step();
+        EXPECT_EQ(Get<AIFSM>("AI").CurrentStateName().Text(), cantInterrupt ? "Guard" : "Hurt") << cantInterrupt;
     }
 }
 
