@@ -253,5 +253,14 @@ TEST_F(ActionNodeTest, AKnockBackLeavesAStateThatMayBeLeftOnly) {
     }
 }
 
+TEST_F(ActionNodeTest, AGravityOfItsOwnGrowsEveryFrame) {
+    // Falling at 2 * n * dt in the n-th frame: after 60 frames, 2 * 1830 / 60² units.
+    Spawn("AITree", {regular + R"("root": {"children": [{"type": "ApplyGravity", "direction": [0, -1], "force": 2}]})",
+                     body, ""});
+    At("AI").GetTransform().SetPositionXY({0, 5});
+    Step(60);
+    EXPECT_NEAR(Position().y, 5 - 2 * 1830.f / 3600, 1e-3f);
+}
+
 }  // namespace
 }  // namespace Corvane::TaldorEngine::AI
