@@ -2,6 +2,7 @@
 #include "ai/characters/ai_fsm.h"
 #include "ai/tree/root.h"
 #include "player/player.h"
+#include "presentation/sprites/sprite_engine_base.h"
 #include "world/health/health.h"
 #include "world/variables/world_float.h"
 
@@ -260,6 +261,28 @@ TEST_F(ActionNodeTest, AGravityOfItsOwnGrowsEveryFrame) {
     At("AI").GetTransform().SetPositionXY({0, 5});
     Step(60);
     EXPECT_NEAR(Position().y, 5 - 2 * 1830.f / 3600, 1e-3f);
+}
+
+TEST_F(ActionNodeTest, AFidgetWaitsForItsAnimationAndPlaysItsLoops) {
+    SpawnTree(
+        R"({"type": "RandomAnimation", "targetAnimation": "idle", "randomAnimation": "yawn",
+                  "signalAnimation": "yawning", "time": 0.5, "loop": 2})",
+        R"({"type": "SpriteRenderer"}, {"type": "SpriteEngine", "tree": {"branch": {"yawning": "yawn", "alwaysTrue": "idle"}},
+                  "sprites": [{"name": "idle", "frame": "art/enemies:hopper_idle_0..1", "rate": 0.1},
+                              {"name": "yawn", "frame": "art/enemies:hopper_move_0..1", "rate": 0.1}]})");
+    const auto playing = [&] { return Get<CorvaneSprite::SpriteEngineBase>("AI").currentAnimation; };
+    StepSeconds(0.4f);
+    EXPECT_EQ(playing(), "idle"_name);
+    EXPECT_TRUE(StepUntil([&] { return playing() == "yawn"_name; }, 0.3f));
+    float yawned = 0;
+    EXPECT_TRUE(StepUntil(
+        [&] {
+            yawned += Time::Delta();
+            return Brain().root->nodeState == NodeState::Success;
+        },
+        1));
+    // Two loops of two frames a tenth of a second each.
+    EXPECT_NEAR(yawned, 0.4f, 0.1f);
 }
 
 }  // namespace
