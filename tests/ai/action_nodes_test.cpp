@@ -285,5 +285,36 @@ TEST_F(ActionNodeTest, AFidgetWaitsForItsAnimationAndPlaysItsLoops) {
     EXPECT_NEAR(yawned, 0.4f, 0.1f);
 }
 
+TEST_F(ActionNodeTest, PlacingNodesPutTheAIWhereTheyShould) {
+    // Back to where it began, with its collider on again.
+    SpawnTree(R"({"type": "SpawnPoint"})", R"({"type": "BoxCollider", "enabled": false})");
+    At("AI").GetTransform().SetPositionXY({4, 4});
+    Step();
+    EXPECT_EQ(Position(), Vector2::zero);
+    EXPECT_TRUE(Get<BoxCollider>("AI").IsEnabled());
+
+    // Walked to a wall, it climbs it at its climbing speed.
+    Spawn("AITree", {regular + R"("root": {"children": [{"type": "WallClimb", "walkSpeed": 6, "climbSpeed": 3,
+                     "climbTime": 9}]})",
+                     body, ground + R"(, {"name": "Wall", "layer": "World", "position": [2, 4],
+                         "components": [{"type": "BoxCollider", "size": [1, 8]}]})"});
+    ASSERT_TRUE(StepUntil([&] { return Position().y > 0.1f; }, 1));
+    const float from = Position().y;
+    StepSeconds(1);
+    EXPECT_NEAR(Position().y - from, 3, 0.1f);
+
+    // Out of the gameplay camera's view it passes through the world; in view it collides again.
+    Spawn("AITree",
+          {R"("root": {"children": [{"type": "Oclussion", "AIFSM": "."}]})",
+           R"({"type": "BoxCollider"}, {"type": "AIFSM", "$type": "NoCollisionChecks", "enabled": false})",
+           R"({"name": "Eye", "position": [100, 0, -10], "components": [{"type": "Camera", "orthographic": false},
+                         {"type": "CameraGameplayBounds", "sizeMul": 1}]})"});
+    Step(2);
+    EXPECT_TRUE(Brain().root->pauseCollision);
+    At("Eye").GetTransform().SetPosition({0, 0, -10});
+    Step(2);
+    EXPECT_FALSE(Brain().root->pauseCollision);
+}
+
 }  // namespace
 }  // namespace Corvane::TaldorEngine::AI
