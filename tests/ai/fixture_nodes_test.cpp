@@ -147,5 +147,34 @@ TEST_F(FixtureNodeTest, AShakeEndsWhereItBegan) {
     }
 }
 
+TEST_F(FixtureNodeTest, ACannonLoadsThePlayerFiresItAndLetsItLeaveBeforeTakingItAgain) {
+    Spawn("AIFSM", {R"("root": {}, "state": [
+                     {"stateName": "Wait", "action": [{"node": {"type": "CannonEnter", "player": "Hero"}, "onSuccess": "Fire"}]},
+                     {"stateName": "Fire", "action": [{"node": {"type": "Sequence", "children": [{"type": "Clock", "wait": 0.5},
+                         {"type": "CannonExit", "player": "Hero", "force": 12, "airFriction": 1}]}, "onSuccess": "Wait"}]}])",
+                    R"({"type": "BoxCollider", "size": [1, 1], "offset": [0, 0.5], "isTrigger": true})",
+                    ground + R"(, {"name": "Hero", "template": "templates/hero", "position": [-2, 0]})"});
+    const Player& hero = Get<Player>("Hero");
+    const auto& looks = *At("Hero").FindBelow<Platform::SpriteRenderer>();
+    Press(KeyCode::RightArrow);
+    ASSERT_TRUE(StepUntil([&] { return !looks.IsEnabled(); }, 2));
+    Release(KeyCode::RightArrow);
+    EXPECT_TRUE(hero.inputs.block);
+    EXPECT_NEAR(PositionOf("Hero").x, 0, 1e-4f);
+
+    ASSERT_TRUE(StepUntil([&] { return looks.IsEnabled(); }, 1));
+    float highest = 0;
+    StepUntil(
+        [&] {
+            highest = std::max(highest, PositionOf("Hero").y);
+            return !hero.inputs.block;
+        },
+        5);
+    EXPECT_GT(highest, 2);
+    EXPECT_FALSE(hero.inputs.block);
+    StepSeconds(2);
+    EXPECT_TRUE(looks.IsEnabled()) << "landing on the cannon again does not count until the player has left it";
+}
+
 }  // namespace
 }  // namespace Corvane::TaldorEngine::AI
