@@ -11,18 +11,21 @@ protected:
         std::string ai;          ///< Members of the AI's component.
         std::string components;  ///< Added to its object.
         std::string objects;     ///< Added to the scene.
+        std::string children;    ///< Of its object.
     };
 
     void Spawn(std::string_view type, const Cast& cast) {
         const auto more = [](const std::string& json) { return json.empty() ? "" : ", " + json; };
         const char* kind = cast.ai.starts_with(R"("$type")") ? "" : R"("$type": "NoCollisionChecks",)";
+        const std::string children = cast.children.empty() ? "" : R"(, "children": [)" + cast.children + "]";
         Load(fmt::format(R"({{"name": "Level", "components": [{{"type": "WorldManager"}}]}},
-                            {{"name": "AI", "components": [{{"type": "{}", {} {}}} {}]}} {})",
-                         type, kind, cast.ai, more(cast.components), more(cast.objects)));
+                            {{"name": "AI", "components": [{{"type": "{}", {} {}}} {}] {}}} {})",
+                         type, kind, cast.ai, more(cast.components), children, more(cast.objects)));
     }
 
-    void SpawnTree(std::string_view branches, std::string components = "", std::string objects = "") {
-        Spawn("AITree", {fmt::format(R"("root": {{"children": [{}]}})", branches), components, objects});
+    void SpawnTree(std::string_view branches, std::string components = "", std::string objects = "",
+                   std::string children = "") {
+        Spawn("AITree", {fmt::format(R"("root": {{"children": [{}]}})", branches), components, objects, children});
     }
 
     Corvane::TaldorEngine::AI::AIBase& Brain() const { return Get<Corvane::TaldorEngine::AI::AIBase>("AI"); }

@@ -87,7 +87,9 @@ TEST_F(AINodeTest, EveryNodeSurvivesHavingNothingSet) {
         if (!type->IsA(Node::StaticType()) || !type->CanCreate() || type->ShortName().starts_with("Scripted")) continue;
         SpawnTree(fmt::format(R"({{"type": "{}"}})", type->name));
         Step(3);
-        EXPECT_THAT(TakeLog(), IsEmpty()) << type->name;
+        // These two tell the designer once what they lack.
+        const bool warns = type->ShortName() == "CameraDetector" || type->ShortName() == "OnRenderEvent";
+        EXPECT_THAT(TakeLog(), testing::SizeIs(warns ? 1 : 0)) << type->name;
         EXPECT_TRUE(Position().IsFinite()) << type->name;
     }
 }

@@ -23,7 +23,7 @@ protected:
 TEST_F(DamageAbilitiesTest, AKnockBackCoversItsDistanceKeepsTheFacingAndFlashesOnItsOwnClock) {
     frameTime = 1.f / 256;
     Spawn({.components = R"({"type": "SpriteRenderer"},
-        {"type": "PushBack", "minJumpForce": 3, "spriteRenderer": ".", "flash": 3, "flashTime": 0.6, "color": "#ff0000"},
+        {"type": "ThePlayer.PushBack", "minJumpForce": 3, "spriteRenderer": ".", "flash": 3, "flashTime": 0.6, "color": "#ff0000"},
         {"type": "PlayerThrown", "ID": 1})"});
     const auto isRed = [&] { return Get<Platform::SpriteRenderer>("Hero").color == Color(1, 0, 0); };
     Hit(1, Vector2::left);

@@ -14,7 +14,8 @@ using enum KeyCode;
 class MovesTest : public HeroTest {
 protected:
     void SpawnWith(const std::string& abilities, const std::string& objects = "", Vector2 position = {}) {
-        Spawn({.components = abilities + R"(, {"type": "ThePlayer.Jump", "ID": 100}, {"type": "PushBack", "ID": 1},
+        Spawn({.components =
+                   abilities + R"(, {"type": "ThePlayer.Jump", "ID": 100}, {"type": "ThePlayer.PushBack", "ID": 1},
                    {"type": "Health", "currentValue": 9, "maxValue": 9}, {"type": "SpriteRenderer"}, {"type": "SpriteEngine"})",
                .player = R"("world": {"climbSlopes": true})",
                .objects = objects,
@@ -94,7 +95,7 @@ TEST_F(MovesTest, ASlideOutlastsATapAndSlowsDown) {
 }
 
 TEST_F(MovesTest, AnInstantDashWaitsForTime) {
-    SpawnWith(R"({"type": "Dash", "ID": 50, "extraDashButton": "Dash"})");
+    SpawnWith(R"({"type": "ThePlayer.Dash", "ID": 50, "extraDashButton": "Dash"})");
     Time::SetScale(0);
     Tap(LeftShift);
     Time::SetScale(1);
@@ -103,7 +104,7 @@ TEST_F(MovesTest, AnInstantDashWaitsForTime) {
 }
 
 TEST_F(MovesTest, DashTapsKeepTheAxesApart) {
-    SpawnWith(R"({"type": "Dash", "ID": 50, "taps": "DoubleTap", "directionType": "MultiDirectional",
+    SpawnWith(R"({"type": "ThePlayer.Dash", "ID": 50, "taps": "DoubleTap", "directionType": "MultiDirectional",
                   "up": "Up", "left": "Left", "right": "Right"})");
     Tap(RightArrow);
     Tap(UpArrow);
@@ -117,9 +118,10 @@ TEST_F(MovesTest, DashTapsKeepTheAxesApart) {
 }
 
 TEST_F(MovesTest, ADashHurtsOnceAndOnlyOneStartsInTheAir) {
-    SpawnWith(R"({"type": "Dash", "ID": 50, "$type": "Incremental", "extraDashButton": "Dash", "nullifyGravity": true,
+    SpawnWith(
+        R"({"type": "ThePlayer.Dash", "ID": 50, "$type": "Incremental", "extraDashButton": "Dash", "nullifyGravity": true,
                   "canDealDamage": true, "damageLayer": "Enemy"})",
-              Target({3, 30}), {0, 30});
+        Target({3, 30}), {0, 30});
     Tap(LeftShift, 18);
     Tap(LeftShift, 18);
     EXPECT_NEAR(Position().x, 5, 0.4f);
@@ -355,7 +357,7 @@ TEST_F(MovesTest, EveryAbilitySurvivesEveryInterruption) {
     } cases[] = {
         {R"({"type": "Crouch", "ID": 50})", "", {}, {DownArrow}, isLow},
         {R"({"type": "CrouchSlide", "ID": 50, "button": "Down"})", "", {}, {RightArrow, DownArrow}, isLow},
-        {R"({"type": "Dash", "ID": 50, "$type": "Incremental", "extraDashButton": "Fire", "crouch": true,
+        {R"({"type": "ThePlayer.Dash", "ID": 50, "$type": "Incremental", "extraDashButton": "Fire", "crouch": true,
              "canTakeDamage": false})",
          "",
          {},
@@ -450,7 +452,7 @@ TEST_F(MovesTest, AHeroWithEveryMoveAllocatesNothing) {
          "cornerHang": {"cornerHang": true}, "rotateToWall": {"enable": true}},
         {"type": "Ground"}, {"type": "HighFall", "ID": 15}, {"type": "Ceiling", "ID": 40}, {"type": "RailSlide", "ID": 52},
         {"type": "BalanceBeam", "ID": 45, "button": "Fire", "beamTag": "Beam"}, {"type": "Crouch", "ID": 56, "crawl": true},
-        {"type": "Dash", "ID": 51, "extraDashButton": "Dash", "canDealDamage": true, "damageLayer": "Enemy"},
+        {"type": "ThePlayer.Dash", "ID": 51, "extraDashButton": "Dash", "canDealDamage": true, "damageLayer": "Enemy"},
         {"type": "CrouchSlide", "ID": 55, "button": "Down", "height": 0.9}, {"type": "Hover", "ID": 61, "thrust": "Up"},
         {"type": "StaticFlying", "ID": 60, "enterButton": "Interact", "exitButton": "Jump"},
         {"type": "FlutterJump", "ID": 62, "flutterButton": "Jump"}, {"type": "InfiniteWalk", "ID": 70, "button": "Left"},

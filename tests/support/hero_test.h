@@ -8,7 +8,7 @@
 /// A level, a floor whose top is at y = 0 from x = -100 to 100, and a player called "Hero" with a box of 1 x 2 and its
 /// position at its feet. It has the game's buttons but the engine's default tuning, and only the abilities asked for.
 ///
-///     Spawn({.components = R"({"type": "Jump", "airJumps": 1})"});
+///     Spawn({.components = R"({"type": "ThePlayer.Jump", "airJumps": 1})"});
 ///     Tap(KeyCode::Space);
 class HeroTest : public SceneTest {
 protected:

@@ -23,6 +23,8 @@ public:
     SpritePacket* GetSprite(Name animationName) { return FindPacket(sprites, animationName); }
     /// The packet named by `currentAnimation`, or null; a variant or a transition may be showing in its place.
     SpritePacket* sprite() const { return current; }
+    /// What steps through the frames; whoever reads its `looped` clears it.
+    FrameClock& Frames() { return GetClock(); }
 
 protected:
     /// A subclass calls this when it is created, once its clock is ready.
