@@ -92,6 +92,10 @@ Assets::Transaction::~Transaction() {
 void Assets::Open(const std::filesystem::path& folder) {
     ForgetLoadsFrom(0);
     TheLibrary().folder = folder;
+    if (!Exists("settings")) {
+        throw ContentError(fmt::format("{} has no settings.json: if a bake failed, mend what it named and build again",
+                                       folder.string()));
+    }
     const Value document = ReadJson("settings");
 
     Settings& settings = Settings::Get() = {};

@@ -31,7 +31,7 @@ std::string NameOfPath(const std::string& path) { return path.substr(path.rfind(
 std::string UnknownScene(std::string_view name) {
     std::vector<std::string> names;
     for (const std::string& path : Settings::Get().scenes) names.push_back(NameOfPath(path));
-    return fmt::format("there is no scene \"{}\"{}", name, DidYouMean(name, names));
+    return fmt::format("settings.json lists no scene \"{}\"{}", name, DidYouMean(name, names));
 }
 
 std::unique_ptr<ContentLoader> Stage(const std::string& path, Value document) {

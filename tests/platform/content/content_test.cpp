@@ -252,6 +252,10 @@ TEST_F(Content, TheProgramWatchesMembersAndExitsWithTwoOnBadContent) {
     const std::string play = "--headless --frames 1 --watch Hero:Transform.position --content " + folder;
     EXPECT_EQ(RunProgram(play).output, "{\"frame\":1,\"scene\":\"One\",\"Hero:Transform.position\":[2,0,0]}\n");
     EXPECT_EQ(RunProgram("--frames many").exitCode, 2);
+    EXPECT_THAT(RunProgram(play + " --scene Two").log, HasSubstr("settings.json lists no scene \"Two\""));
+    const ProgramRun unbaked = RunProgram("check --content " + folder + "/scenes");
+    EXPECT_EQ(unbaked.exitCode, 2);
+    EXPECT_THAT(unbaked.log, HasSubstr("has no settings.json: if a bake failed"));
 
     Files::Write(folder + "/scenes/One.json", R"({"objects": [{"name": "Hero", "position": "here"}]})");
     for (const std::string& arguments : {play, "check --content " + folder}) {
