@@ -134,7 +134,8 @@ void Blades(benchmark::State& state) {
     }
     sandbox.LoadBaked(objects);
     Foliage& field = sandbox.Get<Foliage>("Grass");
-    if (std::ssize(field.textureArray.foliage) != blades) state.SkipWithError("the bake planted another number of blades");
+    if (std::ssize(field.textureArray.foliage) != blades)
+        state.SkipWithError("the bake planted another number of blades");
     sandbox.StepSeconds(1);
     Interactables::FoliageJob& job = field.foliage.calculateJob;
 
