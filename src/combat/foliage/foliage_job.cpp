@@ -69,8 +69,7 @@ void FoliageJobSetup::CreateJob() {
     calculateJob.frequency = windFrequency;
     calculateJob.uniformity = uniformity;
     calculateJob.deltaTime = Time::Delta();
-    jobHandle = Platform::Job::ScheduleFor(static_cast<int>(calculateJob.blades.size()), bladesPerBatch,
-                                           [this](int id) { calculateJob.Execute(id); });
+    jobHandle.ScheduleEach(static_cast<int>(calculateJob.blades.size()), bladesPerBatch, calculateJob);
 }
 
 void FoliageJobSetup::CopyCharacters() {

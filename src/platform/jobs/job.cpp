@@ -11,9 +11,40 @@ namespace Platform {
 struct Job::Task {
     ~Task() { group.wait(); }
 
+    /// Runs `work`, on the workers or at once, keeping what it throws for `Complete`.
+    template <class Work>
+    void Run(Work&& work, bool runInline) {
+        pending = true;
+        auto guarded = [this, work = std::forward<Work>(work)] {
+            try {
+                work();
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        };
+        if (runInline) {
+            guarded();
+        } else {
+            group.run(std::move(guarded));
+        }
+    }
+
     std::exception_ptr failure;
     tbb::task_group group;
+    bool pending = false;
 };
+
+namespace {
+
+template <class Work>
+void ParallelFor(int count, int batchSize, const Work& work) {
+    const tbb::blocked_range<int> indices(0, std::max(count, 0), std::max(batchSize, 1));
+    tbb::parallel_for(indices, [&work](const tbb::blocked_range<int>& batch) {
+        for (int index = batch.begin(); index < batch.end(); ++index) work(index);
+    });
+}
+
+}  // namespace
 
 Job::Job() = default;
 Job::Job(Job&&) noexcept = default;
@@ -23,35 +54,28 @@ Job::~Job() = default;
 Job Job::Schedule(std::function<void()> work) {
     Job job;
     job.task = std::make_unique<Task>();
-    auto guarded = [work = std::move(work), &failure = job.task->failure] {
-        try {
-            work();
-        } catch (...) {
-            failure = std::current_exception();
-        }
-    };
-    if (inlineMode) {
-        guarded();
-    } else {
-        job.task->group.run(std::move(guarded));
-    }
+    job.task->Run(std::move(work), inlineMode);
     return job;
 }
 
 Job Job::ScheduleFor(int count, int batchSize, std::function<void(int)> work) {
-    const tbb::blocked_range<int> indices(0, std::max(count, 0), std::max(batchSize, 1));
-    return Schedule([indices, work = std::move(work)] {
-        tbb::parallel_for(indices, [&work](const tbb::blocked_range<int>& batch) {
-            for (int index = batch.begin(); index < batch.end(); ++index) work(index);
-        });
-    });
+    return Schedule([count, batchSize, work = std::move(work)] { ParallelFor(count, batchSize, work); });
 }
 
+void Job::Start(int count, int batchSize, void* target, void (*execute)(void*, int)) {
+    Complete();
+    if (!task) task = std::make_unique<Task>();
+    const auto each = [target, execute](int index) { execute(target, index); };
+    task->Run([count, batchSize, each] { ParallelFor(count, batchSize, each); }, inlineMode);
+}
+
+bool Job::IsPending() const { return task && task->pending; }
+
 void Job::Complete() {
-    const std::unique_ptr<Task> finishing = std::move(task);
-    if (!finishing) return;
-    finishing->group.wait();
-    if (finishing->failure) std::rethrow_exception(finishing->failure);
+    if (!IsPending()) return;
+    task->group.wait();
+    task->pending = false;
+    if (task->failure) std::rethrow_exception(std::exchange(task->failure, nullptr));
 }
 
 }  // namespace Platform

@@ -18,9 +18,17 @@ public:
     /// Calls `work` once with each index below `count`, handing the indices out `batchSize` at a time.
     [[nodiscard]] static Job ScheduleFor(int count, int batchSize, std::function<void(int index)> work);
 
+    /// The same with `target.Execute(index)`, after completing what this job had pending. It runs on this job's own
+    /// storage, so that a job scheduled again every frame allocates nothing after the first. `target` must outlive
+    /// the work.
+    template <class Target>
+    void ScheduleEach(int count, int batchSize, Target& target) {
+        Start(count, batchSize, &target, [](void* each, int index) { static_cast<Target*>(each)->Execute(index); });
+    }
+
     /// Scheduled and not yet completed. This never depends on how fast the threads ran, so a run repeats exactly:
     /// poll with it, a frame after scheduling, and then call `Complete`.
-    bool IsPending() const { return task != nullptr; }
+    bool IsPending() const;
 
     /// Waits for the work and rethrows what it threw. Does nothing when none is pending.
     void Complete();
@@ -30,6 +38,8 @@ public:
 
 private:
     struct Task;
+
+    void Start(int count, int batchSize, void* target, void (*execute)(void* target, int index));
 
     std::unique_ptr<Task> task;
     static inline bool inlineMode = false;

@@ -5,6 +5,8 @@
 #include <atomic>
 #include <thread>
 
+#include "support/allocations.h"
+
 namespace Platform {
 namespace {
 
@@ -52,8 +54,43 @@ TEST(Job, WaitsForItsWorkWhenReplacedOrDestroyed) {
     EXPECT_EQ(finished, 2);
 }
 
+/// Counts its visits, for ScheduleEach.
+struct Visits {
+    explicit Visits(int count) : visits(count) {}
+    void Execute(int index) { ++visits.at(index); }
+    std::vector<int> visits;
+};
+
+TEST(Job, ScheduledAgainOnItsOwnStorageItVisitsEachIndexOnceAndAllocatesNothing) {
+    Visits work(1001);
+    Job job;
+    job.ScheduleEach(1001, 100, work);
+    job.ScheduleEach(1001, 100, work);
+    EXPECT_TRUE(job.IsPending());
+    job.Complete();
+    EXPECT_EQ(work.visits, std::vector<int>(1001, 2)) << "the second waited for the first";
+    const auto frames = [&](int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            job.ScheduleEach(1001, 100, work);
+            job.Complete();
+        }
+    };
+    // The thread pool may still start a worker, now and then, for the first time; an allocation in every frame would
+    // make 100.
+    frames(100);
+    EXPECT_LT(AllocationsDuring([&] { frames(100); }), 10);
+    EXPECT_FALSE(job.IsPending());
+}
+
 TEST(Job, CompleteRethrowsOnce) {
     Job job = Job::ScheduleFor(10, 1, [](int) { throw std::out_of_range("no such cell"); });
+    EXPECT_THROW(job.Complete(), std::out_of_range);
+    EXPECT_NO_THROW(job.Complete());
+
+    struct Failing {
+        void Execute(int) { throw std::out_of_range("no such cell"); }
+    } failing;
+    job.ScheduleEach(10, 1, failing);
     EXPECT_THROW(job.Complete(), std::out_of_range);
     EXPECT_NO_THROW(job.Complete());
 }
