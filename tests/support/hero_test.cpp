@@ -22,12 +22,17 @@ constexpr auto plainHero = R"({"layer": "Player", "tag": "Player", "components":
 
 void HeroTest::Spawn(const Stage& stage) {
     Provide("templates/plain_hero", plainHero);
-    Load(fmt::format(
+    const std::string scene = fmt::format(
         R"({{"name": "Level", "components": [{{"type": "WorldManager", "pause": "assets/input/pause"}}]}}, {},
            {{"name": "Hero", "template": "templates/plain_hero", "position": [{}, {}], "components": [{}],
              "children": [{}], "overrides": {{"Player": {{{}}}}}}}{}{})",
         Block({-100, -2}, {100, 0}), stage.position.x, stage.position.y, stage.components, stage.children, stage.player,
-        stage.objects.empty() ? "" : ",", stage.objects));
+        stage.objects.empty() ? "" : ",", stage.objects);
+    if (stage.bake) {
+        LoadBaked(scene);
+    } else {
+        Load(scene);
+    }
     hero = Get<Player>("Hero");
     Step(3);
 }

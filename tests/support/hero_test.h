@@ -19,6 +19,7 @@ protected:
         std::string objects;     ///< Added to the scene.
         std::string children;    ///< Added to the hero.
         Vector2 position;
+        bool bake = false;  ///< For what only a bake builds, such as ropes and foliage.
     };
 
     /// Loads the scene and runs three frames, after which a hero on the ground has landed.

@@ -1,0 +1,94 @@
+#include "combat/foliage/foliage.h"
+#include "platform/render/mesh_renderer.h"
+#include "support/hero_test.h"
+
+namespace {
+
+using namespace Corvane::TaldorEngine;
+
+class JumpingObjectTest : public HeroTest {
+protected:
+    /// A coin at `start` with these settings, a wall whose right side is at x = -2, a ceiling whose underside is at
+    /// y = 3, and a "Target" far to the right. Gives the coin's positions frame by frame.
+    std::vector<Vector2> Launch(Vector2 start, std::string_view settings, float seconds) {
+        Spawn({.objects = fmt::format(R"({}, {}, {{"name": "Target", "position": [20, 0]}},
+                   {{"name": "Coin", "position": [{}, {}], "components": [
+                       {{"type": "JumpingObject", "objectRadius": 0.3, "target": "Target", {}}}]}})",
+                                      Block({-3, 0}, {-2, 10}), Block({-2, 3}, {10, 4}), start.x, start.y, settings),
+               .position = {-50, 0}});
+        std::vector<Vector2> path{PositionOf("Coin")};
+        for (int frame = 0; frame < seconds / frameTime; ++frame) {
+            Step();
+            path.push_back(PositionOf("Coin"));
+        }
+        return path;
+    }
+    static float LargestStep(const std::vector<Vector2>& path) {
+        float largest = 0;
+        for (std::size_t i = 1; i < path.size(); ++i) largest = std::max(largest, Distance(path[i - 1], path[i]));
+        return largest;
+    }
+};
+
+TEST_F(JumpingObjectTest, ItBouncesAwayFromEverySurfaceItHits) {
+    const auto path = Launch({0, 1}, R"("jumpForceXMin": -8, "jumpForceXMax": -8, "jumpForceYMin": 12,
+                                        "jumpForceYMax": 12, "bounceFriction": [0.1, 0.1], "gravity": 30)",
+                             3);
+    for (const Vector2 point : path) {
+        EXPECT_GE(point.x, -2 + 0.3f - 0.05f) << "it stays out of the wall";
+        EXPECT_LE(point.y, 3 - 0.3f + 0.05f) << "and under the ceiling";
+        EXPECT_GE(point.y, 0.3f - 0.05f) << "and above the floor";
+    }
+    EXPECT_GT(path.back().x, std::ranges::min(path, {}, &Vector2::x).x + 0.5f) << "it came back from the wall";
+}
+
+TEST_F(JumpingObjectTest, AFlightSetsOutFromWhereTheObjectIs) {
+    const auto waited = Launch({5, 1}, R"("flyToTarget": true, "waitTime": 0, "flyTime": 1, "curve": 0)", 0.1f);
+    EXPECT_LT(Distance(waited[1], {5, 1}), 0.5f) << "without a wait, from its start";
+
+    const auto reached = Launch({0, 1}, R"("jumpForceXMin": 4, "jumpForceXMax": 4, "flyToTarget": true,
+                                           "waitTime": 0.1, "flyTime": 1, "curve": 0, "useRadius": true,
+                                           "flyToRadius": 18)",
+                                3);
+    EXPECT_LT(LargestStep(reached), 0.5f) << "with a radius, from where it came within reach";
+    EXPECT_LT(Distance(reached.back(), {20, 1}), 0.1f);
+}
+
+using FoliageTest = HeroTest;
+
+TEST_F(FoliageTest, AFieldOfAnySizeIsDrawnWholeAndBladesOfNoWidthStillBend) {
+    Spawn({.objects = R"({"name": "Grass", "position": [-75, 0], "components": [
+               {"type": "Interactables.Foliage", "endOffset": [150, 0], "spacing": 0.1,
+                "textureArray": {"size": [0, 0.75], "textures": [{"texture": "art/props:grass_blade"}]}}]})",
+           .position = {0, 0},
+           .bake = true});
+    auto& field = Get<Interactables::Foliage>("Grass");
+    ASSERT_EQ(field.textureArray.foliage.size(), 1500);
+    Tap(KeyCode::RightArrow, 30);
+    const auto draws = Platform::DrawQueue::Draws();
+    EXPECT_TRUE(std::ranges::any_of(draws, [](const auto& draw) { return draw.poses.size() == 1500; }));
+
+    const std::vector<float>& leans = field.foliage.calculateJob.movement;
+    EXPECT_TRUE(std::ranges::all_of(leans, [](float lean) { return std::isfinite(lean); }));
+    EXPECT_TRUE(std::ranges::any_of(leans, [](float lean) { return std::abs(lean) > 0.05f; })) << "the hero bent some";
+
+    EXPECT_EQ(field.foliage.calculateJob.passers.size(), 1);
+    At("Hero").SetActive(false);
+    Step(2);
+    EXPECT_TRUE(field.foliage.calculateJob.passers.empty()) << "an inactive character passes nothing";
+}
+
+using RoundWaterTest = HeroTest;
+
+TEST_F(RoundWaterTest, OfNoWidthItHasAMeshWithoutInfinities) {
+    Spawn({.objects = R"({"name": "Pool", "position": [0, -5], "components": [
+               {"type": "MeshRenderer"},
+               {"type": "Interactables.Water", "createOnAwake": true, "$type": "Round", "size": [0, 5],
+                "waterMesh": {"material": "resources/Water"}}]})"});
+    const Ref<Platform::Mesh> mesh = Get<Platform::MeshRenderer>("Pool").GetMesh();
+    ASSERT_TRUE(mesh);
+    ASSERT_FALSE(mesh->Uvs().empty());
+    for (const Vector2 uv : mesh->Uvs()) EXPECT_TRUE(std::isfinite(uv.x) && std::isfinite(uv.y));
+}
+
+}  // namespace
