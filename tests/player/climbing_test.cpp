@@ -123,17 +123,19 @@ TEST_F(RopeTest, ARopeTakenAwayLeavesTheSwingerUprightAgain) {
 class ZiplineTest : public HeroTest {
 protected:
     /// Two cables from `height` to `height` + `drop`: "West" from x = -30 to -10 and "East" from 0 to 20, in ten
-    /// segments each. The hero drops onto East at `x`.
-    void Hang(float x, std::string_view zip = "", float height = 5, float drop = 0) {
+    /// segments each, that sag by `gravity`. Once they have settled, the hero drops onto East at `x`.
+    void Hang(float x, std::string_view zip = "", float height = 5, float drop = 0, float gravity = 0) {
         const auto line = [=](std::string_view name, float start) {
             return fmt::format(R"({{"name": "{}", "position": [{}, {}], "components": [
                 {{"type": "Interactables.Zipline", "createOnAwake": true, "lines": 10, "endOffset": [20, {}, 0],
-                  "gravity": 0, "areaOffset": {}, "areaHeight": {}}}]}})",
-                               name, start, height, drop, height, 2 * height);
+                  "gravity": {}, "areaOffset": {}, "areaHeight": {}}}]}})",
+                               name, start, height, drop, gravity, height, 2 * height);
         };
         Spawn({.components = fmt::format(R"({{"type": "ThePlayer.Ziplining", "ID": 23, "zip": {{{}}}}})", zip),
                .objects = line("West", -30) + "," + line("East", 0),
-               .position = {x, height - 1}});
+               .position = {50, 0}});
+        StepSeconds(2);
+        At("Hero").GetTransform().SetPositionXY({x, height - 1});
         ASSERT_TRUE(StepUntil([&] { return Zip().Active(); }, 1));
     }
     ThePlayer::ZipInfo& Zip() const { return Get<ThePlayer::Ziplining>("Hero").zip; }
@@ -143,6 +145,12 @@ TEST_F(ZiplineTest, ARiderHangsFromTheSegmentThatCaughtIt) {
     Hang(15.5f);
     EXPECT_EQ(Zip().zipIndex, 7);
     EXPECT_NEAR(hero->world.box.top(), 5, 0.05f);
+}
+
+TEST_F(ZiplineTest, ARiderThatFacesUpTheSagOfTheCableDoesNotSlideEvenAsItCatchesIt) {
+    Hang(15.5f, R"("useGravity": true)", 5, 0, 0.01f);
+    StepSeconds(1);
+    EXPECT_NEAR(Position().x, 15.5f, 1e-4f) << "the slope is that of the segment it caught, from the first frame";
 }
 
 TEST_F(ZiplineTest, ARiderKeepsItsLineWhenAnotherGoesAndFallsWhenItsOwnDoes) {
