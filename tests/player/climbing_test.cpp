@@ -1,4 +1,5 @@
 #include "combat/verlet/bridge.h"
+#include "combat/verlet/rope.h"
 #include "core/level/world_manager.h"
 #include "platform/scene/object_path.h"
 #include "player/abilities/climbing/ladder_climb.h"
@@ -79,6 +80,30 @@ TEST_F(LadderTest, OnEachFenceTheFarSideIsBehindThatFence) {
     }
 }
 
+TEST_F(LadderTest, AFenceFlipEndsAsFarPastTheMiddleAsItBeganAndTheButtonDoesNothingMeanwhile) {
+    Spawn({.components = R"({"type": "SpriteRenderer", "sortingOrder": 10},
+                            {"type": "ThePlayer.LadderClimb", "ID": 21, "fenceFlip": "Interact"})",
+           .objects = R"({"name": "Fence", "position": [0, 0], "components": [
+               {"type": "SpriteRenderer", "sortingOrder": 20},
+               {"type": "SpriteEngine", "sprites": [{"name": "idle", "frame": ["art/props:fence"]}]},
+               {"type": "Interactables.Ladder", "localBounds": true,
+                "fenceFlip": {"canFlip": true, "flipTime": 1, "spriteEngine": "."},
+                "ladder": {"size": [4, 3], "bottomLeft": [-2, 0]}}]})",
+           .position = {1.2f, 0}});
+    Tap(KeyCode::UpArrow, 10);
+    const float start = Position().x;
+    Tap(KeyCode::E);
+    EXPECT_TRUE(Signal("fenceFlipping"));
+    StepSeconds(0.6f);
+    EXPECT_TRUE(Climber().hasFlipped) << "over the top at half time";
+    EXPECT_EQ(SortingOrder(), 19);
+    Tap(KeyCode::E);
+    StepSeconds(0.6f);
+    EXPECT_FALSE(Signal("fenceFlipping"));
+    EXPECT_NEAR(Position().x, -start, 0.15f) << "it stops a little short of the mirror point";
+    EXPECT_TRUE(Climber().hasFlipped) << "the press in the middle of the flip started none";
+}
+
 TEST_F(LadderTest, PausedOnAMovingLadderItLetsGoAndIsCarriedNoFurther) {
     Climb(Ladder("Lift", {0, 0}, {1, 5}));
     const auto& exits = Listen(Climber().onExit);
@@ -110,6 +135,21 @@ protected:
     }
     float Tilt() const { return std::abs(Angle(Vector2::up, hero->world.box.up)); }
 };
+
+TEST_F(RopeTest, AWalkerPushesAnIdleRopeAsideAndCannotHoldIt) {
+    Spawn({.components = R"({"type": "ThePlayer.RopeSwing", "ID": 22})",
+           .objects = R"({"name": "Rope", "position": [0, 3], "components": [
+               {"type": "Interactables.Rope", "$type": "Idle", "segments": 6, "plankLength": 0.5, "force": 0.05}]})",
+           .position = {-4, 0},
+           .bake = true});
+    const auto& rope = Get<Interactables::Rope>("Rope");
+    Press(KeyCode::RightArrow);
+    ASSERT_TRUE(StepUntil([&] { return Position().x > 1; }, 2));
+    Release(KeyCode::RightArrow);
+    EXPECT_FALSE(Watched("Hero:RopeSwing.onRope"));
+    EXPECT_GT(rope.ropeHandle().x, 0.05f) << "the end swings the way the hero went";
+    EXPECT_EQ(rope.particle.front().position(), Vector2(0, 3));
+}
 
 TEST_F(RopeTest, ARopeTakenAwayLeavesTheSwingerUprightAgain) {
     Swing(R"("tetherRadius": 1.5)");
