@@ -1,4 +1,8 @@
 #include "combat/foliage/foliage.h"
+#include "combat/props/breakable_prop.h"
+#include "combat/props/grab.h"
+#include "combat/props/sprite_trail.h"
+#include "core/events/impact_packet.h"
 #include "platform/render/mesh_renderer.h"
 #include "support/hero_test.h"
 
@@ -52,6 +56,70 @@ TEST_F(JumpingObjectTest, AFlightSetsOutFromWhereTheObjectIs) {
                                 3);
     EXPECT_LT(LargestStep(reached), 0.5f) << "with a radius, from where it came within reach";
     EXPECT_LT(Distance(reached.back(), {20, 1}), 0.1f);
+}
+
+using PropTest = HeroTest;
+
+/// A crate on the floor whose two pieces wait, inactive, inside it.
+constexpr const char* crate = R"({"name": "Crate", "position": [0, 0.5], "components": [
+    {"type": "BoxCollider", "size": [1, 1]}, {"type": "RigidBody"}, {"type": "SpriteRenderer"},
+    {"type": "BreakableProp", "rigidBody": ".", "collider2D": ".", "renderer": ".", "jumpForce": 3, "moveForce": 2,
+     "list": ["./Left", "./Right"]}],
+  "children": [
+    {"name": "Left", "active": false, "position": [-0.25, 0], "components": [
+        {"type": "BoxCollider", "size": [0.5, 0.5]}, {"type": "RigidBody"}]},
+    {"name": "Right", "active": false, "position": [0.25, 0], "components": [
+        {"type": "BoxCollider", "size": [0.5, 0.5]}, {"type": "RigidBody"}]}]})";
+
+TEST_F(PropTest, ABrokenPropScattersItsPiecesWithTheHitAndAResetMakesItWhole) {
+    Spawn({.objects = crate, .position = {-20, 0}});
+    auto& prop = Get<BreakableProp>("Crate");
+    const auto& breaks = Listen(prop.onBreak);
+    for (const float side : {-1.f, 0.f}) {
+        prop.Break(Corvane::ImpactPacket::impact.Set(""_name, Vector2::zero, {side, 0}));
+        EXPECT_EQ(breaks.size(), side < 0 ? 1 : 2);
+        EXPECT_FALSE(Get<Collider>("Crate").IsEnabled());
+        EXPECT_FALSE(Get<Platform::SpriteRenderer>("Crate").IsEnabled());
+        Step();
+        for (const char* piece : {"Crate/Left", "Crate/Right"}) {
+            EXPECT_TRUE(At(piece).IsActive());
+            EXPECT_EQ(Get<RigidBody>(piece).Velocity().x > 0, side >= 0) << "0 counts as a hit to the right";
+            EXPECT_GT(Get<RigidBody>(piece).Velocity().y, 0);
+        }
+        StepSeconds(1);
+        prop.Reset();
+        EXPECT_TRUE(Get<Collider>("Crate").IsEnabled());
+        EXPECT_FALSE(At("Crate/Left").IsActive());
+        EXPECT_THAT(At("Crate/Right").GetTransform().LocalPosition().XY(), IsNear(Vector2(0.25f, 0), 1e-5f));
+    }
+}
+
+TEST_F(PropTest, AGrabCollectsItemsOfItsLayersOnly) {
+    Spawn({.components = R"({"type": "Grab", "layer": ["Items"]})",
+           .objects = R"({"name": "Coin", "layer": "Items", "position": [2, 1], "components": [
+               {"type": "CircleCollider", "radius": 0.3, "isTrigger": true}, {"type": "GrabItem", "deactivate": true}]},
+             {"name": "Rock", "layer": "Default", "position": [4, 1], "components": [
+               {"type": "CircleCollider", "radius": 0.3, "isTrigger": true}, {"type": "GrabItem", "deactivate": true}]})"});
+    Tap(KeyCode::RightArrow, 40);
+    ASSERT_GT(Position().x, 4.5f);
+    EXPECT_FALSE(At("Coin").IsActive());
+    EXPECT_TRUE(At("Rock").IsActive());
+}
+
+TEST_F(PropTest, ATrailLeavesGhostsThatFadeAndAreReused) {
+    Spawn({.components = R"({"type": "SpriteRenderer", "sprite": "art/hero:idle_0", "sortingOrder": 10},
+                            {"type": "SpriteTrail", "effectTime": 0.5, "spawnRate": 0.05})"});
+    const auto ghosts = [](Platform::Inactive inactive) { return Scene::FindAll<SpriteTrailUnit>(inactive).size(); };
+    Step(30);
+    EXPECT_EQ(ghosts(Platform::Inactive::Include), 0U) << "standing still leaves none";
+    Tap(KeyCode::RightArrow, 30);
+    EXPECT_GE(ghosts(Platform::Inactive::Skip), 2U);
+    const std::size_t made = ghosts(Platform::Inactive::Include);
+    StepSeconds(1);
+    EXPECT_EQ(ghosts(Platform::Inactive::Skip), 0U) << "each fades away";
+    Tap(KeyCode::LeftArrow, 30);
+    EXPECT_GE(ghosts(Platform::Inactive::Skip), 2U);
+    EXPECT_EQ(ghosts(Platform::Inactive::Include), made) << "the faded ones are used again";
 }
 
 using FoliageTest = HeroTest;
