@@ -104,6 +104,15 @@ TEST_F(LadderTest, AFenceFlipEndsAsFarPastTheMiddleAsItBeganAndTheButtonDoesNoth
     EXPECT_TRUE(Climber().hasFlipped) << "the press in the middle of the flip started none";
 }
 
+TEST_F(LadderTest, AnAutomaticClimberGoesUpByItselfUntilItsMiddleIsAtTheTop) {
+    Spawn({.components = R"({"type": "ThePlayer.LadderClimb", "ID": 21, "climb": "Automatic", "climbSpeed": 5})",
+           .objects = Ladder("Ladder", {0, 0}, {1, 5})});
+    Tap(KeyCode::UpArrow, 2);
+    StepSeconds(2);
+    EXPECT_NEAR(Position().y, 5 - 1, 0.1f) << "its centre, 1 above its feet, stops at the top";
+    EXPECT_TRUE(Watched("Hero:LadderClimb.onLadder"));
+}
+
 TEST_F(LadderTest, PausedOnAMovingLadderItLetsGoAndIsCarriedNoFurther) {
     Climb(Ladder("Lift", {0, 0}, {1, 5}));
     const auto& exits = Listen(Climber().onExit);
@@ -149,6 +158,27 @@ TEST_F(RopeTest, AWalkerPushesAnIdleRopeAsideAndCannotHoldIt) {
     EXPECT_FALSE(Watched("Hero:RopeSwing.onRope"));
     EXPECT_GT(rope.ropeHandle().x, 0.05f) << "the end swings the way the hero went";
     EXPECT_EQ(rope.particle.front().position(), Vector2(0, 3));
+}
+
+TEST_F(RopeTest, ARopeTiedAtBothEndsHangsLooseOnceUntiedAndItsSegmentsPassOnPushes) {
+    Spawn({.objects = R"({"name": "Rope", "position": [0, 6], "components": [
+               {"type": "Interactables.Rope", "segments": 8, "plankLength": 0.5, "doubleAnchor": true,
+                "endOffset": [3, 0], "ropeSprite": "art/props:rope_segment"}]})",
+           .position = {-20, 0},
+           .bake = true});
+    auto& rope = Get<Interactables::Rope>("Rope");
+    StepSeconds(1);
+    EXPECT_EQ(rope.ropeHandle().position(), Vector2(3, 6));
+    rope.UnlatchEndAnchor();
+    StepSeconds(3);
+    EXPECT_LT(rope.ropeHandle().y, 6 - 3) << "it swings down from its one anchor";
+    EXPECT_EQ(rope.searchPoint, Vector2(0, 6));
+
+    auto& segment = *rope.tethers.at(3);
+    const Vector2 before = rope.particle.at(segment.particleIndexB).position();
+    segment.ApplyImpact(0.5f, Vector2::right);
+    Step(2);
+    EXPECT_GT(rope.particle.at(segment.particleIndexB).x, before.x + 0.1f);
 }
 
 TEST_F(RopeTest, ARopeTakenAwayLeavesTheSwingerUprightAgain) {
