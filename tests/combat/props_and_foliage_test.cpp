@@ -1,5 +1,7 @@
 #include "combat/foliage/foliage.h"
+#include "combat/foliage/foliage_sway.h"
 #include "combat/props/breakable_prop.h"
+#include "combat/props/detect_particles.h"
 #include "combat/props/grab.h"
 #include "combat/props/sprite_trail.h"
 #include "core/events/impact_packet.h"
@@ -120,6 +122,43 @@ TEST_F(PropTest, ATrailLeavesGhostsThatFadeAndAreReused) {
     Tap(KeyCode::LeftArrow, 30);
     EXPECT_GE(ghosts(Platform::Inactive::Skip), 2U);
     EXPECT_EQ(ghosts(Platform::Inactive::Include), made) << "the faded ones are used again";
+}
+
+TEST_F(PropTest, ParticlesThatHitTheFloorBecomeEffectsAsOftenAsTheProbabilitySays) {
+    for (const float probability : {1.f, 0.f}) {
+        Spawn({.objects = fmt::format(R"({{"name": "Rain", "position": [0, 1], "components": [
+                   {{"type": "ParticleSystem", "rate": 30, "lifetimeRange": [3, 3], "speedRange": [2, 3],
+                     "shape": {{"kind": "Box", "size": [2, 0.1], "spread": 5}}, "acceleration": [0, -20],
+                     "collidesWith": ["World"]}},
+                   {{"type": "DetectParticles", "probability": {}}}]}})",
+                                      probability),
+               .position = {-20, 0}});
+        const auto& splashes = Listen(Get<DetectParticles>("Rain").onHit);
+        StepSeconds(2);
+        if (probability == 0) {
+            EXPECT_TRUE(splashes.empty());
+            continue;
+        }
+        ASSERT_FALSE(splashes.empty());
+        for (const auto& splash : splashes) EXPECT_NEAR(splash.bottomPosition.y, 0, 0.3f) << "where they met the floor";
+        EXPECT_LT(Get<Platform::ParticleSystem>("Rain").Particles().size(), 30U) << "a drop that splashed is gone";
+    }
+}
+
+TEST_F(PropTest, ASwayingSpriteTakesItsSettingsAndChangesThem) {
+    Spawn({.objects = R"({"name": "Bush", "components": [
+               {"type": "SpriteRenderer", "sprite": "art/meadow:bush_1",
+                "material": {"type": "Material", "shader": "FoliageSway"}},
+               {"type": "Interactables.FoliageSway", "direction": "left", "isRandom": true,
+                "amplitudeMin": 0.4, "amplitudeMax": 0.8}]})",
+           .position = {-20, 0}});
+    const Platform::PropertyBlock& shown = Get<Platform::SpriteRenderer>("Bush").properties;
+    EXPECT_EQ(shown.GetFloat("_Direction"_name), 2);
+    EXPECT_GE(shown.GetFloat("_Amplitude"_name), 0.4f);
+    EXPECT_LE(shown.GetFloat("_Amplitude"_name), 0.8f);
+    EXPECT_TRUE(shown.GetFloat("_Speed"_name) >= 1 && shown.GetFloat("_Speed"_name) <= 3);
+    Get<Interactables::FoliageSway>("Bush").ChangeDirection(1);
+    EXPECT_EQ(shown.GetFloat("_Direction"_name), 1);
 }
 
 using FoliageTest = HeroTest;
