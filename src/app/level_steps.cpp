@@ -2,6 +2,7 @@
 
 #include "ai/characters/ai_damage.h"
 #include "ai/pathfinding/pathfinding.h"
+#include "ai/pathfinding/pathfinding_basic.h"
 #include "ai/pathfinding/pathfinding_rt.h"
 #include "ai/tree/root.h"
 #include "combat/effects/slow_motion.h"
@@ -47,6 +48,7 @@ class GameSteps final : public LevelSteps {
         MovingPlatformDetect::Run();
         AI::BlackboardData::Pathfinding::OccupiedNodes();
         AI::BlackboardData::PathfindingRT::OccupiedNodes();
+        AI::BlackboardData::PathfindingBasic::OccupiedNodes();
         Player::Run();
         Character::AICharacters();
         Player::PostAIRun();

@@ -46,8 +46,7 @@ struct PathfindingBasicJob {
 };
 
 /// A grid of open and blocked cells for flyers, which a bake builds from the level's colliders. Open cells beside
-/// blocked ones cost `penalty` more, so that paths keep off walls. Flyers hold no cells, so unlike the other maps it
-/// has no step in the frame.
+/// blocked ones cost `penalty` more, so that paths keep off walls.
 class PathfindingBasic final : public Blackboard {
     DESCRIBED(PathfindingBasic);
 
@@ -64,6 +63,9 @@ public:
 
     std::vector<PathNodeBasicStruct> jobGrid;
     std::vector<Ref<TargetPathfindingBasic>> unit;
+
+    /// Flyers hold no cells, so there is nothing to do each frame.
+    static void OccupiedNodes() {}
 
     void InitializeJobSystem();
     /// A point beyond the grid counts as in the nearest cell.
