@@ -185,3 +185,43 @@ TEST_F(PathFollowingTest, TheFirstActiveFollowerInACellHoldsIt) {
 
 }  // namespace
 }  // namespace Corvane::TaldorEngine::AI
+
+namespace Corvane::TaldorEngine::AI {
+namespace {
+
+/// A tilemap floor from x = 0 to 16 with its top at y = 0, and chasers on it that each run after a goal of its own.
+std::string ChasersOnAFloor(const std::vector<std::pair<std::string, float>>& chasers) {
+    std::string scene = R"({"name": "Level", "components": [{"type": "WorldManager"}]},
+        {"name": "Tiles", "layer": "World", "position": [0, -1], "components": [{"type": "Tilemap",
+            "rows": ["################"]}, {"type": "TilemapCollider"}]},
+        {"name": "Graph", "components": [{"type": "PathfindingRT", "tilemaps": ["Tiles"]}]})";
+    for (const auto& [name, x] : chasers) {
+        scene += fmt::format(R"(,
+        {{"name": "{0}Goal", "components": [{{"type": "TargetPoint", "point": [14.5, 0]}}]}},
+        {{"name": "{0}", "position": [{1}, 0], "components": [
+            {{"type": "BoxCollider", "size": [0.9, 0.7], "offset": [0, 0.35]}},
+            {{"type": "TargetPathfindingRT", "map": "Graph", "followSpeed": 4, "ignoreUnits": false}},
+            {{"type": "AITree", "root": {{"children": [{{"type": "PathfinderRT", "pathfinding": ".",
+                "target": "{0}Goal", "useFindDistance": false}}]}}}}]}})",
+                             name, x);
+    }
+    return scene;
+}
+
+TEST_F(PathFollowingTest, AChaserHeldUpBehindAnotherAtARebuildGoesOnOnceTheOtherHasGone) {
+    LoadBaked(ChasersOnAFloor({{"A", 6.5f}, {"B", 2.5f}}));
+    Get<TargetPoint>("AGoal").point = {6.5f, 0};
+    auto& b = Get<TargetPathfindingRT>("B");
+    ASSERT_TRUE(StepUntil([&] { return b.wait; }, 3)) << "B comes up behind A and waits";
+    // Between the frames, so that A still stands in a node of the old graph at the next occupancy step.
+    Get<PathfindingRT>("Graph").AddTilemaps(Get<Platform::Tilemap>("Tiles"));
+    StepSeconds(1);
+    EXPECT_TRUE(b.wait) << "it still waits behind A";
+    EXPECT_LT(PositionOf("B").x, 6);
+
+    Get<TargetPoint>("AGoal").point = {14.5f, 0};
+    EXPECT_TRUE(StepUntil([&] { return PositionOf("B").x > 9; }, 6)) << "and goes on once A has walked off";
+}
+
+}  // namespace
+}  // namespace Corvane::TaldorEngine::AI

@@ -119,7 +119,8 @@ void TargetPathfindingBase::GetPath() {
 }
 
 void TargetPathfindingBase::WaitForOccupiedNode(Vector2& velocity) {
-    if (blockUnits() && followingSafeNode() && nextNode && nextNode->isOccupied && nextNode->unit != Ref(this)) {
+    const PathNode* ahead = nextNode ? CurrentGraphNode(*nextNode) : nullptr;
+    if (blockUnits() && followingSafeNode() && ahead && ahead->isOccupied && ahead->unit != Ref(this)) {
         wait = true;
         counter = 0;
     }

@@ -124,6 +124,8 @@ protected:
     virtual bool ResultWritten() const = 0;
     /// The nodes of the collected search, from the end back to the start.
     virtual std::vector<Ref<PathNode>> ResultNodes() = 0;
+    /// The node of the map's graph as it is now in the cell of `node`, which may be one that a rebuild retired.
+    virtual PathNode* CurrentGraphNode(PathNode& node) const { return &node; }
 
     SearchHandle jobHandle;
 

@@ -50,11 +50,16 @@ bool TargetPathfindingRT::JobIsComplete() {
 
 void TargetPathfindingRT::DisposeFollower() { jobHandle.Collect(); }
 
+// Until its next step after a rebuild it still stands in a node of the graph before, so it holds the cell in the
+// graph as it is now, which is where the others look. Its air node lies where the graph has none and is never held.
 void TargetPathfindingRT::OccupyNode() {
-    if (!blockUnits() || !followingSafeNode() || !currentNode || currentNode->isOccupied) return;
-    if (currentNode == Ref<PathNode>(*this, air)) return;
-    currentNode->unit = this;
-    currentNode->isOccupied = true;
+    if (!blockUnits() || !followingSafeNode() || !currentNode) return;
+    PathNode* node = CurrentGraphNode(*currentNode);
+    if (!node || node->isOccupied) return;
+    node->unit = this;
+    node->isOccupied = true;
 }
+
+PathNode* TargetPathfindingRT::CurrentGraphNode(PathNode& node) const { return map ? map->Node(node.cell()) : nullptr; }
 
 }  // namespace Corvane::TaldorEngine::AI::BlackboardData

@@ -28,6 +28,7 @@ private:
     void Recalculate() override;
     bool ResultWritten() const override { return pathReference.written; }
     std::vector<Ref<PathNode>> ResultNodes() override;
+    PathNode* CurrentGraphNode(PathNode& node) const override;
 
     PathfindingJobRT calculateJob;
     PathResult<Vector2Int> pathReference;
