@@ -223,5 +223,22 @@ TEST_F(PathFollowingTest, AChaserHeldUpBehindAnotherAtARebuildGoesOnOnceTheOther
     EXPECT_TRUE(StepUntil([&] { return PositionOf("B").x > 9; }, 6)) << "and goes on once A has walked off";
 }
 
+TEST_F(PathFollowingTest, AChaserWhoseSearchFindsNoWayGoesOnAlongItsPath) {
+    LoadBaked(ChasersOnAFloor({{"AI", 1.5f}}));
+    ASSERT_TRUE(StepUntil([&] { return Position().x > 6; }, 3));
+    // So far above the floor that no node lies under it, which leaves the next search unwritten.
+    Get<TargetPoint>("AIGoal").point = {14.5f, 40};
+    const float before = Position().x;
+    float least = before;
+    StepUntil(
+        [&] {
+            least = std::min(least, Position().x);
+            return false;
+        },
+        2.5f);
+    EXPECT_GE(least, before) << "it does not go back to where the old path began";
+    EXPECT_GT(Position().x, 13);
+}
+
 }  // namespace
 }  // namespace Corvane::TaldorEngine::AI
