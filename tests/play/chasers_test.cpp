@@ -7,12 +7,19 @@
 namespace {
 
 using namespace Corvane::TaldorEngine;
+using AI::BlackboardData::JumpType;
 using AI::BlackboardData::PathState;
 using AI::BlackboardData::TargetPathfindingBase;
 
 constexpr const char* chasers[] = {"Hopper1", "Hopper2", "Walker1", "Walker2"};
 constexpr const char* flyers[] = {"Flyer1", "Flyer2", "Flyer3"};
 constexpr Vector2 goal{66, 19};
+
+/// How a follower in the air left the ground: along a curve, off an edge, or from a ceiling.
+std::string Takeoff(const TargetPathfindingBase& follower) {
+    if (follower.jumpType == JumpType::Jump) return "jump";
+    return follower.followToCenter ? "drop" : "let go";
+}
 
 class ChasersTest : public SceneTest {
 protected:
@@ -53,6 +60,7 @@ protected:
 TEST_F(ChasersTest, ChasersOnBothMapsJumpClimbHangAndWaitTheirWayToTheGoal) {
     PutHero(goal);
     std::map<std::string, std::set<PathState>> states;
+    std::map<std::string, std::set<std::string>> takeoffs;
     std::map<std::string, bool> waited;
     const bool arrived = StepUntil(
         [&] {
@@ -60,6 +68,7 @@ TEST_F(ChasersTest, ChasersOnBothMapsJumpClimbHangAndWaitTheirWayToTheGoal) {
             for (const char* name : chasers) {
                 const TargetPathfindingBase& follower = Follower(name);
                 states[name].insert(follower.state);
+                if (follower.state == PathState::Jump) takeoffs[name].insert(Takeoff(follower));
                 waited[name] = waited[name] || follower.wait;
                 all = all && Distance(PositionOf(name), goal) < 2;
             }
@@ -71,6 +80,7 @@ TEST_F(ChasersTest, ChasersOnBothMapsJumpClimbHangAndWaitTheirWayToTheGoal) {
         EXPECT_THAT(states[name],
                     testing::IsSupersetOf({PathState::Jump, PathState::Ladder, PathState::Wall, PathState::Ceiling}))
             << name;
+        EXPECT_THAT(takeoffs[name], testing::IsSupersetOf({"jump", "drop"})) << name;
         EXPECT_THAT(PositionOf(name), IsNear(goal, 2)) << name;
     }
     EXPECT_TRUE(waited["Hopper1"] || waited["Hopper2"]) << "one hopper waits for the other";
