@@ -240,5 +240,18 @@ TEST_F(PathFollowingTest, AChaserWhoseSearchFindsNoWayGoesOnAlongItsPath) {
     EXPECT_GT(Position().x, 13);
 }
 
+TEST_F(PathFollowingTest, FollowersPlacedWithoutAMapWakeAndStandStill) {
+    for (const char* type : {"TargetPathfinding", "TargetPathfindingRT"}) {
+        LoadBaked(fmt::format(R"({{"name": "Level", "components": [{{"type": "WorldManager"}}]}},
+            {{"name": "Goal", "components": [{{"type": "TargetPoint", "point": [9, 0]}}]}},
+            {{"name": "AI", "position": [1, 0], "components": [{{"type": "{}"}}, {{"type": "AITree", "$type": "NoCollisionChecks",
+                "root": {{"children": [{{"type": "{}", "pathfinding": ".", "target": "Goal"}}]}}}}]}})",
+                              type, type == std::string_view("TargetPathfinding") ? "Pathfinder" : "PathfinderRT"));
+        StepSeconds(0.5f);
+        EXPECT_EQ(Position(), Vector2(1, 0)) << type;
+        EXPECT_THAT(TakeLog(), IsEmpty()) << type;
+    }
+}
+
 }  // namespace
 }  // namespace Corvane::TaldorEngine::AI

@@ -4,7 +4,9 @@ namespace Corvane::TaldorEngine::AI::BlackboardData {
 
 DESCRIBE(TargetPathfindingRT, TargetPathfindingBase, FIELDS(map));
 
-void TargetPathfindingRT::RegisterWithMap() { map->RegisterFollower(this, blockUnits()); }
+void TargetPathfindingRT::RegisterWithMap() {
+    if (map) map->RegisterFollower(this, blockUnits());
+}
 
 Ref<PathNode> TargetPathfindingRT::FindNode(Vector2 point) {
     if (!map) return nullptr;
