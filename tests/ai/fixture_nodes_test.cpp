@@ -4,6 +4,8 @@
 
 #include "ai/ai_fixture.h"
 #include "ai/tree/root.h"
+#include "core/input/input_button.h"
+#include "platform/content/assets.h"
 #include "platform/render/sprite_renderer.h"
 #include "player/player.h"
 #include "world/variables/world_float.h"
@@ -174,6 +176,25 @@ TEST_F(FixtureNodeTest, ACannonLoadsThePlayerFiresItAndLetsItLeaveBeforeTakingIt
     EXPECT_FALSE(hero.inputs.block);
     StepSeconds(2);
     EXPECT_TRUE(looks.IsEnabled()) << "landing on the cannon again does not count until the player has left it";
+}
+
+TEST_F(FixtureNodeTest, APressOfAButtonThatOnlyANodeReadsEndsWithTheFrame) {
+    const std::pair<std::string_view, std::string_view> nodes[] = {
+        {"CannonExit", R"("exitType": "Button", "input")"},
+        {"SceneDoorExit", R"("onButtonPress": true, "inputButtonSO")"},
+        {"WaitForPlayerInput", R"("inputButtonSO")"},
+    };
+    for (const auto& [type, button] : nodes) {
+        // A button of its own, as one that an earlier case registered stays registered.
+        const std::string path = fmt::format("assets/input/test_{}", type);
+        Provide(path, R"({"type": "InputButtonSO", "buttonName": "Use", "key": "E"})");
+        SpawnTree(fmt::format(R"({{"type": "{}", {}: "{}"}})", type, button, path));
+        Step();
+        auto& pressed = Platform::Assets::Load<InputButtonSO>(path);
+        pressed.ButtonPressed();
+        Step();
+        EXPECT_FALSE(pressed.inputPressed) << type;
+    }
 }
 
 }  // namespace
