@@ -160,9 +160,9 @@ TEST_F(PathfindingTest, APointOffTheGridCountsAsInItsNearestCell) {
         {"name": "Grid", "components": [{"type": "Pathfinding", "layerWorld": ["World"],
             "bounds": {"position": [0, 0], "size": [6, 4]}}]})");
     Pathfinding& grid = Get<Pathfinding>("Grid");
-    const std::pair<Vector2, Vector2Int> cases[] = {{{3.4f, 1.95f}, {3, 2}}, {{3.4f, 1.85f}, {3, 1}},
-                                                    {{-2.5f, 0.5f}, {0, 0}}, {{99, 0.5f}, {5, 0}},
-                                                    {{2, -3}, {2, 0}},       {{2, 99}, {2, 3}}};
+    const std::pair<Vector2, Vector2Int> cases[] = {
+        {{3.4f, 1.95f}, {3, 2}}, {{3.4f, 1.85f}, {3, 1}}, {{-2.5f, 0.5f}, {0, 0}}, {{99, 0.5f}, {5, 0}},
+        {{2, -3}, {2, 0}},       {{2, 99}, {2, 3}},       {{-3e9f, 0.5f}, {0, 0}}};
     for (const auto& [point, cell] : cases)
         EXPECT_EQ(grid.PositionToNode(point).cell(), cell) << point.x << ", " << point.y;
     EXPECT_TRUE(grid.Node(1, 0).ground);

@@ -8,8 +8,8 @@ namespace {
 constexpr float lift = 0.1f;  ///< Of a cell: a point this little under a row's bottom counts as in that row.
 
 int CellOf(float offset, float cellSize, int lines, float raise = 0) {
-    const float cell = std::floor(offset / cellSize + raise);
-    return Maths::Clamp(static_cast<int>(std::min(cell, static_cast<float>(lines - 1))), 0, std::max(lines - 1, 0));
+    const int cell = Maths::FloorToInt(std::min(offset / cellSize + raise, static_cast<float>(lines - 1)));
+    return Maths::Clamp(cell, 0, std::max(lines - 1, 0));
 }
 
 }  // namespace
