@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <type_traits>
 
 #include "ai/pathfinding/pathfinding_job.h"
 #include "ai/pathfinding/target_pathfinding_base.h"
@@ -70,9 +71,13 @@ private:
     Routine ExpandMap();
     void StoreGraph();
 
-    std::map<Vector2Int, PathNode> graph;
+    using Nodes = std::map<Vector2Int, PathNode>;
+    // A held node stays where it is as `retired` grows only because the vector moves its graphs rather than copies.
+    static_assert(std::is_nothrow_move_constructible_v<Nodes>);
+
+    Nodes graph;
     /// Graphs that a rebuild replaced: followers may still hold their nodes.
-    std::vector<std::map<Vector2Int, PathNode>> retired;
+    std::vector<Nodes> retired;
     bool canOccupy = false;
     bool creatingMap = false;
 };
