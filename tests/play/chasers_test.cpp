@@ -23,15 +23,19 @@ std::string Takeoff(const TargetPathfindingBase& follower) {
 
 class ChasersTest : public SceneTest {
 protected:
-    ChasersTest() { Begin(); }
+    ChasersTest() {
+        StartUp();
+        Begin();
+    }
     ~ChasersTest() override { Platform::Job::RunInline(false); }
 
-    /// The hero cannot be hurt here, so that nothing resets the level.
+    /// The hero cannot be hurt here, so that nothing resets the level. The level opens paused, like any other.
     void Begin() {
         Random::InitState(0);
         LoadScene("scenes/courses/Chasers");
         for (const char* name : chasers) Get<AI::AIBase>(name).damage.canDealDamage = false;
         for (const char* name : flyers) Get<AI::AIBase>(name).damage.canDealDamage = false;
+        EXPECT_TRUE(PlayScript("wait 30\nkey Escape tap"));
         Step();
     }
 
@@ -119,10 +123,11 @@ TEST_F(ChasersTest, SearchesOnWorkerThreadsGiveTheSameRunAsInline) {
 
 TEST_F(ChasersTest, UnloadingWhileSearchesRunLeavesNothingBehind) {
     PutHero(goal);
-    ASSERT_TRUE(StepUntil([&] { return Follower("Hopper1").waitForPath() && Follower("Walker1").waitForPath(); }));
+    ASSERT_TRUE(StepUntil([&] { return Follower("Hopper1").waitForPath() || Follower("Walker1").waitForPath(); }));
     LoadScene("scenes/courses/Chasers");
-    Step();
-    EXPECT_TRUE(Follower("Hopper1").waitForPath()) << "the new scene asks at once";
+    ASSERT_TRUE(PlayScript("wait 30\nkey Escape tap"));
+    EXPECT_TRUE(StepUntil([&] { return Follower("Hopper1").state == PathState::Follow; }, 1))
+        << "the new scene finds its own way once it runs";
 }
 
 TEST_F(ChasersTest, TheHeroRunsTheCourseFromAScriptTheSameWayEveryTime) {

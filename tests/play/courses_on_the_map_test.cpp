@@ -14,6 +14,7 @@ using namespace Corvane;
 
 /// The courses beyond the third level, in the order of the map, each with the script that plays it to its gate.
 constexpr std::string_view courses[][2] = {
+    {"Chasers", "chasers.txt"},
     {"Moves", "moves.input"},
     {"Objects", "objects.input"},
     {"Range", "range.input"},
