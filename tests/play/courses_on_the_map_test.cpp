@@ -16,6 +16,7 @@ using namespace Corvane;
 constexpr std::string_view courses[][2] = {
     {"Chasers", "chasers.txt"},
     {"Moves", "moves.input"},
+    {"Arena", "arena.input"},
     {"Objects", "objects.input"},
     {"Range", "range.input"},
     {"Workshop", "workshop.input"},

@@ -18,7 +18,8 @@ DESCRIBE(WorldManagerExtras, Component, FIELDS(HideBoosterViewStart),
 void WorldManagerExtras::WhenStarted() {
     get = this;
     pauseButtonSO = WorldManager::get->pause;
-    if (pauseButtonSO) pauseButtonSO->ButtonPressed();
+    // A level opened directly waits, paused, for the player; one entered through a door goes on at once.
+    if (pauseButtonSO && WorldManager::get->save.sceneDoor == 0) pauseButtonSO->ButtonPressed();
     Time::SetScale(1);
     Time::SetTargetFrameRate(60);
 
