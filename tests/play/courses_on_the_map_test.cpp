@@ -62,6 +62,8 @@ protected:
         script += "wait-until Drevask:Drevask.isWorking == false within 300\nwait 60\n";
         for (const auto& [scene, file] : courses)
             script += fmt::format("expect Map/{}:OverworldNode.unlocked == true\n", scene);
+        // Three stars on the way through each course, but for the two of the moves course that lie off its script's way.
+        script += fmt::format("expect UI/Total/Count:TextLabel.text == {}\n", 3 * std::size(courses) - 2);
         return script;
     }
 
