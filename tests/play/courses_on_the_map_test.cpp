@@ -14,12 +14,8 @@ using namespace Corvane;
 
 /// The courses beyond the third level, in the order of the map, each with the script that plays it to its gate.
 constexpr std::string_view courses[][2] = {
-    {"Chasers", "chasers.txt"},
-    {"Moves", "moves.input"},
-    {"Arena", "arena.input"},
-    {"Objects", "objects.input"},
-    {"Range", "range.input"},
-    {"Workshop", "workshop.input"},
+    {"Chasers", "chasers.txt"},   {"Moves", "moves.input"}, {"Arena", "arena.input"},
+    {"Objects", "objects.input"}, {"Range", "range.input"}, {"Workshop", "workshop.input"},
 };
 
 class LongCoursesOnTheMapTest : public SceneTest {
@@ -62,7 +58,8 @@ protected:
         script += "wait-until Drevask:Drevask.isWorking == false within 300\nwait 60\n";
         for (const auto& [scene, file] : courses)
             script += fmt::format("expect Map/{}:OverworldNode.unlocked == true\n", scene);
-        // Three stars on the way through each course, but for the two of the moves course that lie off its script's way.
+        // Three stars on the way through each course, but for the two of the moves course that lie off its script's
+        // way.
         script += fmt::format("expect UI/Total/Count:TextLabel.text == {}\n", 3 * std::size(courses) - 2);
         return script;
     }
@@ -87,8 +84,8 @@ TEST_F(LongCoursesOnTheMapTest, AfterTheThirdLevelTheMapLeadsIntoEachCourseAndOu
     FinishTheStory();
     const std::string script = (scratchFolder / "courses.input").string();
     std::ofstream(script) << Playthrough();
-    const ProgramRun run = RunProgram(fmt::format("--headless --strict --scene Overworld-Map --data '{}/data' --input '{}'",
-                                                  scratchFolder.string(), script));
+    const ProgramRun run = RunProgram(fmt::format(
+        "--headless --strict --scene Overworld-Map --data '{}/data' --input '{}'", scratchFolder.string(), script));
     EXPECT_EQ(run.exitCode, 0) << run.log;
 }
 
