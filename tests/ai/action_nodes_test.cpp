@@ -1,6 +1,8 @@
 #include "ai/ai_fixture.h"
+#include "ai/blackboard/blackboard.h"
 #include "ai/characters/ai_fsm.h"
 #include "ai/tree/root.h"
+#include "platform/render/sprite_renderer.h"
 #include "player/player.h"
 #include "presentation/sprites/sprite_engine_base.h"
 #include "world/health/health.h"
@@ -35,6 +37,21 @@ TEST_F(ActionNodeTest, JumpsComeDownWhereTheyAimed) {
         EXPECT_TRUE(StepUntil([&] { return Brain().root->nodeState == NodeState::Success; }, 3)) << node;
         EXPECT_NEAR(Position().x, x, std::abs(x) / 20 + 0.05f) << node;
     }
+}
+
+TEST_F(ActionNodeTest, AJumpPointSentByAnEventAllowsALaunchFromTheAir) {
+    for (const std::string node : {R"("JumpToDirection")", R"("JumpTo", "target": {"type": "TargetPoint"})"}) {
+        const std::string type = node.substr(1, node.find('"', 1) - 1);
+        SpawnTree(R"({"type": )" + node + R"(, "maxDistanceX": 3})", "",
+                  fmt::format(R"({{"name": "Call", "components": [{{"type": "WorldFloat", "currentValue": 0,
+                      "onValueChanged": [{{"target": "AI", "call": "{}.SetJumpPoint",
+                                          "with": {{"origin": [1, 4], "direction": -1}}}}]}}]}})",
+                              type));
+        EXPECT_EQ(Answers(2), "FF") << type << ": in the air";
+        Get<WorldFloat>("Call").Increment(1);
+        EXPECT_EQ(Answers(2), "RR") << type;
+    }
+    EXPECT_EQ(Get<Blackboard>("AI").GetTarget(), Vector2(-2, 4)) << "JumpTo aims maxDistanceX along the direction";
 }
 
 TEST_F(ActionNodeTest, ASomersaultOfNoFlightTimeLeavesTheSpriteUpright) {
@@ -88,18 +105,37 @@ TEST_F(ActionNodeTest, ADashUnderALowCeilingCrawlsOutAndStandsUp) {
 }
 
 TEST_F(ActionNodeTest, AKnockBackWithoutAMachineStillPushesAndAFailureKeepsTheFacing) {
+    // Its comparison is "greater" unless it says otherwise: 2 hit points left are more than 1.
     Spawn("AITree", {regular + R"("root": {"children": [{"type": "SetDirection", "character": ".", "direction": -1},
-                     {"type": "AI.PushBack", "distanceX": 2, "jumpForce": 0}]})",
+                     {"type": "AI.PushBack", "distanceX": 2, "jumpForce": 0, "useSignal": true, "variable": ".",
+                      "compareFloat": 1, "signalName": "stillStrong", "failedSignalName": "weak"}]})",
                      body + R"(, {"type": "Health", "currentValue": 3, "recoveryTime": 0,
                                   "onValueDecreased": [{"call": "AI.PushBack.ActivatePushBack"}]})",
                      ground + R"(, {"name": "Foe", "position": [-3, 0]})"});
     Step(5);
     EXPECT_EQ(Brain().root->direction, -1);
     Health::IncrementHealth(At("Foe").GetTransform(), At("AI").GetTransform(), -1, {1, 0});
+    Step();
+    EXPECT_TRUE(Brain().signals.IsSet("stillStrong"_name) && !Brain().signals.IsSet("weak"_name));
     StepSeconds(1);
     // The speed falls from 2 * distanceX / T to 0 over T = 0.5 s; the push takes the first half of that.
     EXPECT_NEAR(Position().x, 1.5f, 0.1f);
     EXPECT_EQ(Brain().root->direction, -1);
+}
+
+TEST_F(ActionNodeTest, AKnockBackThatHasNotPushedLeavesTheSpritesAsOthersSetThem) {
+    // Waiting for a hit, the node fails and is reset in every frame.
+    SpawnTree(R"({"type": "AI.PushBack", "spriteRenderer": ".", "spriteEngine": "."})",
+              R"({"type": "SpriteRenderer"},
+                 {"type": "SpriteEngine", "sprites": [{"name": "idle", "frame": "art/enemies:hopper_idle_0"}]})");
+    Step();
+    auto& looks = Get<Platform::SpriteRenderer>("AI");
+    auto& sprites = Get<CorvaneSprite::SpriteEngineBase>("AI");
+    looks.color = Color(1, 0, 0, 1);  // As a damage flash would.
+    sprites.Pause(true);
+    Step(3);
+    EXPECT_EQ(looks.color, Color(1, 0, 0, 1));
+    EXPECT_TRUE(sprites.pause);
 }
 
 TEST_F(ActionNodeTest, FlippedChildrenKeepTheirWidthBeforeTheAIMoves) {
@@ -189,6 +225,14 @@ TEST_F(ActionNodeTest, ASkeletalShooterFiresOnceItsRateHasPassedWithATarget) {
     EXPECT_EQ(shots(), 1);
 }
 
+TEST_F(ActionNodeTest, ASkeletalStrikeWithoutItsBoneFailsAndSaysSoOnce) {
+    SpawnTree(R"({"type": "SkeletalMeleeAttack", "SkeletonAnimation": ".", "boneName": "tail", "colliderRef": "."})",
+              R"({"type": "SkeletonAnimation", "data": "assets/skeletons/golem"},
+                 {"type": "CircleCollider", "isTrigger": true})");
+    EXPECT_EQ(Answers(5), "FFFFF");
+    EXPECT_THAT(TakeLog(), testing::ElementsAre(testing::HasSubstr("Bone Is Missing")));
+}
+
 TEST_F(ActionNodeTest, AZigZagCountsItsBouncesAndAChainSpreadsItsLinks) {
     const std::string box = R"({"name": "Box", "layer": "World", "components": [{"type": "PolygonCollider", "points":
         [[-4, 0], [4, 0], [4, 4], [-4, 4], [-4, -1], [-5, -1], [-5, 5], [5, 5], [5, -1], [-4, -1]]}]})";
@@ -237,13 +281,23 @@ TEST_F(ActionNodeTest, SmallNodesGiveTheirAnswers) {
     }
 }
 
+TEST_F(ActionNodeTest, AButtonTestLeftAtItsDefaultAnswersWhileTheButtonIsHeld) {
+    SpawnTree(R"({"type": "InputButtonSOGet", "inputButtonSO": "assets/input/interact"})");
+    Press(KeyCode::E);
+    EXPECT_EQ(Answers(3), "SSS");
+    Release(KeyCode::E);
+    EXPECT_EQ(Answers(1), "F");
+}
+
 TEST_F(ActionNodeTest, AKnockBackLeavesAStateThatMayBeLeftOnly) {
+    // The always-on state runs last in each frame and may always be left: the current state is the one that counts.
     for (const bool cantInterrupt : {true, false}) {
         Spawn("AIFSM", {regular + fmt::format(R"("root": {{}}, "state": [
                          {{"stateName": "Guard", "cantInterrupt": {}, "action": [{{"node": {{"type": "Idle"}}}}]}},
                          {{"stateName": "Hurt", "action": [{{"node": {{"type": "AI.PushBack", "id": "push", "stateName": "Hurt"}},
-                             "onSuccess": "Guard"}}]}}])",
-                                              cantInterrupt),
+                             "onSuccess": "Guard"}}]}}],
+                         "alwaysState": [{{"stateName": "Watch", "cantInterrupt": {}, "action": [{{"node": {{"type": "Idle"}}}}]}}])",
+                                              cantInterrupt, !cantInterrupt),
                         body + R"(, {"type": "Health", "currentValue": 3, "recoveryTime": 0,
                                      "onValueDecreased": [{"target": "#push", "call": "ActivatePushBack"}]})",
                         ground + R"(, {"name": "Foe", "position": [-3, 0]})"});

@@ -3,8 +3,11 @@
 #include "ai/ai_fixture.h"
 #include "ai/tree/root.h"
 #include "core/level/world_manager.h"
+#include "platform/animation/skeleton_animation.h"
 #include "platform/render/sprite_renderer.h"
+#include "player/abilities/riding/cannon.h"
 #include "player/player.h"
+#include "presentation/sprites/sprite_engine_base.h"
 #include "world/health/health.h"
 #include "world/variables/world_float.h"
 
@@ -26,7 +29,9 @@ struct Hold {
     std::string ai = "";  ///< Members of the AI besides its tree.
     std::string components = "";
     std::string children = "";
-    std::function<void()> setUp = [] {};  ///< Once the scene is loaded.
+    std::function<void()> setUp = [] {};   ///< Once the scene is loaded.
+    std::function<void()> setOff = [] {};  ///< Three frames later.
+    int runFrames = 3;                     ///< From then to the cut-off.
 };
 
 TEST_F(HoldingNodeTest, ANodeCutOffMidRunGivesBackWhatItHeld) {
@@ -63,7 +68,8 @@ TEST_F(HoldingNodeTest, ANodeCutOffMidRunGivesBackWhatItHeld) {
         {R"("DashToWall", "changeHeight": true, "height": 1, "speed": 1)",
          [this] { return Get<BoxCollider>("AI").Size().y == 1 && Get<Health>("AI").cantTakeDamage(); }, regular, box},
         {R"("SlowDown", "duration": 9)", [this] { return Brain().slowDownActive; }, "",
-         R"({"type": "WorldFloat", "onValueChanged": [{"call": "SlowDown.Activate"}]})"},
+         R"({"type": "WorldFloat", "onValueChanged": [{"call": "SlowDown.Activate"}]})", "", [] {},
+         [this] { Get<WorldFloat>("AI").IncrementValue(nullptr, 1, {}); }},
         {R"("CarryAIFSM", "otherAIFSM": "./Cargo", "CarryObject": true)",
          [this] { return !Get<AIBase>("AI/Cargo").IsEnabled(); }, "", "",
          R"({"name": "Cargo", "components": [{"type": "AIFSM", "$type": "NoCollisionChecks"}]})"},
@@ -80,6 +86,40 @@ TEST_F(HoldingNodeTest, ANodeCutOffMidRunGivesBackWhatItHeld) {
         {R"("DamageFlash", "spriteRenderer": ".", "color": "#ff0000", "interval": 1)",
          [this] { return Get<Platform::SpriteRenderer>("AI").color == Color(1, 0, 0, 1); }, "",
          R"({"type": "SpriteRenderer"})"},
+        {R"("Sequence", "children": [{"type": "CannonEnter", "player": "Hero"}, {"type": "CannonExit",
+            "player": "Hero", "exitType": "Button", "input": "assets/input/interact"}])",
+         [this, HeroBlocked] {
+             return HeroBlocked() || Get<ThePlayer::Cannon>("Hero").IsLoaded() ||
+                    Get<Health>("Hero").cantTakeDamage() ||
+                    !At("Hero").FindBelow<Platform::SpriteRenderer>()->IsEnabled();
+         },
+         "", R"({"type": "BoxCollider", "size": [3, 3], "isTrigger": true})"},
+        {R"("AI.PushBack", "color": "#ff0000", "spriteRenderer": ".", "spriteEngine": ".")",
+         [this] {
+             return Get<Platform::SpriteRenderer>("AI").color == Color(1, 0, 0, 1) ||
+                    Get<CorvaneSprite::SpriteEngineBase>("AI").pause;
+         },
+         "",
+         R"({"type": "SpriteRenderer"}, {"type": "SpriteEngine", "sprites": [{"name": "idle", "frame": "art/enemies:hopper_idle_0"}]},
+            {"type": "Health", "recoveryTime": 0, "onValueDecreased": [{"call": "AI.PushBack.ActivatePushBack"}]})",
+         "", [] {},
+         [this] {
+             Health::IncrementHealth(At("Hero").GetTransform(), At("AI").GetTransform(), -1, {1, 0});
+         }},
+        // A strike hurts on three frames from the event that sets it off; hurting shows over a frame.
+        {R"("SkeletalMeleeAttack", "SkeletonAnimation": ".", "boneName": "shoot_bone", "colliderRef": "./Fist",
+            "layer": "Enemy")",
+         [this] {
+             const float before = Get<Health>("AI/Victim").GetValue();
+             Step();
+             return Get<Health>("AI/Victim").GetValue() < before;
+         },
+         "", R"({"type": "SkeletonAnimation", "data": "assets/skeletons/golem"})",
+         R"({"name": "Fist", "components": [{"type": "CircleCollider", "radius": 0.7, "isTrigger": true}]},
+            {"name": "Victim", "layer": "Enemy", "position": [-0.5, 0.5], "components": [
+                {"type": "BoxCollider", "size": [0.5, 0.5], "isTrigger": true},
+                {"type": "Health", "currentValue": 9, "maxValue": 9, "recoveryTime": 0}]})",
+         [] {}, [this] { Get<Platform::SkeletonAnimation>("AI").onEvent.Raise("attack"_name); }, 0},
     };
     for (const Hold& hold : cases) {
         Spawn("AITree", {fmt::format(R"({}"root": {{"children": [{{"type": {}}}]}})", hold.ai, hold.node),
@@ -87,8 +127,8 @@ TEST_F(HoldingNodeTest, ANodeCutOffMidRunGivesBackWhatItHeld) {
         if (hold.node.find("Weapon") != std::string::npos) axe = At("AI/Axe");
         hold.setUp();
         Step(3);
-        if (hold.node.starts_with(R"("SlowDown")")) Get<WorldFloat>("AI").IncrementValue(nullptr, 1, {});
-        Step(3);
+        hold.setOff();
+        Step(hold.runFrames);
         ASSERT_TRUE(hold.holds()) << hold.node;
         Release(KeyCode::E);
         Brain().root->Reset();

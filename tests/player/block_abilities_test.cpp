@@ -1,4 +1,5 @@
 #include "ai/characters/ai_fsm.h"
+#include "ai/tree/root.h"
 #include "core/level/world_manager.h"
 #include "player/abilities/blocks/pick_and_throw.h"
 #include "player/abilities/blocks/push_block.h"
@@ -162,6 +163,23 @@ TEST_F(BlockAbilitiesTest, ABlockStoodOnIsLiftedAndADroppedOneLetsThePlayerOutBe
     Press(KeyCode::LeftArrow);
     StepSeconds(0.5f);
     EXPECT_NEAR(Position().x, CrateAt().x + 1, 0.02f) << "and it is solid again";
+}
+
+TEST_F(BlockAbilitiesTest, ABlockThatLosesItsBoxWhileHeldCollidesAgain) {
+    Spawn({.components = R"({"type": "PickAndThrow", "grabButton": "Interact"})",
+           .objects = Crate({0, 0}),
+           .position = {0, 1.5f}});
+    StepUntilLanded();
+    Press(KeyCode::DownArrow);
+    Press(KeyCode::E);
+    Step(2);
+    ASSERT_EQ(State(), PickState::Holding);
+    const auto& crate = *Get<AI::AIBase>("Crate").root;
+    ASSERT_TRUE(crate.pauseCollision);
+    Platform::Scene::Destroy(Get<Platform::BoxCollider>("Crate"));
+    Step(2);
+    EXPECT_EQ(State(), PickState::None);
+    EXPECT_FALSE(crate.pauseCollision);
 }
 
 TEST_F(BlockAbilitiesTest, AGrabThatFindsNoBoxHoldsNothingAndLeavesTheNextGrabFree) {

@@ -1,4 +1,5 @@
 #include "ai/characters/ai_fsm.h"
+#include "combat/firearms/firearm.h"
 #include "player/abilities/creatures/find_ai.h"
 #include "player/abilities/creatures/gulpa_tongue.h"
 #include "support/hero_test.h"
@@ -172,6 +173,28 @@ TEST_F(TongueTest, ACatchLetGoBeforeItIsSwallowedIsFreedAndGivesNoWeapon) {
     Release(KeyCode::E);
     StepUntil([&] { return State() == TongueState::Wait || State() == TongueState::Shoot; }, 2);
     EXPECT_EQ(State(), TongueState::Wait) << "an empty lick has nothing to fire";
+}
+
+TEST_F(TongueTest, ALickThatMissesAfterASwallowHasNoWeaponToFire) {
+    // A swallowed catch is kept until the lick that follows begins: in a mouth that was reset while full, and in one
+    // that had no weapons when it swallowed and was given one later.
+    for (const bool armed : {true, false}) {
+        SpawnTongue(Creature("Bug", 3, R"(, {"type": "CapturedByGulpa", "weapon": 0})"));
+        const std::vector<Ref<Firearm>> weapons = Tongue().weapons;
+        if (!armed) Tongue().weapons.clear();
+        Tap(KeyCode::E);
+        StepUntil([&] { return State() == TongueState::Wait || State() == TongueState::Shoot; }, 2);
+        ASSERT_EQ(State(), armed ? TongueState::Shoot : TongueState::Wait) << armed;
+        if (armed) Abilities().ResetAll();
+        Tongue().weapons = weapons;
+
+        Tap(KeyCode::E);
+        StepUntil([&] { return State() == TongueState::Wait || State() == TongueState::Shoot; }, 2);
+        EXPECT_EQ(State(), TongueState::Wait) << armed;
+        Tap(KeyCode::E);
+        Step();
+        EXPECT_EQ(Counts(), 122) << armed << ": two licks began and ended, one swallowed, and none fired";
+    }
 }
 
 TEST_F(TongueTest, ATongueWithoutAWidthStretchesAsIfItWereOneWide) {

@@ -131,6 +131,16 @@ TEST_F(RidingAbilitiesTest, ARiddenVehicleKeepsTheBlocksOfOthersAndAnEmptyOneSta
     EXPECT_TRUE(CartBlocked());
 }
 
+TEST_F(RidingAbilitiesTest, APassengerOnFootLeavesTheBlockOfOthers) {
+    Spawn({.components = R"({"type": "Passenger", "vehicleLayer": "Default", "exit": "Interact"})",
+           .objects = Cart({5, 0})});
+    hero->BlockInput(true);  // As a dialogue would.
+    Abilities().ResetAll();
+    EXPECT_TRUE(RiderBlocked()) << "a reset";
+    Get<Passenger>("Hero").ExitVehicle();
+    EXPECT_TRUE(RiderBlocked()) << "an event that asks it to get off";
+}
+
 TEST_F(RidingAbilitiesTest, ARisingPlayerPassesUpThroughAVehicle) {
     Spawn({.components = R"({"type": "Passenger", "vehicleLayer": "Default"}, {"type": "ThePlayer.Jump"})",
            .objects = Cart({0, 1.5f})});
@@ -142,25 +152,28 @@ TEST_F(RidingAbilitiesTest, ARisingPlayerPassesUpThroughAVehicle) {
 
 class CannonTest : public HeroTest {
 protected:
+    /// A hero drawn by a child, as a sprite set apart from the body often is.
     void SpawnLoaded(std::string_view objects = "") {
-        Spawn({.components = R"({"type": "Cannon"}, {"type": "SpriteRenderer", "sprite": "builtin/white"},
-                                {"type": "Health", "currentValue": 3, "maxValue": 3})",
-               .objects = R"({"name": "Barrel", "position": [3, 1]})" + std::string(objects)});
+        Spawn(
+            {.components = R"({"type": "Cannon"}, {"type": "Health", "currentValue": 3, "maxValue": 3})",
+             .objects = R"({"name": "Barrel", "position": [3, 1]})" + std::string(objects),
+             .children = R"({"name": "Look", "components": [{"type": "SpriteRenderer", "sprite": "builtin/white"}]})"});
         Load();
     }
     /// As the cannon's own nodes do.
     void Load() {
         hero->BlockInput(true);
         Get<Health>("Hero").CanTakeDamage(false);
-        Get<Platform::SpriteRenderer>("Hero").SetEnabled(false);
+        Looks().SetEnabled(false);
         cannon().Follow(At("Barrel").GetTransform());
     }
     void Fire(Vector2 direction, float force, float airFriction, float offset = 0) {
         Get<Health>("Hero").CanTakeDamage(true);
-        Get<Platform::SpriteRenderer>("Hero").SetEnabled(true);
+        Looks().SetEnabled(true);
         cannon().Activate(direction, force, airFriction, offset);
     }
     Cannon& cannon() const { return Get<Cannon>("Hero"); }
+    Platform::SpriteRenderer& Looks() const { return Get<Platform::SpriteRenderer>("Hero/Look"); }
 };
 
 TEST_F(CannonTest, ALoadedPlayerSitsInTheBarrelAndFliesOnAForceThatFadesByAirFriction) {
@@ -197,7 +210,7 @@ TEST_F(CannonTest, ALostCannonGivesThePlayerBackWholeAndGoesNoFurther) {
     Platform::Scene::Destroy(At("Barrel"));
     Step(2);
     EXPECT_FALSE(cannon().IsLoaded() || cannon().IsFlying() || hero->inputs.block);
-    EXPECT_TRUE(Get<Platform::SpriteRenderer>("Hero").IsEnabled());
+    EXPECT_TRUE(Looks().IsEnabled());
     EXPECT_FALSE(Get<Health>("Hero").cantTakeDamage());
     EXPECT_FALSE(Signal("cannonBlast"));
 }

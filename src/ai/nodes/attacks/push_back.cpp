@@ -29,7 +29,7 @@ public:
     Name signalName;
     Name failedSignalName;
     float compareFloat = 0;
-    VariableLogicType logic = VariableLogicType::Equal;
+    VariableLogicType logic = VariableLogicType::Greater;
     Ref<WorldFloat> variable;
 
     /// Takes a hit: heals and hits in a state that may not be left are ignored.
@@ -68,6 +68,7 @@ private:
         if (std::exchange(beginPushBack, false)) {
             if (pushBackCalls <= 1) facing = root.direction;
             if (spriteEngine) spriteEngine->Pause(true);
+            pushed = true;
         }
         if (pushCounter == 0 && Root::deltaTime != 0) {
             root.velocity.y = jumpForce * forceDirection.y * (forceDirection.y > 0 ? 1 : 3);
@@ -106,9 +107,12 @@ private:
 
     void OnReset(bool skip, bool) override {
         if (skip) return;
-        if (spriteRenderer) origin.ApplyTo(*spriteRenderer);
-        if (spriteEngine) spriteEngine->Pause(false);
-        // Only a push has taken the facing to give back.
+        // Only a push has paused the sprites, changed their look and taken the facing to give back; a reset of a
+        // node that did not push leaves them to whoever set them.
+        if (std::exchange(pushed, false)) {
+            if (spriteRenderer) origin.ApplyTo(*spriteRenderer);
+            if (spriteEngine) spriteEngine->Pause(false);
+        }
         if (facing && rootRef) {
             rootRef->direction = *facing;
             rootRef->signals->SetDirection(*facing);
@@ -127,6 +131,7 @@ private:
     bool pushBack = false;
     bool flashToggle = false;
     bool beginPushBack = false;
+    bool pushed = false;  ///< A push frame has run since the last reset.
     int rootIndex = 0;
     int pushBackCalls = 0;
     std::optional<int> facing;  ///< As the first push since the last reset found it.

@@ -37,6 +37,15 @@ private:
 };
 DESCRIBE(Jump, Action, FIELDS(fullJump, isHalfJump, mustBeOnGround, height, jump));
 
+/// Where an event sends a side jump from, for an event can pass it only one value.
+struct JumpPoint {
+    DESCRIBED(JumpPoint);
+
+    Vector2 origin;
+    float direction = 1;  ///< Its sign is the side.
+};
+DESCRIBE(JumpPoint, Record, FIELDS(origin, direction));
+
 /// What JumpTo and JumpToDirection share: a launch towards a point at the AI's own height, and a flight that keeps
 /// the launch's horizontal speed.
 struct SideJump {
@@ -77,6 +86,7 @@ public:
         bypass = true;
         if (target) target->Set(Vector2(origin.x + maxDistanceX * direction, origin.y));
     }
+    void SetJumpPoint(const JumpPoint& point) { SetJumpPoint(point.origin, point.direction); }
 
 private:
     NodeState RunNodeLogic(Root& root) override {
@@ -90,7 +100,8 @@ private:
         return Running;
     }
 };
-DESCRIBE(JumpTo, Action, FIELDS(target, height, maxDistanceX, minDistanceX, scaleDistance, useSignal, signal, bypass));
+DESCRIBE(JumpTo, Action, FIELDS(target, height, maxDistanceX, minDistanceX, scaleDistance, useSignal, signal, bypass),
+         OVERLOAD(SetJumpPoint, const JumpPoint&));
 
 /// Forwards by a set distance, turning a somersault on the way.
 class JumpToDirection final : public Action, public SideJump {
@@ -103,6 +114,7 @@ public:
     float maxHeight = 5;
 
     void SetJumpPoint(Vector2, float) { bypass = true; }
+    void SetJumpPoint(const JumpPoint&) { bypass = true; }
 
 private:
     NodeState RunNodeLogic(Root& root) override {
@@ -141,7 +153,8 @@ private:
 };
 DESCRIBE(JumpToDirection, Action,
          FIELDS(targetTr, distanceXTo, minHeight, maxHeight, maxDistanceX, minDistanceX, scaleDistance, useSignal,
-                signal, bypass));
+                signal, bypass),
+         OVERLOAD(SetJumpPoint, const JumpPoint&));
 
 /// Hops away from a target.
 class JumpAway final : public Action {

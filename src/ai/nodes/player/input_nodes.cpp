@@ -71,7 +71,7 @@ class InputButtonSOGet final : public Conditional {
 
 public:
     Ref<InputButtonSO> inputButtonSO;
-    ButtonTrigger trigger = ButtonTrigger::OnPress;
+    ButtonTrigger trigger = ButtonTrigger::OnHold;
 
 private:
     void WhenCreated() override {

@@ -46,13 +46,15 @@ private:
         if (!colliderRef || !SkeletonAnimation) return Failure;
         if (IsFirstFrame()) bone = SkeletonAnimation->FindBone(boneName);
         if (!bone) {
-            Log::Warning("Bone Is Missing");
+            // A failed node starts over in the next frame it is tried: the warning is written once, not each time.
+            if (!std::exchange(warned, true)) Log::Warning("Bone Is Missing");
             return Failure;
         }
         if (IsFirstFrame()) {
             SkeletonAnimation->onEvent.Add(this, &SkeletalMeleeAttack::HandleEvent);
             SkeletonAnimation->onStart.Add(this, &SkeletalMeleeAttack::ReportStart);
         }
+        underWay = true;
         return Running;
     }
 
@@ -60,7 +62,14 @@ private:
         if (event != damageEventName || !bone || !colliderRef) return;
         SkeletonAnimation->UpdateWorldTransform();
         colliderRef->GetTransform().SetPosition(SkeletonAnimation->WorldPosition(*bone));
-        StartRoutine(Strike());
+        const RoutineHandle started = StartRoutine(Strike());
+        if (underWay) strike = started;
+    }
+
+    // The node still listens once its run is over, and what it hears then strikes in full; a strike of the run that
+    // is cut off ends with it.
+    void OnReset(bool, bool) override {
+        if (std::exchange(underWay, false)) strike.Stop();
     }
 
     void ReportStart(int track) { Log::Info("track {0} started a new animation.", track); }
@@ -76,6 +85,9 @@ private:
 
     Ref<Platform::Bone> bone;
     ColliderList list;
+    RoutineHandle strike;
+    bool underWay = false;
+    bool warned = false;
 };
 DESCRIBE(SkeletalMeleeAttack, Action,
          FIELDS(SkeletonAnimation, damageEventName, boneName, damage, colliderRef, layer, forceDirection));

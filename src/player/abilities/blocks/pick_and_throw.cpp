@@ -164,10 +164,11 @@ void PickAndThrow::Reset(AbilityManager& player) {
     blockTransform = nullptr;
     pickUpIndex = 0;
     pickUpCounter = 0;
+    // A block that has lost its box collides again all the same, or it would fall through the world.
+    if (block && block->root) block->root->pauseCollision = false;
     if (block && blockCollider) {
         postBlockCollider = blockCollider;
         blockCollider->Owner().SetLayer(WorldManager::platformLayer);
-        if (block->root) block->root->pauseCollision = false;
         block->world.ResetCollisionInfo();
         block->world.Reset();
         block->world.box.Update();

@@ -44,7 +44,7 @@ void Cannon::Reset(AbilityManager& player) {
     cannon = nullptr;
     if (loaded) {
         if (auto* health = Owner().Find<Health>()) health->CanTakeDamage(true);
-        if (auto* sprite = Owner().Find<Platform::SpriteRenderer>()) sprite->SetEnabled(true);
+        if (auto* sprite = Owner().FindBelow<Platform::SpriteRenderer>()) sprite->SetEnabled(true);
     }
     if (loaded || flying) player.inputs.Block(false);
 }

@@ -20,8 +20,10 @@ public:
     bool IsLoaded() const { return follow; }
     bool IsFlying() const { return active; }
 
-private:
+    /// Cuts the ride short, giving the player back as the cannon found it.
     void Reset(AbilityManager& player) override;
+
+private:
     bool IsAbilityRequired(AbilityManager& player, Vector2& velocity) override;
     void ExecuteAbility(AbilityManager& player, Vector2& velocity, bool isRunningAsException) override;
 
