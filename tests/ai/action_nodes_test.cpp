@@ -90,6 +90,21 @@ TEST_F(ActionNodeTest, AirHopsEndOnALedgeAboveThem) {
     EXPECT_NEAR(Position().y, 1.5f, 0.05f);
 }
 
+TEST_F(ActionNodeTest, AirHopsCountOnlyTheTakeOffAsAJump) {
+    Spawn("AITree", {regular + R"("root": {"children": [{"type": "AirHopsAndProjectile", "hops": 3, "initialJump": 1,
+                     "hop": [2, 1]}]})",
+                     body, ground});
+    int jumps = 0;
+    EXPECT_TRUE(StepUntil(
+        [&] {
+            jumps += Brain().root->hasJumped;
+            return Brain().root->nodeState == NodeState::Success;
+        },
+        6));
+    EXPECT_GT(Position().x, 3 * 2) << "three legs of 2, and the way down";
+    EXPECT_EQ(jumps, 1);
+}
+
 TEST_F(ActionNodeTest, ADashUnderALowCeilingCrawlsOutAndStandsUp) {
     Spawn(
         "AITree",

@@ -219,7 +219,8 @@ private:
         onHop.Raise(ImpactPacket::impact.Set(hopWE, root.position, root.world->box.down));
         if (projectile && firePoint) projectile->FireProjectile(firePoint->PositionXY(), Vector2::down);
         jumpTarget = {jumpTarget.x + root.direction * hop.x, fullHeight};
-        refVelX = Launch(root, jumpTarget, hop.y);
+        // Only the take-off is a jump; a hop is a push in the air.
+        refVelX = LaunchVelocity(root, jumpTarget, hop.y);
         lastHop = hopIndex >= hops - 1;
         return Running;
     }
