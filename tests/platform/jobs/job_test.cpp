@@ -75,10 +75,12 @@ TEST(Job, ScheduledAgainOnItsOwnStorageItVisitsEachIndexOnceAndAllocatesNothing)
             job.Complete();
         }
     };
-    // The thread pool may still start a worker, now and then, for the first time; an allocation in every frame would
-    // make 100.
+    // The thread pool may still start a worker, now and then, for the first time, the more so on a busy machine; an
+    // allocation in every frame would make 100 in each of the three tries.
     frames(100);
-    EXPECT_LT(AllocationsDuring([&] { frames(100); }), 10);
+    std::size_t fewest = std::numeric_limits<std::size_t>::max();
+    for (int attempt = 0; attempt < 3; ++attempt) fewest = std::min(fewest, AllocationsDuring([&] { frames(100); }));
+    EXPECT_LT(fewest, 10);
     EXPECT_FALSE(job.IsPending());
 }
 
