@@ -4,9 +4,9 @@ from random import Random
 import backdrops
 import decorations as scenery
 import hero
-from creatures import boss, elder, flyer, gardener
+from creatures import boss, elder, flyer, gardener, spiky, walker
 from items import prize_star
-from paint import at, fade, fill, glow, inside, line, solid, tube, twinkle
+from paint import at, fade, fill, glow, inside, line, shine, solid, tube, twinkle
 from palette import (
     BERRY,
     BLUE,
@@ -33,7 +33,7 @@ from palette import (
     mix,
     shade,
 )
-from props import sign
+from props import crate, sign, spikes
 from puppet import Pose, draw
 from shapes import box, oval, rounded
 from sheet import Image
@@ -111,7 +111,7 @@ def landmarks():
     groups = [
         (0.3, apple, [(190, 560), (262, 520), (130, 680), (560, 470), (560, 900), (640, 925), (690, 500)]),
         (0.28, blossom, [(340, 545), (490, 935), (120, 790)]),
-        (0.3, pine, [(410, 480), (470, 450), (630, 440), (800, 905), (850, 880), (750, 430)]),
+        (0.3, pine, [(410, 480), (470, 450), (630, 440), (760, 930), (935, 905), (750, 430)]),
         (0.42, scenery.cottage(), [(250, 720)]),
         (0.32, scenery.cottage(), [(370, 660)]),
         (0.8, backdrops.windmill(WOOD), [(480, 610)]),
@@ -241,7 +241,160 @@ def overworld():
         at(x, y, backdrops.cloud(), scale=size)
         for x, y, size in ((150, 190, 1), (760, 220, 0.7), (1010, 130, 0.5), (1850, 150, 0.7), (1860, 880, 0.6))
     )
-    return sea + plateau(coast, SAND, WOOD, 8) + meadow + heath + snow + landmarks() + clouds
+    return sea + plateau(coast, SAND, WOOD, 8) + meadow + heath + snow + landmarks() + bridge(0) + clouds
+
+
+# The bridge runs from the workshop's road on the meadow down to the village on the isle below, along the road that
+# joins their two nodes, and is drawn on both pictures: the isle's stands 1080 pixels lower.
+BRIDGE_FROM, BRIDGE_TO = (874, 780), (720, 1380)
+
+
+def bridge(top):
+    (x0, y0), (x1, y1) = BRIDGE_FROM, BRIDGE_TO
+
+    def along(y):
+        return x0 + (x1 - x0) * (y - y0) / (y1 - y0), y - top
+
+    (ax, ay), (bx, by) = along(950), along(1280)
+    planks = "".join(
+        f"M{px - 40:.0f} {py:.0f}h80" for px, py in (along(950 + i * 330 / 24) for i in range(25))
+    )
+    shadow = fill(f"M{ax - 44:.0f} {ay + 16:.0f}L{bx - 44:.0f} {by + 16:.0f}h88L{ax + 44:.0f} {ay + 16:.0f}Z", INK, 0.2)
+    posts = "".join(
+        solid(box(px + side - 5, py - 16, 10, 30, 3), SOIL, depth=2, edge=2)
+        for px, py in (along(950 + i * 330 / 6) for i in range(7))
+        for side in (-44, 44)
+    )
+    return (
+        shadow
+        + line(planks, dark(WOOD), 16)
+        + line(planks, WOOD, 11)
+        + tube(f"M{ax - 44:.0f} {ay:.0f}L{bx - 44:.0f} {by:.0f}M{ax + 44:.0f} {ay:.0f}L{bx + 44:.0f} {by:.0f}", SOIL, 5, 2)
+        + posts
+    )
+
+
+def isle_landmarks():
+    """What stands on the isle south of the map, near the node of the course it belongs to."""
+    apple, blossom, pine = scenery.tree(LEAF, BERRY), scenery.tree(PINK), scenery.pine(False)
+    autumn = scenery.tree(mix(GOLD, BERRY, 0.3), CREAM)
+    groups = [
+        (0.3, apple, [(210, 420), (330, 250), (980, 430), (150, 760), (1010, 290)]),
+        (0.28, blossom, [(470, 250), (240, 780)]),
+        (0.3, pine, [(760, 520), (840, 470), (1060, 560)]),
+        (0.3, autumn, [(1250, 300), (1380, 260), (1700, 470), (1560, 800), (1720, 660), (1150, 520)]),
+        (0.34, scenery.cottage(), [(590, 235)]),
+        (0.3, scenery.cottage(), [(865, 240)]),
+        (0.5, elder(0), [(820, 300)]),
+        (0.5, gardener(0.3), [(900, 360)]),
+        (0.45, sign(line("M-26-90H26M10-106L27-90L10-74", BERRY, 10)), [(300, 360)]),
+        (0.45, crate(), [(545, 340), (575, 352)]),
+        (0.45, spikes(), [(150, 580), (375, 575)]),
+        (0.55, walker(0.2), [(395, 795)]),
+        (0.5, flyer(0.6), [(515, 680)]),
+        (0.55, spiky(0.4), [(715, 860)]),
+        (0.4, scenery.rock(STONE, 1, LEAF), [(990, 560), (820, 700)]),
+        (0.6, scenery.crystals(mix(SKY, TEAL, 0.4)), [(1290, 860)]),
+        (0.38, boss(0.1), [(1580, 580)]),
+        (0.45, crate(), [(1330, 560)]),
+        (0.8, scenery.lamp(), [(1830, 500)]),
+        (0.36, scenery.bush(LEAF), [(640, 450), (1110, 880), (1480, 410)]),
+        (0.5, scenery.flower(WHITE, 40, 4), [(440, 520), (470, 530), (1220, 700), (1630, 420)]),
+        (0.7, boat(), [(260, 1010)]),
+    ]
+    things = sorted((y, x, size, art) for size, art, places in groups for x, y in places)
+    return "".join(
+        at(x, y, fill(oval(4, 2, 26, 8), INK, 0.15)) + at(x, y, art, scale=size) for y, x, size, art in things
+    )
+
+
+def isle():
+    """The isle of the courses, south of the map: the village and the playground on its green west, the hazards and
+    the enemies below them, and the terraces of the terrain, the themes, the puppets and the lighthouse to the east."""
+    rng = Random(4)
+    coast = [
+        (110, 300),
+        (260, 160),
+        (560, 140),
+        (1000, 130),
+        (1300, 160),
+        (1620, 140),
+        (1840, 260),
+        (1880, 520),
+        (1780, 770),
+        (1500, 910),
+        (1150, 970),
+        (800, 950),
+        (480, 975),
+        (200, 900),
+        (80, 620),
+    ]
+    ripples = "".join(
+        f"M{rng.uniform(0, WIDTH):.0f} {rng.uniform(0, HEIGHT):.0f}q10 10 20 0q10 10 20 0" for _ in range(110)
+    )
+    sea = (
+        fill(PAGE, mix(SKY, TEAL, 0.35))
+        + line(ripples, ICE, 3.5, 0.6)
+        + at(
+            0,
+            18,
+            line(rounded(coast), MINT, 130, 0.25)
+            + line(rounded(coast), MINT, 66, 0.4)
+            + line(rounded(coast), WHITE, 24, 0.85),
+        )
+    )
+    pond = solid(
+        rounded([(940, 830), (990, 800), (1070, 810), (1090, 850), (1020, 880), (950, 870)]),
+        SKY,
+        line("M985 840q10 8 20 0q10 8 20 0", WHITE, 3),
+        -7,
+        2.5,
+    )
+    ball = glow(1330, 745, 60, SKY, 0.5) + solid(oval(1330, 745, 34), mix(SKY, TEAL, 0.3), shine(1320, 735, 12, 6), 0)
+    terraces = plateau(
+        [
+            (980, 330),
+            (1010, 190),
+            (1300, 200),
+            (1610, 180),
+            (1810, 290),
+            (1840, 520),
+            (1740, 740),
+            (1480, 860),
+            (1150, 915),
+            (860, 890),
+            (760, 760),
+            (940, 650),
+        ],
+        mix(GOLD, LIME, 0.45),
+        WOOD,
+        30,
+        patches(5, mix(GOLD, WOOD, 0.3), (900, 220, 1800, 880), 50) + pond + ball,
+    )
+    glade = plateau(
+        [
+            (130, 330),
+            (270, 190),
+            (560, 170),
+            (800, 190),
+            (960, 260),
+            (1000, 470),
+            (900, 630),
+            (640, 700),
+            (620, 900),
+            (380, 930),
+            (180, 860),
+            (110, 560),
+        ],
+        mix(LEAF, LIME, 0.5),
+        WOOD,
+        26,
+        patches(6, LEAF, (130, 200, 980, 900), 50),
+    )
+    clouds = "".join(
+        at(x, y, backdrops.cloud(), scale=size) for x, y, size in ((1860, 90, 0.6), (60, 420, 0.5), (1900, 960, 0.7))
+    )
+    return sea + plateau(coast, SAND, WOOD, 8) + terraces + glade + isle_landmarks() + bridge(1080) + clouds
 
 
 def knoll(colour):
@@ -361,5 +514,6 @@ def setting_out():
 
 def assets():
     yield Image("map", WIDTH, HEIGHT, overworld(), full_colour=True)
+    yield Image("map_isle", WIDTH, HEIGHT, isle(), full_colour=True)
     for number, page in enumerate((starlit_valley, theft, setting_out), 1):
         yield Image(f"story/page_{number}", WIDTH, HEIGHT, page(), full_colour=True)
