@@ -46,6 +46,24 @@ TEST_F(WaterTest, AFloaterSettlesDivesSurfacesAndJumpsOut) {
     EXPECT_TRUE(StepUntil([&] { return Position().y > 5.3f; }, 1));
 }
 
+TEST_F(WaterTest, AnAbilityKeptOnAChildNamesItselfOnEntryAndTheBodyOnExit) {
+    Spawn({.components = R"({"type": "ThePlayer.Jump", "id": "jump", "ID": 100})",
+           .player = R"("ability": ["#jump", "#swim"])",
+           .objects = Pool("Pool", 0, R"("swimType": "Float")"),
+           .children = R"({"name": "Kit", "components": [{"type": "ThePlayer.Swim", "id": "swim", "ID": 20}]})",
+           .position = {0, 7}});
+    auto& swim = Get<ThePlayer::Swim>("Hero/Kit");
+    const auto& entries = Listen(swim.onEnter);
+    const auto& exits = Listen(swim.onExit);
+    StepSeconds(3);
+    Tap(KeyCode::Space);
+
+    ASSERT_EQ(entries.size(), 1);
+    ASSERT_EQ(exits.size(), 1);
+    EXPECT_EQ(entries[0].transform.Get(), &swim.GetTransform());
+    EXPECT_EQ(exits[0].transform.Get(), &hero->GetTransform());
+}
+
 TEST_F(WaterTest, ASwimmerStaysInItsOwnPoolUnderAnotherAndFallsWhenItIsGone) {
     Drop(Pool("Upper", 20, R"("swimType": "Float")") + "," + Pool("Lower", 0, R"("swimType": "Swim")"), 2.5f);
     StepSeconds(0.5f);

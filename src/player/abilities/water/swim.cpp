@@ -62,7 +62,7 @@ void Swim::EnterWater(const BoxInfo& box, Vector2& velocity) {
     jumpCounter = 0;
     submerged = false;
     swimType = body.swimType;
-    onEnter.Raise(Splash(enterWE, box, Vector2::up));
+    onEnter.Raise(Splash(enterWE, GetTransform(), box.collider, Vector2::up));
     if (box.top() > waveTopPoint.y - 1) {
         body.ApplyImpact(particleIndex, waterImpact * 0.1f * Maths::Clamp(velocity.y, fastestDive, fastestEntryRise),
                          4);
@@ -151,13 +151,14 @@ void Swim::ExitWater(AbilityManager& player, Vector2& velocity) {
     for (const Name signal : {"inWater"_name, "swimming"_name, "floating"_name}) player.signals.Set(signal, false);
     water->ApplyImpact(particleIndex, velocity.y * waterImpact * 0.025f, 4);
     player.CheckForAirJumps();
-    onExit.Raise(Splash(exitWE, player.world.box, Vector2::down));
+    // The water lets go of the body, which need not be where the ability is kept.
+    onExit.Raise(Splash(exitWE, player.world.transform, player.world.boxCollider, Vector2::down));
 }
 
 float Swim::Drift(float velocityX) const { return (velocityX - water->wave.currentStrength) * (1 - waterResistanceX); }
 
-ImpactPacket& Swim::Splash(Name worldEffect, const BoxInfo& box, Vector2 direction) const {
-    return ImpactPacket::impact.Set(worldEffect, GetTransform(), box.collider, waveTopPoint, nullptr, direction, 1, 0);
+ImpactPacket& Swim::Splash(Name worldEffect, Ref<Transform> target, Ref<Collider> collider, Vector2 direction) const {
+    return ImpactPacket::impact.Set(worldEffect, target, collider, waveTopPoint, nullptr, direction, 1, 0);
 }
 
 }  // namespace Corvane::TaldorEngine::ThePlayer

@@ -44,7 +44,7 @@ private:
     void ExitWater(AbilityManager& player, Vector2& velocity);
     float Drift(float velocityX) const;
     bool HeadIsOut(const BoxInfo& box) const { return box.top() > waveTopPoint.y; }
-    ImpactPacket& Splash(Name worldEffect, const BoxInfo& box, Vector2 direction) const;
+    ImpactPacket& Splash(Name worldEffect, Ref<Transform> target, Ref<Collider> collider, Vector2 direction) const;
 
     Ref<WaterBubble> bubbles;
     SwimType swimType{};  ///< Counts only where the water allows switching.
