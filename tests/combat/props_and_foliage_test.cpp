@@ -7,6 +7,7 @@
 #include "core/events/impact_packet.h"
 #include "platform/render/mesh_renderer.h"
 #include "support/hero_test.h"
+#include "world/health/health.h"
 
 namespace {
 
@@ -93,6 +94,21 @@ TEST_F(PropTest, ABrokenPropScattersItsPiecesWithTheHitAndAResetMakesItWhole) {
         EXPECT_TRUE(Get<Collider>("Crate").IsEnabled());
         EXPECT_FALSE(At("Crate/Left").IsActive());
         EXPECT_THAT(At("Crate/Right").GetTransform().LocalPosition().XY(), IsNear(Vector2(0.25f, 0), 1e-5f));
+    }
+}
+
+TEST_F(PropTest, AHitWiredToThePropBreaksItAwayFromTheBlow) {
+    std::string wired = crate;
+    const std::string_view prop = R"({"type": "BreakableProp")";
+    wired.insert(wired.find(prop), R"({"type": "Health", "currentValue": 1, "recoveryTime": 0,
+        "onMinValue": [{"target": ".", "call": "BreakableProp.Break"}]}, )");
+    Spawn({.objects = wired, .position = {-20, 0}});
+    ASSERT_TRUE(Health::IncrementHealth(At("Hero").GetTransform(), At("Crate").GetTransform(), -1, {-3, 0}));
+    Step();
+    EXPECT_FALSE(Get<Collider>("Crate").IsEnabled());
+    for (const char* piece : {"Crate/Left", "Crate/Right"}) {
+        EXPECT_TRUE(At(piece).IsActive());
+        EXPECT_LT(Get<RigidBody>(piece).Velocity().x, 0) << piece;
     }
 }
 
