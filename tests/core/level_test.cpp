@@ -121,6 +121,24 @@ TEST_F(LevelTest, ThePauseButtonTogglesAndKeepsTheTimeScale) {
     EXPECT_EQ(TakeTrace(), "pause unpause ");
 }
 
+TEST_F(LevelTest, ThePauseButtonLeavesAQuietPauseToWhatHoldsIt) {
+    WorldManager& level = Start();
+    level.onPause.Add(level, [] { trace += "pause "; });
+    level.onUnpause.Add(level, [] { trace += "unpause "; });
+    level.PauseNoInvoke();
+    Tap(KeyCode::Escape);
+    EXPECT_TRUE(level.IsPaused());
+    level.UnpauseNoInvoke();
+    Tap(KeyCode::Escape);
+    EXPECT_TRUE(level.IsPaused());
+    EXPECT_EQ(TakeTrace(), "pause ") << "once the quiet pause is over, the button is the player's again";
+
+    // A quiet pause asked for while the player's pause holds does not take the button away.
+    level.PauseNoInvoke();
+    Tap(KeyCode::Escape);
+    EXPECT_FALSE(level.IsPaused());
+}
+
 TEST_F(LevelTest, EveryDeviceGivesOnePressAndOneRelease) {
     using Platform::InputFeed::GamepadStick, Platform::StickAxis;
     Start();

@@ -210,6 +210,9 @@ TEST_F(ItemsTest, ASwappedToolIsPutDownWhereTheNewOneLay) {
 
 TEST_F(ItemsTest, PanelsLeavePauseAndInputAsTheyFoundThem) {
     Enter();
+    int pauseEvents = 0;
+    WorldManager::get->onPause.Add(*WorldManager::get, [&] { ++pauseEvents; });
+    WorldManager::get->onUnpause.Add(*WorldManager::get, [&] { ++pauseEvents; });
     for (const PauseGameType type : {PauseGameType::PauseGame, PauseGameType::BlockPlayerInput}) {
         for (const char* name : {"Bag", "Belt"}) {
             Panel(name).Owner().SetActive(false);
@@ -228,6 +231,7 @@ TEST_F(ItemsTest, PanelsLeavePauseAndInputAsTheyFoundThem) {
         EXPECT_TRUE(hero->inputs.block && WorldManager::get->IsPaused());
         WorldManager::get->Unpause();
     }
+    EXPECT_EQ(pauseEvents, 4) << "a panel's pause is not the player's, which opens the pause screen in a level";
 }
 
 TEST_F(ItemsTest, TheGamesHeroCollectsCoinsStarsAndHearts) {

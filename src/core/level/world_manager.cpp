@@ -72,12 +72,17 @@ void WorldManager::FindLayers() {
 
 void WorldManager::Pause() {
     if (IsPaused()) return;
-    PauseNoInvoke();
+    StopTime(false);
     onPause.Raise();
 }
 
 void WorldManager::PauseNoInvoke() {
     if (IsPaused()) return;
+    StopTime(true);
+}
+
+void WorldManager::StopTime(bool quietly) {
+    pausedQuietly = quietly;
     LevelSteps::Get().BlockPlayersForPause(true);
     pauseTimeScale = Time::Scale();
     Time::SetScale(0);
@@ -89,12 +94,16 @@ void WorldManager::Unpause() {
 }
 
 void WorldManager::UnpauseNoInvoke() {
+    pausedQuietly = false;
     LevelSteps::Get().BlockPlayersForPause(false);
     Time::SetScale(pauseTimeScale);
 }
 
 void WorldManager::PauseInput() {
     if (!pause || !pause->Pressed()) return;
+    // A quiet pause belongs to whatever holds it, an open panel or a scene load: the button would leave that open over
+    // a running game, or put the pause screen over it.
+    if (IsPaused() && pausedQuietly) return;
     IsPaused() ? Unpause() : Pause();
 }
 

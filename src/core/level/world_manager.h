@@ -60,6 +60,7 @@ public:
 
     /// Stops time and blocks the players' input, unless time stands still already.
     void Pause();
+    /// The same for a panel or a scene load, which ends it: the pause button leaves it alone.
     void PauseNoInvoke();
     void Unpause();
     void UnpauseNoInvoke();
@@ -90,8 +91,10 @@ private:
     void WhenDisabled() override;
 
     Routine FinishEachFrame();
+    void StopTime(bool quietly);
 
     float pauseTimeScale = 1;
+    bool pausedQuietly = false;
     float totalPlayTime = 0;
 };
 

@@ -46,7 +46,7 @@ void Inventory::PlaceEntries() {
 }
 
 void Inventory::WhenEnabled() {
-    hold.Begin(pauseType, GameHold::Announce::Yes);
+    hold.Begin(pauseType);
     onOpen.Raise();
     InventorySlot* current = slot.Get(std::max(slot.gridIndex, 0));
     if (!current) return;

@@ -23,28 +23,24 @@ struct SharedState {
 
 SharedState paused;
 SharedState blocked;
-bool pauseWasAnnounced = false;
 
-void JoinPause(GameHold::Announce announce) {
+void JoinPause() {
     WorldManager* level = WorldManager::get;
-    if (!paused.Join(!level || level->IsPaused())) return;
-    pauseWasAnnounced = announce == GameHold::Announce::Yes;
-    pauseWasAnnounced ? level->Pause() : level->PauseNoInvoke();
+    if (paused.Join(!level || level->IsPaused())) level->PauseNoInvoke();
 }
 
 void LeavePause() {
     WorldManager* level = WorldManager::get;
-    if (!paused.Leave() || !level || !level->IsPaused()) return;
-    pauseWasAnnounced ? level->Unpause() : level->UnpauseNoInvoke();
+    if (paused.Leave() && level && level->IsPaused()) level->UnpauseNoInvoke();
 }
 
 bool InputIsBlocked() { return Player::mainPlayer && Player::mainPlayer->inputs.block; }
 
 }  // namespace
 
-void GameHold::Begin(PauseGameType type, Announce announce) {
+void GameHold::Begin(PauseGameType type) {
     held = type;
-    if (type == PauseGameType::PauseGame) JoinPause(announce);
+    if (type == PauseGameType::PauseGame) JoinPause();
     if (type == PauseGameType::BlockPlayerInput && blocked.Join(InputIsBlocked())) Player::BlockAllInputs(true);
 }
 
