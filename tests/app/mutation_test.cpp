@@ -45,7 +45,7 @@ protected:
     void SetUp() override {
         LinkContent("content", content);
         const ProgramRun run = RunProgram(
-            fmt::format("--headless --scene Map --data '{}' --input tests/play/hazards.txt", pristine.string()));
+            fmt::format("--headless --scene Hazards --data '{}' --input tests/play/hazards.txt", pristine.string()));
         ASSERT_EQ(run.exitCode, 0) << run.log;
         Platform::Files::Write(pristine / "preferences.json",
                                R"({"integers":{"windowed":1,"refreshRate":60},"floats":{"musicVolume":0.5},)"

@@ -14,9 +14,10 @@ using namespace Corvane;
 
 /// The courses beyond the third level, in the order of the map, each with the script that plays it to its gate.
 constexpr std::string_view courses[][2] = {
-    {"Chasers", "chasers.txt"},       {"Moves", "moves.input"}, {"Arena", "arena.input"},
-    {"Objects", "objects.input"},     {"Range", "range.input"}, {"Workshop", "workshop.input"},
-    {"Village", "village_map.input"},
+    {"Chasers", "chasers.txt"},       {"Moves", "moves.input"},         {"Arena", "arena.input"},
+    {"Objects", "objects.input"},     {"Range", "range.input"},         {"Workshop", "workshop.input"},
+    {"Village", "village_map.input"}, {"Playground", "playground.txt"}, {"Hazards", "hazards.txt"},
+    {"Enemies", "enemies.txt"},
 };
 
 class LongCoursesOnTheMapTest : public SceneTest {

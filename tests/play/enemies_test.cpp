@@ -10,8 +10,11 @@ using namespace Corvane::TaldorEngine;
 
 class EnemiesTest : public SceneTest {
 protected:
+    /// The level opens paused, like any other.
     EnemiesTest() {
+        StartUp();
         LoadScene("scenes/courses/Enemies");
+        EXPECT_TRUE(PlayScript("wait 30\nkey Escape tap"));
         Step(2);
     }
 

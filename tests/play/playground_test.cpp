@@ -8,7 +8,8 @@ using PlaygroundTest = SceneTest;
 TEST_F(PlaygroundTest, TheScriptReachesTheFlagAndDoesSoTheSameWayEveryTime) {
     const std::string arguments =
         "--headless --strict --scene Playground --input tests/play/playground.txt "
-        "--watch Hero:Transform.position --watch Hero:SpriteRenderer.sprite --watch Star:Transform.position";
+        "--watch Hero:Transform.position --watch Hero:SpriteRenderer.sprite "
+        "--watch 'Star 3/Picture:Transform.position'";
     const ProgramRun first = RunProgram(arguments);
     EXPECT_EQ(first.exitCode, 0) << first.log;
     EXPECT_NE(first.output.find("art/hero:run_5"), std::string::npos);
