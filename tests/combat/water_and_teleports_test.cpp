@@ -3,6 +3,7 @@
 #include "combat/water/water.h"
 #include "core/level/world_manager.h"
 #include "player/abilities/water/swim.h"
+#include "presentation/camera/vantrel_2d_camera.h"
 #include "support/hero_test.h"
 #include "world/transitions/drevask.h"
 
@@ -106,7 +107,7 @@ TEST_F(WaterTest, EveryQuadOfAWideRebuiltPoolHasItsOwnColor) {
 
 class TeleportTest : public HeroTest {
 protected:
-    /// "A" at x = 3 and "B" at x = 30 lead to each other, and the hero walks into "A".
+    /// "A" at x = 3 and "B" at x = 30 lead to each other, and the hero walks into "A" under a following camera.
     void Enter(std::string_view type, std::string_view members) {
         const auto end = [&](char name, char other, float x) {
             return fmt::format(R"({{"name": "{}", "position": [{}, 0], "components": [
@@ -116,7 +117,9 @@ protected:
                                name, x, type, other, members);
         };
         StartUp();
-        Spawn({.objects = end('A', 'B', 3) + "," + end('B', 'A', 30)});
+        constexpr auto camera = R"({"name": "Camera", "position": [0, 0, -10], "components": [{"type": "Camera"},
+            {"type": "Vantrel2DCamera", "targetTransform": "Hero"}]})";
+        Spawn({.objects = end('A', 'B', 3) + "," + end('B', 'A', 30) + "," + camera});
         trips = &Listen(Get<Interactables::TeleportBase>("A").onTeleport);
         Press(KeyCode::RightArrow);
         ASSERT_TRUE(StepUntil([&] { return Position().x > 2; }));
@@ -162,6 +165,20 @@ TEST_F(TeleportTest, ADoorReachedInAFadeDoesNotSendThePlayerBack) {
     EXPECT_EQ(trips->size(), 1);
     EXPECT_EQ(Position().x, 30);
     EXPECT_TRUE(HasControl());
+}
+
+TEST_F(TeleportTest, ADoorLetsTheCameraFollowWhenItCentresItAndNotAgainAtItsEnd) {
+    Enter("TeleportBonus", R"("$type": "Automatic")");
+    auto& camera = Get<Corvane::GameCamera>("Camera");
+    // Whatever stops the camera once it is centred, such as a cinematic, keeps it stopped.
+    Drevask::Get->AfterSceneLoad.Add(camera, [&camera] { camera.PauseFollowMechanics(true); });
+    StepSeconds(4);
+    ASSERT_EQ(Position().x, 30);
+    const float centred = PositionOf("Camera").x;
+    EXPECT_NEAR(centred, 30, 2);
+    Tap(KeyCode::RightArrow, 60);
+    EXPECT_GT(Position().x, 32);
+    EXPECT_EQ(PositionOf("Camera").x, centred);
 }
 
 TEST_F(TeleportTest, ADoorIsSpentOnlyByUseAndGivesControlBackWhateverInterruptsIt) {

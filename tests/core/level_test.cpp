@@ -7,6 +7,7 @@
 #include "core/level/camera_gameplay_bounds.h"
 #include "core/level/world_manager.h"
 #include "platform/content/assets.h"
+#include "platform/render/screen.h"
 #include "platform/services/preferences.h"
 #include "platform/ui/graphics/text_label.h"
 #include "support/scene_test.h"
@@ -197,6 +198,18 @@ TEST_F(LevelTest, ASavedBindingIsRestoredAtTheStartUnlessItIsNonsense) {
     Press(KeyCode::Q);
     EXPECT_EQ(Watch(jump, 1), "PH ");
     EXPECT_EQ(jump.InputName(), "Q");
+}
+
+TEST_F(LevelTest, ALevelGoesFullScreenUnlessAWindowWasChosen) {
+    // The preference holds 1 for a window; missing or 0 is full screen.
+    const std::pair<std::optional<int>, bool> cases[] = {{std::nullopt, true}, {0, true}, {1, false}};
+    for (const auto& [stored, fullScreen] : cases) {
+        Platform::Preferences::DeleteKey("IsFullScreen");
+        if (stored) Platform::Preferences::SetInt("IsFullScreen", *stored);
+        Platform::Screen::SetFullScreen(!fullScreen);
+        Start();
+        EXPECT_EQ(Platform::Screen::IsFullScreen(), fullScreen) << stored.value_or(-1);
+    }
 }
 
 TEST_F(LevelTest, APauseGivesBackTheBlockItFound) {

@@ -18,14 +18,19 @@ public:
     Passage(const Passage&) = delete;
     ~Passage() { Hold(false); }
 
+    /// A fade that went through let the camera follow again while the screen was covered, and whatever has stopped
+    /// it since keeps it stopped. A passage cut off on the way still lets it go.
+    void CameraReleased() { holdsCamera = false; }
+
 private:
     void Hold(bool value) const {
-        if (GameCamera::mainCamera) GameCamera::mainCamera->PauseFollowMechanics(value);
+        if (holdsCamera && GameCamera::mainCamera) GameCamera::mainCamera->PauseFollowMechanics(value);
         Player::BlockAllInputs(value);
         if (door) door->CoroutineWorking = value;
     }
 
     Ref<TeleportBonus> door;
+    bool holdsCamera = true;
 };
 
 void CenterCamera() {
@@ -61,13 +66,14 @@ bool TeleportBonus::ValidateTransform(Collider& other) {
 }
 
 Routine TeleportBonus::TeleportDelay(Ref<TeleportBonus> door, Ref<Transform> target) {
-    const Passage passage(door);
+    Passage passage(door);
     Drevask& changer = *Drevask::Get;
     changer.BeforeSceneLoad.Add(changer, [door, target] {
         if (door && target) door->TeleportNow(*target);
     });
     changer.AfterSceneLoad.Add(changer, CenterCamera);
     co_await changer.YieldFadeScreen(fadeSeconds, fadeColor);
+    if (!changer.isWorking) passage.CameraReleased();
     Log::Info("Teleport");
 }
 
