@@ -195,14 +195,17 @@ TEST_F(VariablesTest, AHudShowsNumbersBarsAndEarnedIcons) {
     using Platform::Image;
     Start(R"({"type": "WorldFloat", "currentValue": 5.9, "minValue": -9},
              {"type": "WorldFloatHUD", "$type": "Numbers", "worldFloat": ".", "textNumbers": "Hud/Text"},
-             {"type": "WorldFloatHUD", "$type": "Continuous", "worldFloat": ".", "bar": "Hud/Bar"})",
+             {"type": "WorldFloatHUD", "$type": "Continuous", "worldFloat": ".", "bar": "Hud/Bar"},
+             {"type": "Projectile"}, {"type": "WorldFloatHUD", "$type": "Numbers", "projectile": ".", "textNumbers": "Hud/Ammo"})",
           R"({"name": "Hud", "components": [{"type": "Canvas"},
                 {"type": "WorldFloatHUD", "worldFloat": "It", "icons": ["./A", "./B"], "iconFull": "art/icons:heart_full",
                  "canIncrease": true, "startValue": 1, "discreteSaveKey": "icons", "saveDiscreteManually": true}],
               "children": [{"name": "Text", "components": [{"type": "TextLabel"}]}, {"name": "Bar", "components": [{"type": "Image"}]},
+                           {"name": "Ammo", "components": [{"type": "TextLabel"}]},
                            {"name": "A", "components": [{"type": "Image"}]}, {"name": "B", "components": [{"type": "Image"}]}]})");
     EXPECT_EQ(Get<Platform::TextLabel>("Hud/Text").Text(), "05");
     EXPECT_EQ(Get<Image>("Hud/Bar").FillAmount(), 0);
+    EXPECT_EQ(Get<Platform::TextLabel>("Hud/Ammo").Text(), "");
     Get<WorldFloat>("It").SetValue(-1);
     Step();
     EXPECT_EQ(Get<Platform::TextLabel>("Hud/Text").Text(), "00");

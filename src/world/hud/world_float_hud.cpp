@@ -38,7 +38,8 @@ void WorldFloatHUD::EachFrame() {
 std::optional<float> WorldFloatHUD::ReadValue() const {
     if (worldFloat) return worldFloat->GetValue();
     if (worldFloatSO) return worldFloatSO->GetValue();
-    if (projectile) return projectile->projectile->AmmoCount();
+    // A holder that names no projectile is no source.
+    if (projectile && projectile->projectile) return projectile->projectile->AmmoCount();
     if (fireArm) return fireArm->Ammunition();
     if (tool) return tool->ToolValue();
     return {};
