@@ -55,6 +55,14 @@ protected:
         for (SpriteRenderer* sprite : At(path).FindAllBelow<SpriteRenderer>()) values.push_back(read(*sprite));
         return values;
     }
+    /// The themed level, resumed from the pause it opens in, with its hero standing on the meadow.
+    void PlayThemes() {
+        StartUp();
+        LoadScene("scenes/courses/Themes");
+        ASSERT_TRUE(PlayScript("wait 30\nkey Escape tap"));
+        StepSeconds(0.5f);
+    }
+
     std::vector<float> Xs(std::string_view path = "Line") const {
         return Each([](SpriteRenderer& sprite) { return sprite.GetTransform().Position().x; }, path);
     }
@@ -244,8 +252,7 @@ TEST_F(Decorators, TheQuickDecoratorPlacesByItsOwnRules) {
 TEST_F(Decorators, BareSplinesAreThemedAlikeEveryTimeAndStaySolidThroughAToggle) {
     EXPECT_EQ(Platform::BakeScene("scenes/courses/Themes")->ToJson(),
               Platform::BakeScene("scenes/courses/Themes")->ToJson());
-    LoadScene("scenes/courses/Themes");
-    StepSeconds(0.5f);
+    PlayThemes();
     const std::vector<float> placed = Xs("Land/Grotto");
     EXPECT_EQ(At("Land/Grotto/Decorations").GetTransform().ChildCount(), 4);
 
@@ -298,7 +305,7 @@ TEST_F(Decorators, AGrayBoxDrawsLinesInPlaceOfTerrainAndAnInnerDecoratorTakesOve
 }
 
 TEST_F(Decorators, RandomizingAThemeGivesANewLayoutAndTheTerrainKeepsItsMaterial) {
-    LoadScene("scenes/courses/Themes");
+    PlayThemes();
     const std::vector<float> placed = Xs("Land/Grotto");
     auto& theme = Get<SceneDecorator>("Land");
     theme.RandomizeColors(false);

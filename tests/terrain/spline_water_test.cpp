@@ -155,7 +155,11 @@ TEST_F(SplineWater, NewSurfacesFollowTheLastOne) {
 }
 
 TEST_F(SplineWater, CratesFloatInThePondAndOnTheMaskedBall) {
+    // The level opens paused, and the hero waits under the ball, in view of it.
+    StartUp();
     LoadScene("scenes/courses/Themes");
+    At("Hero").GetTransform().SetPositionXY({0, 0});
+    ASSERT_TRUE(PlayScript("wait 30\nkey Escape tap"));
     StepSeconds(6);
     EXPECT_NEAR(PositionOf("Crate").y, -0.5, 0.5);
     EXPECT_NEAR(PositionOf("Caught crate").y, 7.5, 0.6);
