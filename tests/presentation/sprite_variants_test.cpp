@@ -166,8 +166,15 @@ TEST_F(SpriteVariants, AUiEngineFlipsByScaleAndASkinReplacesOnlyTheFramesItHas) 
     EXPECT_EQ(engine.sprites[0].frame.Count(), 2);
 }
 
-TEST_F(SpriteVariants, ThePuppetShowPlaysToItsEnd) {
+TEST_F(SpriteVariants, ThePuppetShowWaitsForTheHeroAndPlaysToItsEnd) {
+    StartUp();
     LoadScene("scenes/courses/Puppets");
+    ASSERT_TRUE(PlayScript("wait 30\nkey Escape tap"));
+    StepSeconds(1);
+    EXPECT_EQ(PositionOf("Golem"), Vector2(8, 0));
+    EXPECT_EQ(Get<Animator>("Crate").CurrentState(), "shut"_name);
+
+    At("Hero").GetTransform().SetPositionXY(PositionOf("Stage door"));
     StepSeconds(2);
     EXPECT_EQ(Get<SkeletonAnimation>("Golem").CurrentAnimation(), "walk"_name);
     StepSeconds(2);
