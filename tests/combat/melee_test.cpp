@@ -149,6 +149,14 @@ TEST_F(MeleeTest, AGuardCancelsTheComboDeflectsAndIsPushedBack) {
     Step();
     EXPECT_TRUE(Signal("guard"));
 
+    // A guard that names no tag is pushed back by nobody, not even by the untagged.
+    Sword().block.recoilTag = Name();
+    At("A").SetTag(Name());
+    EXPECT_FALSE(Health::IncrementHealth(At("A").GetTransform(), Sword().GetTransform(), -1, Vector2::left));
+    StepSeconds(0.3f);
+    EXPECT_NEAR(Position().x, 0, 0.01f);
+
+    Sword().block.recoilTag = "Heavy"_name;
     At("A").SetTag("Heavy"_name);
     EXPECT_FALSE(Health::IncrementHealth(At("A").GetTransform(), Sword().GetTransform(), -1, Vector2::left));
     StepSeconds(0.3f);

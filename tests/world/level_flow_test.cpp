@@ -125,7 +125,11 @@ TEST_F(LevelFlowTest, TheSaveMenuChoosesOnTheSecondPressAndCopiesAndDeletesSlots
     EXPECT_NEAR(tickX(), 300, 0.01);
 
     Storage::Save(SaveBool{true}, "Slot2", "flag");
+    std::optional<bool> startedWhenDeleted;
+    Get<SaveSlotUI>("Menu/2").slotDataDeleted.Add(
+        Get<SaveMenu>("Menu"), [&] { startedWhenDeleted = WorldManager::get->save.slot[2].initialized; });
     Get<SaveMenu>("Menu").DeleteSlotData();
+    EXPECT_EQ(startedWhenDeleted, false);
     EXPECT_FALSE(stored().slot[2].initialized || Storage::Read<SaveBool>("Slot2", "flag"));
     EXPECT_EQ(stored().currentSlot, 0);
     EXPECT_NEAR(tickX(), -300, 0.01);

@@ -56,7 +56,8 @@ void MeleeBlock::Block(const Wielder& wielder) {
 }
 
 void MeleeBlock::OnHit(ImpactPacket& packet) {
-    if (!packet.attacker || recoilTag == "Untagged"_name || packet.attacker->Owner().Tag() != recoilTag) return;
+    if (!packet.attacker || recoilTag.IsEmpty() || recoilTag == "Untagged"_name) return;
+    if (packet.attacker->Owner().Tag() != recoilTag) return;
     isRecoiling = true;
     recoilCounter = 0;
     recoilDirection = collider2DRef->GetTransform().Position().x < packet.attacker->Position().x ? -1 : 1;

@@ -45,6 +45,8 @@ void SaveSlotUI::SelectSlot() {
 
 void SaveSlotUI::DeleteSlotData() {
     SaveOptions& save = SaveMenu::ReloadOptions();
+    // Whoever hears of it finds the slot no longer started.
+    if (save.HasSlot(slotIndex)) save.slot[slotIndex].initialized = false;
     slotDataDeleted.Raise();
     Show({});
     save.DeleteSlotData(slotIndex);
