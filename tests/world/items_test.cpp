@@ -1,6 +1,7 @@
 #include "core/characters/tool.h"
 #include "core/level/world_manager.h"
 #include "platform/content/assets.h"
+#include "platform/ui/events/event_system.h"
 #include "platform/ui/events/hit_test.h"
 #include "support/hero_test.h"
 #include "world/inventory/inventory.h"
@@ -179,6 +180,23 @@ TEST_F(ItemsTest, DraggingSwapsEntriesAndNeitherUsesNorCopiesThem) {
     Drag("Bag/0", "Bag/2", [&] { Panel().UseItem(0); });
     Enter();
     EXPECT_THAT(Shown(), ElementsAre(0, 10, 0));
+}
+
+TEST_F(ItemsTest, APanelOpensOnItsFirstSlotUnlessALaterOneIsChosen) {
+    namespace EventSystem = Platform::EventSystem;
+    Enter();
+    At("UI/Bag").SetActive(false);
+    EventSystem::Select(nullptr);
+    At("UI/Bag").SetActive(true);
+    EXPECT_EQ(Panel().slot.gridIndex, 0);
+    EXPECT_EQ(EventSystem::Selected(), &At("UI/Bag/0"));
+
+    Panel().slot.slots[2]->OnSelect();
+    At("UI/Bag").SetActive(false);
+    EventSystem::Select(nullptr);
+    At("UI/Bag").SetActive(true);
+    EXPECT_EQ(Panel().slot.gridIndex, 2);
+    EXPECT_EQ(EventSystem::Selected(), nullptr);
 }
 
 TEST_F(ItemsTest, TheCarouselTurnsEitherWayAndSurvivesLosingEntries) {

@@ -48,11 +48,12 @@ void Inventory::PlaceEntries() {
 void Inventory::WhenEnabled() {
     hold.Begin(pauseType);
     onOpen.Raise();
-    InventorySlot* current = slot.Get(std::max(slot.gridIndex, 0));
-    if (!current) return;
-    current->OnSelect();
+    // A panel opened with a later slot chosen keeps it, and the selection with it.
+    InventorySlot* first = slot.gridIndex <= 0 ? slot.Get(0) : nullptr;
+    if (!first) return;
+    first->OnSelect();
     const SceneObject* selected = EventSystem::Selected();
-    if (!selected || !selected->Find<InventorySlot>()) EventSystem::Select(&current->Owner());
+    if (!selected || !selected->Find<InventorySlot>()) EventSystem::Select(&first->Owner());
 }
 
 void Inventory::WhenDisabled() {
