@@ -1,3 +1,4 @@
+#include "core/level/world_manager.h"
 #include "core/mover_fixture.h"
 
 namespace Corvane::TaldorEngine {
@@ -170,6 +171,23 @@ TEST_F(MovingPlatformTest, ARiderSurvivesTheLossOfItsPlatform) {
     StepSeconds(0.5f);
     EXPECT_LT(Feet().y, -1);
     EXPECT_THAT(Character::movingPlatforms, IsEmpty());
+}
+
+TEST_F(MovingPlatformTest, CharactersMoveWithCastsThatSeeWhatTheyStartInAndTheLevelPutsTheSettingBack) {
+    for (const bool withPlatform : {false, true}) {
+        SCOPED_TRACE(withPlatform ? "with a platform" : "without one");
+        Physics::SetCastsHitFromInside(false);
+        StartRider(withPlatform ? Mover("Lift", {-4, -1}, {4, 0}, {1, 0}) : floor, {0, 0});
+        std::vector<bool> seen;
+        WorldManager::get->update.Add(*walker, [&](bool) { seen.push_back(Physics::CastsHitFromInside()); });
+        Step();
+        EXPECT_FALSE(Physics::CastsHitFromInside());
+        // A still frame leaves the setting alone.
+        Time::SetScale(0);
+        Step();
+        Time::SetScale(1);
+        EXPECT_THAT(seen, ElementsAre(true, false));
+    }
 }
 
 TEST_F(MovingPlatformTest, APlatformIsStoodSquare) {
