@@ -173,6 +173,19 @@ TEST_F(MovingPlatformTest, ARiderSurvivesTheLossOfItsPlatform) {
     EXPECT_THAT(Character::movingPlatforms, IsEmpty());
 }
 
+TEST_F(MovingPlatformTest, ARiderStandsInAPlatformItIsSunkInAndRisesThroughOneItsHeadIsIn) {
+    StartRider(Mover("Lift", {-4, -1}, {4, 0.3f}, {}), {0, 0});
+    StepSeconds(0.5f);
+    EXPECT_NEAR(Feet().y, 0, 1e-4);
+    EXPECT_TRUE(World().onGround);
+
+    StartRider(floor + Mover("Lift", {-4, 1.9f}, {4, 2.05f}, {}), {0, 0});
+    walker->Jump(15);
+    StepSeconds(1);
+    EXPECT_NEAR(Feet().y, 2.05f, 1e-3);
+    EXPECT_TRUE(World().onGround && World().mp.standing());
+}
+
 TEST_F(MovingPlatformTest, CharactersMoveWithCastsThatSeeWhatTheyStartInAndTheLevelPutsTheSettingBack) {
     for (const bool withPlatform : {false, true}) {
         SCOPED_TRACE(withPlatform ? "with a platform" : "without one");
