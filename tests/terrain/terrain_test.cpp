@@ -178,16 +178,17 @@ TEST_F(Terrains, SkirtsCloseOpenSplines) {
     const struct {
         const char *points, *arch, *terrain;
         double area;
+        int subdivision = 1;  // As the fill leaves it stored.
     } cases[] = {
-        {"[[0, 0], [10, 2]]", "", R"("useGridMesh": true, "meshSubdivision": 3)", 170},
-        {"[[10, 2], [0, 0]]", "", R"("skirtType": "TOP")", 110},
+        {"[[0, 0], [10, 2]]", "", R"("useGridMesh": true, "meshSubdivision": 3)", 170, 2},
+        {"[[10, 2], [0, 0]]", "", R"("skirtType": "TOP", "meshSubdivision": 13)", 110, 12},
         {"[[0, 0], [10, 2]]", "", R"("skirtType": "FIRST_LAST_POINT")", 50},
-        {"[[0, 0], [10, 2]]", "", R"("skirtType": "Y_GLOBAL_POSITION")", 110},
+        {"[[0, 0], [10, 2]]", "", R"("skirtType": "Y_GLOBAL_POSITION", "meshSubdivision": 0)", 110},
         {"[[0, 0], [5, 0], [5, 2], [10, 2]]", R"("architectureMode": "PER_SEGMENT")", "", 170},
     };
-    for (const auto& [points, arch, terrain, area] : cases) {
+    for (const auto& [points, arch, terrain, area, subdivision] : cases) {
         SCOPED_TRACE(terrain);
-        Bake("hill", points, arch, terrain);
+        EXPECT_EQ(Bake("hill", points, arch, terrain).meshSubdivision, subdivision);
         EXPECT_NEAR(AreaOfPieces("Polygon"), area, 0.01);
         EXPECT_NEAR(AreaOf(Get<PolygonCollider>("T").Points()), area, 0.01);
         EXPECT_EQ(Pieces("corner  ").size(), 2u);
