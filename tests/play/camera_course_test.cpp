@@ -7,6 +7,12 @@ class CameraCourse : public SceneTest {
 protected:
     Vector2 View() const { return PositionOf("Camera"); }
     float Size() const { return Get<Platform::Camera>("Camera").orthographicSize; }
+    /// The level opens paused, like any other.
+    void Begin() {
+        StartUp();
+        LoadScene("scenes/courses/Camera");
+        EXPECT_TRUE(PlayScript("wait 30\nkey Escape tap"));
+    }
     void RunTo(float x) {
         ASSERT_TRUE(StepUntil([&] { return PositionOf("Hero").x >= x; })) << x;
     }
@@ -14,7 +20,7 @@ protected:
 
 TEST_F(CameraCourse, EachModuleActsAsTheHeroRunsThrough) {
     const float halfWidth = 7 * 16 / 9.f;
-    LoadScene("scenes/courses/Camera");
+    Begin();
     StepSeconds(0.5f);
     EXPECT_THAT(View(), IsNear(Vector2(-96 + halfWidth, 2), 0.05f)) << "world clamp";
     Tap(KeyCode::Space, 25);
@@ -26,7 +32,7 @@ TEST_F(CameraCourse, EachModuleActsAsTheHeroRunsThrough) {
 
     Press(KeyCode::RightArrow);
     RunTo(-72);
-    EXPECT_THAT(View(), IsNear(PositionOf("Star"), 0.5f)) << "highlight";
+    EXPECT_THAT(View(), IsNear(PositionOf("Star 1"), 0.5f)) << "highlight";
     RunTo(-53);
     EXPECT_NEAR(Size(), 7 * 0.7f, 0.2f) << "zoom area";
     RunTo(-44);
@@ -49,15 +55,23 @@ TEST_F(CameraCourse, EachModuleActsAsTheHeroRunsThrough) {
     EXPECT_NEAR(View().x, 61, 0.01f) << "zooming room";
     EXPECT_NEAR(Size(), 9 * 9 / 16.f, 0.01f);
 
-    RunTo(80.2f);
-    Release(KeyCode::RightArrow);
+    RunTo(80);
     StepSeconds(1.5f);
     EXPECT_THAT(View(), IsNear(Vector2(90, 1.5f), 0.01f)) << "cinematic";
     EXPECT_TRUE(At("Letterbox").IsActive());
+    EXPECT_LT(PositionOf("Hero").x, 80.2f) << "the hero waits while the view is away";
     StepSeconds(2);
-    Press(KeyCode::RightArrow);
-    RunTo(95);
+    // The gate at the end of the level stops the hero.
+    RunTo(93);
     EXPECT_NEAR(View().x, 96 - halfWidth, 0.1f) << "world bound";
+}
+
+using LongCameraCourse = SceneTest;
+
+TEST_F(LongCameraCourse, TheScriptTakesTheStarsThatTheViewShowsOnItsWayToTheGate) {
+    const ProgramRun run = RunProgram(fmt::format(
+        "--headless --strict --scene Camera --data '{}/data' --input tests/play/camera.input", scratchFolder.string()));
+    EXPECT_EQ(run.exitCode, 0) << run.log;
 }
 
 }  // namespace

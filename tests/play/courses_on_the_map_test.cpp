@@ -17,7 +17,8 @@ constexpr std::string_view courses[][2] = {
     {"Chasers", "chasers.txt"},       {"Moves", "moves.input"},         {"Arena", "arena.input"},
     {"Objects", "objects.input"},     {"Range", "range.input"},         {"Workshop", "workshop.input"},
     {"Village", "village_map.input"}, {"Playground", "playground.txt"}, {"Hazards", "hazards.txt"},
-    {"Enemies", "enemies.txt"},       {"Themes", "themes.input"},       {"Puppets", "puppets.input"},
+    {"Enemies", "enemies.txt"},       {"Terrain", "terrain.input"},     {"Themes", "themes.input"},
+    {"Puppets", "puppets.input"},     {"Camera", "camera.input"},
 };
 
 class LongCoursesOnTheMapTest : public SceneTest {

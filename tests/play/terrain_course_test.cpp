@@ -4,7 +4,13 @@ namespace {
 
 class TerrainCourse : public SceneTest {
 protected:
-    TerrainCourse() { LoadScene("scenes/courses/Terrain"); }
+    /// The level opens paused, like any other.
+    TerrainCourse() {
+        StartUp();
+        LoadScene("scenes/courses/Terrain");
+        EXPECT_TRUE(PlayScript("wait 30\nkey Escape tap"));
+        Step();
+    }
 
     Vector2 Hero() const { return PositionOf("Hero"); }
 
@@ -33,11 +39,20 @@ TEST_F(TerrainCourse, TheHeroCrossesHillsStepsAndIslands) {
 }
 
 TEST_F(TerrainCourse, TheRockOfTheCavernIsSolid) {
-    At("Hero").GetTransform().SetPositionXY({122, 2});
-    RunTo(126.7f);
+    At("Hero").GetTransform().SetPositionXY({142, 2});
+    RunTo(146.7f);
     EXPECT_NEAR(Hero().y, 1, 0.1);
     Tap(KeyCode::RightArrow, 180);
-    EXPECT_THAT(Hero(), IsNear(Vector2(136.6f, 0), 0.1));
+    EXPECT_THAT(Hero(), IsNear(Vector2(156.6f, 0), 0.1));
+}
+
+using LongTerrainCourse = SceneTest;
+
+TEST_F(LongTerrainCourse, TheScriptClimbsToTheDoorAndGoesThroughTheCavernToTheGate) {
+    const ProgramRun run =
+        RunProgram(fmt::format("--headless --strict --scene Terrain --data '{}/data' --input tests/play/terrain.input",
+                               scratchFolder.string()));
+    EXPECT_EQ(run.exitCode, 0) << run.log;
 }
 
 }  // namespace
