@@ -1,16 +1,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/save/save_options.h"
-#include "core/save/storage.h"
 #include "platform/base/files.h"
 #include "support/scene_test.h"
-#include "world/overworld/overworld_map.h"
-#include "world/variables/save_records.h"
 
 namespace {
-
-using namespace Corvane;
 
 /// The courses beyond the third level, in the order of the map, each with the script that plays it to its gate.
 constexpr std::string_view courses[][2] = {
@@ -21,22 +15,10 @@ constexpr std::string_view courses[][2] = {
     {"Puppets", "puppets.input"},     {"Camera", "camera.input"},
 };
 
-class LongCoursesOnTheMapTest : public SceneTest {
+/// The whole game as a new player plays it: the story's three levels from the first launch, then every course on the
+/// map, each from its node and out through its gate.
+class PlaythroughTest : public SceneTest {
 protected:
-    /// The data of a player who has just finished the third level: the marker stands on it and walks on.
-    void FinishTheStory() const {
-        // The game's screens name this folder in their world manager's save options.
-        TaldorEngine::SaveOptions options;
-        options.gameName = "Tovalee";
-        const std::string folder = options.RetrieveSaveFolder();
-        for (const char* level : {"Level_1", "Level_2", "Level_3"})
-            ASSERT_TRUE(Storage::Save(TaldorEngine::SaveBool{true}, folder, level));
-        TaldorEngine::OverworldMapSave map;
-        map.currentIndex = 3;
-        map.moveToNextIndex = 4;
-        ASSERT_TRUE(Storage::Save(map, folder, "Map"));
-    }
-
     /// From the map into each course and out through its gate. A course's own script starts as if the course had
     /// been started directly, paused, so the walk from the map pauses it first.
     std::string Playthrough() const {
@@ -61,9 +43,9 @@ protected:
         script += "wait-until Drevask:Drevask.isWorking == false within 300\nwait 60\n";
         for (const auto& [scene, file] : courses)
             script += fmt::format("expect Map/{}:OverworldNode.unlocked == true\n", scene);
-        // Three stars on the way through each course, but for the two of the moves course that lie off its script's
-        // way.
-        script += fmt::format("expect UI/Total/Count:TextLabel.text == {}\n", 3 * std::size(courses) - 2);
+        // Every star of the story's three levels, and three on the way through each course, but for the two of the
+        // moves course that lie off its script's way.
+        script += fmt::format("expect UI/Total/Count:TextLabel.text == {}\n", 9 + 3 * std::size(courses) - 2);
         return script;
     }
 
@@ -83,13 +65,22 @@ protected:
     }
 };
 
-TEST_F(LongCoursesOnTheMapTest, AfterTheThirdLevelTheMapLeadsIntoEachCourseAndOutThroughItsGate) {
-    FinishTheStory();
+TEST_F(PlaythroughTest, ANewPlayerFinishesEveryLevelAndEveryCourse) {
+    const std::string data = scratchFolder.string() + "/data";
+    const ProgramRun story =
+        RunProgram(fmt::format("--headless --strict --data '{}' --input tests/play/first_launch.input", data));
+    ASSERT_EQ(story.exitCode, 0) << story.log;
+
+    // Every star of the three levels.
+    const ProgramRun map = RunProgram(fmt::format(
+        "--headless --strict --data '{}' --scene Overworld-Map --input tests/play/stars_on_the_map.input", data));
+    ASSERT_EQ(map.exitCode, 0) << map.log;
+
     const std::string script = (scratchFolder / "courses.input").string();
     std::ofstream(script) << Playthrough();
-    const ProgramRun run = RunProgram(fmt::format(
-        "--headless --strict --scene Overworld-Map --data '{}/data' --input '{}'", scratchFolder.string(), script));
-    EXPECT_EQ(run.exitCode, 0) << run.log;
+    const ProgramRun courses =
+        RunProgram(fmt::format("--headless --strict --scene Overworld-Map --data '{}' --input '{}'", data, script));
+    EXPECT_EQ(courses.exitCode, 0) << courses.log;
 }
 
 }  // namespace
