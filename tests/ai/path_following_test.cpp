@@ -255,3 +255,34 @@ TEST_F(PathFollowingTest, FollowersPlacedWithoutAMapWakeAndStandStill) {
 
 }  // namespace
 }  // namespace Corvane::TaldorEngine::AI
+
+namespace Corvane::TaldorEngine::AI {
+namespace {
+
+TEST_F(PathFollowingTest, RebuildsLetGoOfTheGraphsInWhichNoFollowerHoldsANode) {
+    LoadBaked(ChasersOnAFloor({{"AI", 1.5f}}));
+    auto& follower = Get<TargetPathfindingRT>("AI");
+    auto& graph = Get<PathfindingRT>("Graph");
+    const auto rebuild = [&] { graph.AddTilemaps(Get<Platform::Tilemap>("Tiles")); };
+    const auto inGraph = [&](const Ref<PathNode>& node) {
+        const auto found = graph.Graph().find(node->cell());
+        return found != graph.Graph().end() && &found->second == node.Get();
+    };
+    ASSERT_TRUE(StepUntil([&] { return Position().x > 4 && !follower.waitForPath(); }, 3));
+    for (int i = 0; i < 12; ++i) {
+        rebuild();
+        Step();
+    }
+    EXPECT_EQ(graph.RetiredGraphs(), 2u) << "the one it walks in, and the one it stood in at the last rebuild";
+    ASSERT_TRUE(follower.nextNode);
+    EXPECT_FALSE(inGraph(follower.nextNode)) << "it still walks along the path it had";
+    ASSERT_TRUE(StepUntil([&] { return Position().x > 13; }, 5));
+
+    Get<TargetPoint>("AIGoal").point = {3.5f, 0};
+    ASSERT_TRUE(StepUntil([&] { return Position().x < 5; }, 5)) << "along a path in the graph as it is now";
+    rebuild();
+    EXPECT_EQ(graph.RetiredGraphs(), 1u) << "only the graph just replaced";
+}
+
+}  // namespace
+}  // namespace Corvane::TaldorEngine::AI

@@ -70,8 +70,25 @@ void PathfindingRT::CreateMap(const std::vector<Ref<Platform::Tilemap>>& list) {
         node.isOccupied = false;
         node.unit = {};
     }
+    FreeRetiredGraphs();
     retired.push_back(std::exchange(graph, std::move(built)));
     StoreGraph();
+}
+
+void PathfindingRT::FreeRetiredGraphs() {
+    const auto holdsNodeOf = [this](const Nodes& nodes) {
+        const auto inside = [&nodes](const PathNode* node) {
+            if (!node) return false;
+            const auto found = nodes.find(node->cell());
+            return found != nodes.end() && &found->second == node;
+        };
+        return std::ranges::any_of(unit, [&](const Ref<TargetPathfindingBase>& follower) {
+            return follower &&
+                   (inside(follower->currentNode) || inside(follower->nextNode) || inside(follower->futureNode) ||
+                    std::ranges::any_of(follower->path, [&](const Ref<PathNode>& node) { return inside(node); }));
+        });
+    };
+    std::erase_if(retired, [&](const Nodes& nodes) { return !holdsNodeOf(nodes); });
 }
 
 void PathfindingRT::StoreGraph() {

@@ -52,6 +52,8 @@ public:
     static Vector2Int GridPosition(Vector2 point) { return {Maths::FloorToInt(point.x), Maths::FloorToInt(point.y)}; }
     void RegisterFollower(Ref<TargetPathfindingBase> newUnit, bool canBlock);
     const std::map<Vector2Int, PathNode>& Graph() const { return graph; }
+    /// Graphs that rebuilds replaced and that a follower may still stand or walk in.
+    std::size_t RetiredGraphs() const { return retired.size(); }
 
     bool unitsCanOccupy() const { return canOccupy; }
     bool isCreatingMap() const { return creatingMap; }
@@ -70,13 +72,17 @@ private:
     /// Completes every search before the copies they read are rebuilt.
     Routine ExpandMap();
     void StoreGraph();
+    /// Lets go of the replaced graphs in which no follower holds a node.
+    void FreeRetiredGraphs();
 
     using Nodes = std::map<Vector2Int, PathNode>;
-    // A held node stays where it is as `retired` grows only because the vector moves its graphs rather than copies.
+    // A held node stays where it is as `retired` grows or shrinks only because the vector moves its graphs, never
+    // copies.
     static_assert(std::is_nothrow_move_constructible_v<Nodes>);
 
     Nodes graph;
-    /// Graphs that a rebuild replaced: followers may still hold their nodes.
+    /// Graphs that a rebuild replaced: followers may still hold their nodes. Each goes at a later rebuild, once none
+    /// of them does.
     std::vector<Nodes> retired;
     bool canOccupy = false;
     bool creatingMap = false;
