@@ -51,7 +51,6 @@ public:
     Ref<PathNode> Hold(PathNode& node) const { return {*this, node}; }
     void RegisterFollower(Ref<TargetPathfindingBase> newUnit);
     bool Contains(Vector2 position) const override { return bounds.Contains(position); }
-    float CellSize() const override { return cellSize; }
     Vector2 cellYOffset() const { return {0, cellSize * 0.5f}; }
     Vector2 cellXOffset() const { return {cellSize * 0.5f, 0}; }
     void SetOccupiedPaths();

@@ -72,7 +72,6 @@ public:
     BasicNode& PositionToNode(Vector2 position);
     void RegisterFollower(Ref<TargetPathfindingBasic> newUnit);
     bool Contains(Vector2 position) const override { return bounds.Contains(position); }
-    float CellSize() const override { return cellSize; }
     Vector2 cellYOffset() const { return {0, cellSize * 0.5f}; }
 
 private:

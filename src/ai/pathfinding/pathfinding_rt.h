@@ -59,7 +59,6 @@ public:
     bool isCreatingMap() const { return creatingMap; }
     Vector2 cellYOffset() const { return {0, cellSize * 0.5f}; }
     Vector2 cellXOffset() const { return {cellSize * 0.5f, 0}; }
-    float CellSize() const override { return cellSize; }
     void SetOccupiedPaths();
 
 private:
