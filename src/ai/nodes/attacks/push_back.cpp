@@ -72,7 +72,7 @@ private:
         }
         if (pushCounter == 0 && Root::deltaTime != 0) {
             root.velocity.y = jumpForce * forceDirection.y * (forceDirection.y > 0 ? 1 : 3);
-            root.hasJumped = forceDirection.y > 0;
+            if (forceDirection.y > 0) root.hasJumped = true;
         }
         Flash();
         root.signals->Set("pushBack"_name);
