@@ -365,6 +365,16 @@ TEST_F(AINodeTest, OnlySingleQueriesSeeTriggers) {
     }
 }
 
+TEST_F(AINodeTest, ARayFromAnOriginWithoutTargetsLeavesNoHitForTheNextNode) {
+    Root::raycastHit2D = {};
+    SpawnTree(R"({"type": "Selector", "children": [
+        {"type": "RayCast", "layer": "World", "direction": [1, 0], "length": 5,
+            "origin": {"type": "TargetTransforms", "transforms": [null]}},
+        {"type": "LayerResult", "layer": "World"}]})",
+              "", R"({"name": "Wall", "layer": "World", "position": [3, 0], "components": [{"type": "BoxCollider"}]})");
+    EXPECT_EQ(Answers(1), "F");
+}
+
 TEST_F(AINodeTest, SwitchesAndSettersReachTheirObjects) {
     SpawnTree(R"({"type": "Sequence", "children": [
         {"type": "DisableCollider2D"}, {"type": "DisableSpriteRenderer"}, {"type": "SetSprite", "sprite": "art/icons:heart_full"},

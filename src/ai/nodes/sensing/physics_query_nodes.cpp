@@ -21,11 +21,12 @@ public:
 protected:
     // `query` forwards its arguments, a filter and perhaps a list to fill, to a function of the physics.
 
-    /// A single cast that starts inside a collider does not count.
+    /// A single cast that starts inside a collider does not count, and one from an origin without targets leaves the
+    /// shared hit as it was.
     bool Cast(auto query) const {
         if (searchFor == CastType::AllHit) return query(SharedFilter(), Root::rayResults) > 0;
         const Hit hit = query(layer);
-        if (Compute::Valid(hit)) Root::raycastHit2D = hit;
+        if (Compute::Valid(hit) && !origin->hasNoTargets) Root::raycastHit2D = hit;
         return Compute::Valid(hit);
     }
 
