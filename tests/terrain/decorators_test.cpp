@@ -1,6 +1,7 @@
 #include "platform/content/bake.h"
 #include "platform/physics/queries.h"
 #include "platform/render/line_renderer.h"
+#include "platform/render/sorting_group.h"
 #include "platform/render/sprite_renderer.h"
 #include "support/scene_test.h"
 #include "terrain/generation/scene_decorator.h"
@@ -140,6 +141,16 @@ TEST_F(Decorators, OrdersAndDepthsAreEachUsedOnceWithinTheirRange) {
     Decorate({.data = Evenly("EVENLY", "ALL_SPLINE", 4), .material = material("Z_DEPTH_3D", "[0, 1]")});
     EXPECT_THAT(Each([](SpriteRenderer& sprite) { return sprite.GetTransform().Position().z; }),
                 UnorderedElementsAre(0, 0.25, 0.5, 0.75));
+}
+
+TEST_F(Decorators, ATemplatesOwnSortingGroupTakesTheOrderOfItsOnlySprite) {
+    Provide("templates/tuft", R"({"name": "Tuft", "components": [{"type": "SpriteRenderer", "sprite": "builtin/white"},
+        {"type": "SortingGroup", "sortingOrder": 99}]})");
+    Decorate({.data = Evenly("EVENLY", "ALL_SPLINE", 1),
+              .lists = R"("grounds": [{"objToInstantiate": "templates/tuft"}])",
+              .material = R"("renderOrderType": "LAYERS_2D", "global_range_auto": {"range2D": [10, 10]})"});
+    EXPECT_EQ(Orders(), std::vector{10});
+    EXPECT_EQ(At("Line").FindBelow<Platform::SortingGroup>()->sortingOrder, 10);
 }
 
 TEST_F(Decorators, ADecorationTiltsWithinItsLimitMovesAlongItsOwnUpAndAveragesTints) {
