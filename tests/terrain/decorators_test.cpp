@@ -198,7 +198,10 @@ TEST_F(Decorators, GroupSeedsOutliveASingleSegmentAndAReload) {
         {{"type": "SplineDecorator", "seedsByGroupIndex": {{"1": 77}}, "decorationMaterial": {{"groupHolders": [{}, {}]}}}}]}})",
                           Spline(flat), group, group));
     auto& decorator = Get<SplineDecorator>("Line");
+    const std::string fill = decorator.decorationMaterial->groupHolders[0].group->GetName() + " (fill)";
+    Scene::Create(fill, &At("Line/Decorations").GetTransform());
     decorator.RandomizeDecorationGroup(decorator.decorationMaterial->groupHolders[0]);
+    EXPECT_FALSE(At("Line/Decorations").GetTransform().FindChild(fill));
     decorator.RebuildAll(true);
     EXPECT_EQ(decorator.seedsByGroupIndex.size(), 2u);
     EXPECT_EQ(decorator.seedsByGroupIndex.at(1), 77);
