@@ -1,6 +1,7 @@
 #include "platform/content/bake.h"
 #include "platform/physics/queries.h"
 #include "platform/render/line_renderer.h"
+#include "platform/render/sorting_group.h"
 #include "platform/render/sprite_renderer.h"
 #include "support/scene_test.h"
 #include "terrain/generation/scene_decorator.h"
@@ -142,6 +143,16 @@ TEST_F(Decorators, OrdersAndDepthsAreEachUsedOnceWithinTheirRange) {
                 UnorderedElementsAre(0, 0.25, 0.5, 0.75));
 }
 
+TEST_F(Decorators, ATemplatesOwnSortingGroupTakesTheOrderOfItsOnlySprite) {
+    Provide("templates/tuft", R"({"name": "Tuft", "components": [{"type": "SpriteRenderer", "sprite": "builtin/white"},
+        {"type": "SortingGroup", "sortingOrder": 99}]})");
+    Decorate({.data = Evenly("EVENLY", "ALL_SPLINE", 1),
+              .lists = R"("grounds": [{"objToInstantiate": "templates/tuft"}])",
+              .material = R"("renderOrderType": "LAYERS_2D", "global_range_auto": {"range2D": [10, 10]})"});
+    EXPECT_EQ(Orders(), std::vector{10});
+    EXPECT_EQ(At("Line").FindBelow<Platform::SortingGroup>()->sortingOrder, 10);
+}
+
 TEST_F(Decorators, ADecorationTiltsWithinItsLimitMovesAlongItsOwnUpAndAveragesTints) {
     Decorate(
         {.points = "[[0, 0], [4, 0], [4, -2], [10, -2]]",
@@ -187,7 +198,10 @@ TEST_F(Decorators, GroupSeedsOutliveASingleSegmentAndAReload) {
         {{"type": "SplineDecorator", "seedsByGroupIndex": {{"1": 77}}, "decorationMaterial": {{"groupHolders": [{}, {}]}}}}]}})",
                           Spline(flat), group, group));
     auto& decorator = Get<SplineDecorator>("Line");
+    const std::string fill = decorator.decorationMaterial->groupHolders[0].group->GetName() + " (fill)";
+    Scene::Create(fill, &At("Line/Decorations").GetTransform());
     decorator.RandomizeDecorationGroup(decorator.decorationMaterial->groupHolders[0]);
+    EXPECT_FALSE(At("Line/Decorations").GetTransform().FindChild(fill));
     decorator.RebuildAll(true);
     EXPECT_EQ(decorator.seedsByGroupIndex.size(), 2u);
     EXPECT_EQ(decorator.seedsByGroupIndex.at(1), 77);

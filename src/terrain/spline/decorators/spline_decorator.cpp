@@ -249,6 +249,8 @@ void SplineDecorator::RandomizeDecorationGroup(Holder& holder) {
     std::erase_if(seedsByGroupIndex, [&](const auto& entry) { return entry.first >= groups; });
     holder.group->Purge();
     ClearGroup(holder);
+    Transform& all = Utils::CreateOrFindChildNode(GetTransform(), decorationsNodeName).GetTransform();
+    Utils::DestroyChildNodes(all, holder.group->GetName() + " (fill)");
     if (!holder.group->IsEmpty() && !holder.group->disabledForEveryone && PrepareRebuild(false)) DecorateGroup(holder);
 }
 

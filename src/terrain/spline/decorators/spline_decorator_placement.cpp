@@ -117,7 +117,17 @@ void SplineDecorator::ResetIndicesRenderOder() {
 
 /// Keeps the pieces of a template together among their neighbours.
 void SplineDecorator::ApplySortingGroup(SceneObject& object) const {
-    if (object.GetTransform().ChildCount() < 2 || object.FindAllBelow<SpriteRenderer>().size() == 1) return;
+    const std::vector<SpriteRenderer*> sprites = object.FindAllBelow<SpriteRenderer>();
+    if (sprites.size() == 1) {
+        // A template's own group would otherwise hide the order just given to its only sprite.
+        auto* group = object.Find<Platform::SortingGroup>();
+        if (group && &sprites.front()->Owner() == &object) {
+            group->sortingLayer = sprites.front()->sortingLayer;
+            group->sortingOrder = sprites.front()->sortingOrder;
+        }
+        return;
+    }
+    if (object.GetTransform().ChildCount() < 2) return;
     auto& group = object.FindOrAdd<Platform::SortingGroup>();
     group.sortingLayer = Data().renderOptions.sortLayers.sortingLayerId;
     group.sortingOrder = RangeInUse().range2D.min;
