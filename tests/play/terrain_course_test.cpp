@@ -1,3 +1,6 @@
+#include <fstream>
+
+#include "platform/base/files.h"
 #include "support/scene_test.h"
 
 namespace {
@@ -52,6 +55,20 @@ TEST_F(LongTerrainCourse, TheScriptClimbsToTheDoorAndGoesThroughTheCavernToTheGa
     const ProgramRun run =
         RunProgram(fmt::format("--headless --strict --scene Terrain --data '{}/data' --input tests/play/terrain.input",
                                scratchFolder.string()));
+    EXPECT_EQ(run.exitCode, 0) << run.log;
+}
+
+TEST_F(LongTerrainCourse, OnAPhoneTheUpButtonOpensTheDoor) {
+    std::string script = Platform::Files::Read("tests/play/terrain.input");
+    const std::string key = "key UpArrow tap\n";
+    ASSERT_NE(script.find(key), std::string::npos);
+    // The up arrow of the touch controls, above the down arrow at the bottom right.
+    script.replace(script.find(key), key.size(), "touch 3 down 1000 220\nwait 2\ntouch 3 up\n");
+    const std::string file = (scratchFolder / "terrain_by_touch.input").string();
+    std::ofstream(file) << script;
+    const ProgramRun run =
+        RunProgram(fmt::format("--headless --strict --platform android --scene Terrain --data '{}/data' --input '{}'",
+                               scratchFolder.string(), file));
     EXPECT_EQ(run.exitCode, 0) << run.log;
 }
 
