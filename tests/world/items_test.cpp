@@ -252,6 +252,37 @@ TEST_F(ItemsTest, PanelsLeavePauseAndInputAsTheyFoundThem) {
     EXPECT_EQ(pauseEvents, 4) << "a panel's pause is not the player's, which opens the pause screen in a level";
 }
 
+TEST_F(ItemsTest, APanelOpenedOverThePlayersPauseKeepsItWhenThePlayerResumes) {
+    Enter();
+    WorldManager& level = *WorldManager::get;
+    int unpauses = 0;
+    level.onUnpause.Add(level, [&] { ++unpauses; });
+    for (const char* name : {"Bag", "Belt"}) {
+        Panel(name).Owner().SetActive(false);
+        Panel(name).pauseType = PauseGameType::PauseGame;
+    }
+    level.Pause();
+    At("UI/Bag").SetActive(true);
+    At("UI/Belt").SetActive(true);
+    level.Unpause();
+    EXPECT_EQ(unpauses, 1) << "the pause screen closes";
+    EXPECT_TRUE(level.IsPaused() && hero->inputs.block) << "over a game that the panels keep paused";
+    Tap(KeyCode::Escape);
+    EXPECT_TRUE(level.IsPaused()) << "the pause button leaves their pause be";
+    At("UI/Bag").SetActive(false);
+    EXPECT_TRUE(level.IsPaused());
+    At("UI/Belt").SetActive(false);
+    EXPECT_FALSE(level.IsPaused() || hero->inputs.block);
+    EXPECT_EQ(unpauses, 1);
+
+    // Left open until the player's pause ends of itself, they leave it to the player.
+    level.Pause();
+    At("UI/Bag").SetActive(true);
+    At("UI/Bag").SetActive(false);
+    Tap(KeyCode::Escape);
+    EXPECT_FALSE(level.IsPaused() || hero->inputs.block);
+}
+
 TEST_F(ItemsTest, TheGamesHeroCollectsCoinsStarsAndHearts) {
     Load(R"({"template": "templates/level"}, {"template": "templates/floor"},
         {"template": "templates/hero", "overrides": {"Health": {"currentValue": 1}}},

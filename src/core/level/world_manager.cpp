@@ -83,20 +83,30 @@ void WorldManager::PauseNoInvoke() {
 
 void WorldManager::StopTime(bool quietly) {
     pausedQuietly = quietly;
+    pauseHandedToPanels = false;
     LevelSteps::Get().BlockPlayersForPause(true);
     pauseTimeScale = Time::Scale();
     Time::SetScale(0);
 }
 
 void WorldManager::Unpause() {
-    UnpauseNoInvoke();
+    if (panelsHoldPause && IsPaused() && !pausedQuietly) {
+        pausedQuietly = pauseHandedToPanels = true;
+    } else {
+        UnpauseNoInvoke();
+    }
     onUnpause.Raise();
 }
 
 void WorldManager::UnpauseNoInvoke() {
-    pausedQuietly = false;
+    pausedQuietly = pauseHandedToPanels = false;
     LevelSteps::Get().BlockPlayersForPause(false);
     Time::SetScale(pauseTimeScale);
+}
+
+void WorldManager::PanelsHoldPause(bool value) {
+    panelsHoldPause = value;
+    if (!value && pauseHandedToPanels && IsPaused()) UnpauseNoInvoke();
 }
 
 void WorldManager::PauseInput() {

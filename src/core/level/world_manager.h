@@ -62,8 +62,12 @@ public:
     void Pause();
     /// The same for a panel or a scene load, which ends it: the pause button leaves it alone.
     void PauseNoInvoke();
+    /// Over panels that keep the game paused, the player's pause only closes its screen: the game stays paused,
+    /// quietly, until the last of them closes.
     void Unpause();
     void UnpauseNoInvoke();
+    /// Whether open panels keep the game paused.
+    void PanelsHoldPause(bool value);
     void BlockPlayerInput(bool value);
     bool IsPaused() const { return Time::Scale() == 0; }
 
@@ -95,6 +99,8 @@ private:
 
     float pauseTimeScale = 1;
     bool pausedQuietly = false;
+    bool panelsHoldPause = false;
+    bool pauseHandedToPanels = false;
     float totalPlayTime = 0;
 };
 

@@ -27,11 +27,16 @@ SharedState blocked;
 void JoinPause() {
     WorldManager* level = WorldManager::get;
     if (paused.Join(!level || level->IsPaused())) level->PauseNoInvoke();
+    if (level) level->PanelsHoldPause(true);
 }
 
 void LeavePause() {
     WorldManager* level = WorldManager::get;
-    if (paused.Leave() && level && level->IsPaused()) level->UnpauseNoInvoke();
+    const bool undo = paused.Leave();
+    if (!level) return;
+    if (undo && level->IsPaused()) level->UnpauseNoInvoke();
+    // A player's pause that they were handed ends with the last of them.
+    if (paused.holders == 0) level->PanelsHoldPause(false);
 }
 
 bool InputIsBlocked() { return Player::mainPlayer && Player::mainPlayer->inputs.block; }
