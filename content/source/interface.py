@@ -165,6 +165,8 @@ def widgets():
         ),
         Sprite("touch_jump", 192, 192, touch(line("M-36-2L0-38L36-2M-26 36L0 10L26 36", CREAM, 18, 0.92))),
         Sprite("touch_act", 192, 192, touch(line("M0-42V6", CREAM, 20, 0.92) + fill(oval(0, 34, 11), CREAM, 0.92))),
+        Sprite("touch_fire", 192, 192, touch(fill(star(0, 0, 46, 20, 8), CREAM, 0.92))),
+        Sprite("touch_dash", 192, 192, touch(line("M-34-30L-4 0L-34 30M4-30L34 0L4 30", CREAM, 16, 0.92))),
         Sprite("key_cap", 80, 80, button(70, 70, 14, CREAM), border=[24, 32, 24, 24]),
         Sprite("speech_bubble", 128, 96, solid(box(-60, -44, 120, 88, 26), CREAM, depth=0), border=[34] * 4),
         Sprite(

@@ -1,3 +1,6 @@
+#include <fstream>
+
+#include "platform/base/files.h"
 #include "support/scene_test.h"
 
 namespace {
@@ -16,6 +19,28 @@ TEST_F(FirstLaunchTest, APhoneIsPlayedByTouchAlone) {
         fmt::format("--headless --strict --platform android --data '{}/data' --input tests/play/android_by_touch.input",
                     scratchFolder.string()));
     EXPECT_EQ(run.exitCode, 0) << run.log;
+}
+
+TEST_F(FirstLaunchTest, OnAPhoneTheCoursesThatNeedThemShowButtonsToFireAndDash) {
+    // The buttons stand left of the arrows at the bottom right: fire below, dash above.
+    const struct {
+        const char *scene, *file, *key, *touch;
+    } courses[] = {
+        {"Range", "range.input", "key X tap\n", "touch 3 down 840 87\nwait 1\ntouch 3 up\n"},
+        {"Moves", "moves.input", "key LeftShift tap\n", "touch 3 down 840 220\nwait 1\ntouch 3 up\n"},
+    };
+    for (const auto& [scene, file, key, touch] : courses) {
+        std::string script = Platform::Files::Read(fmt::format("tests/play/{}", file));
+        const std::size_t at = script.find(key);
+        ASSERT_NE(at, std::string::npos) << scene;
+        script.replace(at, std::strlen(key), touch);
+        const std::string played = (scratchFolder / file).string();
+        std::ofstream(played) << script;
+        const ProgramRun run =
+            RunProgram(fmt::format("--headless --strict --platform android --scene {} --data '{}/{}' --input '{}'",
+                                   scene, scratchFolder.string(), scene, played));
+        EXPECT_EQ(run.exitCode, 0) << scene << "\n" << run.log;
+    }
 }
 
 }  // namespace
