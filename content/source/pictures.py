@@ -137,8 +137,26 @@ def landmarks():
     )
 
 
+def sea(coast, seed):
+    """The sea round a coast, rippled at random, with the surf along it."""
+    rng = Random(seed)
+    ripples = "".join(
+        f"M{rng.uniform(0, WIDTH):.0f} {rng.uniform(0, HEIGHT):.0f}q10 10 20 0q10 10 20 0" for _ in range(110)
+    )
+    surf = rounded(coast)
+    return (
+        fill(PAGE, mix(SKY, TEAL, 0.35))
+        + line(ripples, ICE, 3.5, 0.6)
+        + at(0, 18, line(surf, MINT, 130, 0.25) + line(surf, MINT, 66, 0.4) + line(surf, WHITE, 24, 0.85))
+    )
+
+
+def water(outline, ripple):
+    x, y = ripple
+    return solid(rounded(outline), SKY, line(f"M{x} {y}q10 8 20 0q10 8 20 0", WHITE, 3), -7, 2.5)
+
+
 def overworld():
-    rng = Random(3)
     coast = [
         (40, 760),
         (70, 540),
@@ -161,27 +179,7 @@ def overworld():
         (360, 990),
         (110, 960),
     ]
-    ripples = "".join(
-        f"M{rng.uniform(0, WIDTH):.0f} {rng.uniform(0, HEIGHT):.0f}q10 10 20 0q10 10 20 0" for _ in range(110)
-    )
-    sea = (
-        fill(PAGE, mix(SKY, TEAL, 0.35))
-        + line(ripples, ICE, 3.5, 0.6)
-        + at(
-            0,
-            18,
-            line(rounded(coast), MINT, 130, 0.25)
-            + line(rounded(coast), MINT, 66, 0.4)
-            + line(rounded(coast), WHITE, 24, 0.85),
-        )
-    )
-    pond = solid(
-        rounded([(650, 590), (700, 550), (800, 560), (820, 610), (740, 640), (670, 630)]),
-        SKY,
-        line("M700 596q10 8 20 0q10 8 20 0", WHITE, 3),
-        -7,
-        2.5,
-    )
+    pond = water([(650, 590), (700, 550), (800, 560), (820, 610), (740, 640), (670, 630)], (700, 596))
     meadow = plateau(
         [
             (70, 750),
@@ -241,7 +239,7 @@ def overworld():
         at(x, y, backdrops.cloud(), scale=size)
         for x, y, size in ((150, 190, 1), (760, 220, 0.7), (1010, 130, 0.5), (1850, 150, 0.7), (1860, 880, 0.6))
     )
-    return sea + plateau(coast, SAND, WOOD, 8) + meadow + heath + snow + landmarks() + bridge(0) + clouds
+    return sea(coast, 3) + plateau(coast, SAND, WOOD, 8) + meadow + heath + snow + landmarks() + bridge(0) + clouds
 
 
 # The bridge runs from the workshop's road on the meadow down to the village on the isle below, along the road that
@@ -311,7 +309,6 @@ def isle_landmarks():
 def isle():
     """The isle of the courses, south of the map: the village and the playground on its green west, the hazards and
     the enemies below them, and the terraces of the terrain, the themes, the puppets and the lighthouse to the east."""
-    rng = Random(4)
     coast = [
         (110, 300),
         (260, 160),
@@ -329,27 +326,7 @@ def isle():
         (200, 900),
         (80, 620),
     ]
-    ripples = "".join(
-        f"M{rng.uniform(0, WIDTH):.0f} {rng.uniform(0, HEIGHT):.0f}q10 10 20 0q10 10 20 0" for _ in range(110)
-    )
-    sea = (
-        fill(PAGE, mix(SKY, TEAL, 0.35))
-        + line(ripples, ICE, 3.5, 0.6)
-        + at(
-            0,
-            18,
-            line(rounded(coast), MINT, 130, 0.25)
-            + line(rounded(coast), MINT, 66, 0.4)
-            + line(rounded(coast), WHITE, 24, 0.85),
-        )
-    )
-    pond = solid(
-        rounded([(940, 830), (990, 800), (1070, 810), (1090, 850), (1020, 880), (950, 870)]),
-        SKY,
-        line("M985 840q10 8 20 0q10 8 20 0", WHITE, 3),
-        -7,
-        2.5,
-    )
+    pond = water([(940, 830), (990, 800), (1070, 810), (1090, 850), (1020, 880), (950, 870)], (985, 840))
     ball = glow(1330, 745, 60, SKY, 0.5) + solid(oval(1330, 745, 34), mix(SKY, TEAL, 0.3), shine(1320, 735, 12, 6), 0)
     terraces = plateau(
         [
@@ -394,7 +371,7 @@ def isle():
     clouds = "".join(
         at(x, y, backdrops.cloud(), scale=size) for x, y, size in ((1860, 90, 0.6), (60, 420, 0.5), (1900, 960, 0.7))
     )
-    return sea + plateau(coast, SAND, WOOD, 8) + terraces + glade + isle_landmarks() + bridge(1080) + clouds
+    return sea(coast, 4) + plateau(coast, SAND, WOOD, 8) + terraces + glade + isle_landmarks() + bridge(1080) + clouds
 
 
 def knoll(colour):
