@@ -36,6 +36,9 @@ DESCRIBE(TestGadget, Tool);
 
 class LevelTest : public SceneTest {
 protected:
+    /// What an earlier test in the same process left is not this one's.
+    LevelTest() { trace.clear(); }
+
     WorldManager& Start(const std::string& objects = "") {
         Load(objects + R"({"name": "Level", "components": [{"type": "WorldManager", "pause": "assets/input/pause"}]})");
         return *WorldManager::get;
