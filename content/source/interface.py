@@ -167,6 +167,12 @@ def widgets():
         Sprite("touch_act", 192, 192, touch(line("M0-42V6", CREAM, 20, 0.92) + fill(oval(0, 34, 11), CREAM, 0.92))),
         Sprite("touch_fire", 192, 192, touch(fill(star(0, 0, 46, 20, 8), CREAM, 0.92))),
         Sprite("touch_dash", 192, 192, touch(line("M-34-30L-4 0L-34 30M4-30L34 0L4 30", CREAM, 16, 0.92))),
+        Sprite(
+            "touch_journal",
+            192,
+            192,
+            touch(line("M0-26Q-20-38-44-32V30Q-20 24 0 36Q20 24 44 30V-32Q20-38 0-26V36", CREAM, 9, 0.92)),
+        ),
         Sprite("key_cap", 80, 80, button(70, 70, 14, CREAM), border=[24, 32, 24, 24]),
         Sprite("speech_bubble", 128, 96, solid(box(-60, -44, 120, 88, 26), CREAM, depth=0), border=[34] * 4),
         Sprite(

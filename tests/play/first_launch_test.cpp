@@ -21,13 +21,14 @@ TEST_F(FirstLaunchTest, APhoneIsPlayedByTouchAlone) {
     EXPECT_EQ(run.exitCode, 0) << run.log;
 }
 
-TEST_F(FirstLaunchTest, OnAPhoneTheCoursesThatNeedThemShowButtonsToFireAndDash) {
-    // The buttons stand left of the arrows at the bottom right: fire below, dash above.
+TEST_F(FirstLaunchTest, OnAPhoneTheCoursesThatNeedThemShowButtonsToFireDashOrOpenTheJournal) {
+    // The buttons stand left of the arrows at the bottom right: fire below, dash or the journal above.
     const struct {
         const char *scene, *file, *key, *touch;
     } courses[] = {
         {"Range", "range.input", "key X tap\n", "touch 3 down 840 87\nwait 1\ntouch 3 up\n"},
         {"Moves", "moves.input", "key LeftShift tap\n", "touch 3 down 840 220\nwait 1\ntouch 3 up\n"},
+        {"Village", "village.txt", "key J tap\n", "touch 3 down 840 247\nwait 1\ntouch 3 up\n"},
     };
     for (const auto& [scene, file, key, touch] : courses) {
         std::string script = Platform::Files::Read(fmt::format("tests/play/{}", file));
