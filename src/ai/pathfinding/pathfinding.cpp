@@ -26,12 +26,6 @@ void Pathfinding::WhenCreated() {
     InitializeJobSystem();
 }
 
-void Pathfinding::WhenDestroyed() {
-    for (const Ref<TargetPathfindingBase>& follower : unit) {
-        if (follower) follower->DisposeFollower();
-    }
-}
-
 void Pathfinding::InitializeJobSystem() {
     jobGrid = {};
     jobGrid.nodes.reserve(grid.size());
@@ -75,15 +69,9 @@ PathNode& Pathfinding::Node(int x, int y) {
     return grid.at(static_cast<std::size_t>(x + y * linesX));
 }
 
-void Pathfinding::RegisterFollower(Ref<TargetPathfindingBase> newUnit) {
-    if (std::ranges::count(unit, newUnit) == 0) unit.push_back(newUnit);
-}
-
 void Pathfinding::SetOccupiedPaths() {
     for (PathNode& node : grid) node.isOccupied = false;
-    for (const Ref<TargetPathfindingBase>& follower : unit) {
-        if (follower && follower->activeUnit) follower->OccupyNode();
-    }
+    OccupyFollowersNodes();
 }
 
 void Pathfinding::WhenValidated() {

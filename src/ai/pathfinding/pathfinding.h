@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ai/pathfinding/path_map.h"
 #include "ai/pathfinding/pathfinding_job.h"
 #include "ai/pathfinding/target_pathfinding_base.h"
 #include "core/maths/simple_bounds.h"
@@ -17,17 +18,14 @@ struct NeighborList {
 
 /// A rectangle of path nodes over one area of a level, which a bake builds from the level's colliders and the cells
 /// a designer marks. The game never changes its graph; each frame it notes which nodes its followers stand in.
-class Pathfinding final : public Blackboard {
+class Pathfinding final : public PathMap<Pathfinding, TargetPathfindingBase> {
     DESCRIBED(Pathfinding);
 
 public:
-    static inline Registry<Pathfinding> maps;
-
     // What the bake builds from. Reaches are in world units.
     LayerMask layerWorld;
     float maxJumpHeight = 4;
     float maxJumpDistance = 4;
-    float cellSize = 1;
     std::vector<Vector2Int> ladder, ceiling, moving, bridge, wall, fall;
     SimpleBounds bounds;  ///< Its position is the bottom left corner of cell (0, 0).
 
@@ -39,7 +37,6 @@ public:
 
     /// The flat copy that searches read, made as the map wakes.
     PathGridCopy jobGrid;
-    std::vector<Ref<TargetPathfindingBase>> unit;  ///< Registered followers, never fewer.
 
     /// For all baked maps; the world calls it each frame before anyone moves.
     static void OccupiedNodes();
@@ -49,18 +46,12 @@ public:
     PathNode& PositionToNode(Vector2 position);
     PathNode& Node(int x, int y);
     Ref<PathNode> Hold(PathNode& node) const { return {*this, node}; }
-    void RegisterFollower(Ref<TargetPathfindingBase> newUnit);
     bool Contains(Vector2 position) const override { return bounds.Contains(position); }
-    Vector2 cellYOffset() const { return {0, cellSize * 0.5f}; }
-    Vector2 cellXOffset() const { return {cellSize * 0.5f, 0}; }
     void SetOccupiedPaths();
 
 private:
     void WhenValidated() override;
     void WhenCreated() override;
-    void WhenEnabled() override { maps.Add(this); }
-    void WhenDisabled() override { maps.Remove(this); }
-    void WhenDestroyed() override;
 
     void Bake();
 };

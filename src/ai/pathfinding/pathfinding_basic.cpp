@@ -120,12 +120,6 @@ void PathfindingBasic::WhenCreated() {
     InitializeJobSystem();
 }
 
-void PathfindingBasic::WhenDestroyed() {
-    for (const Ref<TargetPathfindingBasic>& follower : unit) {
-        if (follower) follower->DisposeFollower();
-    }
-}
-
 void PathfindingBasic::Bake() {
     bounds.Initialize();
     linesX = std::max(Maths::CeilToInt(bounds.size.x / cellSize), 1);
@@ -172,10 +166,6 @@ BasicNode& PathfindingBasic::PositionToNode(Vector2 position) {
     const Vector2 offset = position - bounds.position;
     return grid.at(
         static_cast<std::size_t>(CellOf(offset.x, cellSize, linesX) + CellOf(offset.y, cellSize, linesY) * linesX));
-}
-
-void PathfindingBasic::RegisterFollower(Ref<TargetPathfindingBasic> newUnit) {
-    if (std::ranges::count(unit, newUnit) == 0) unit.push_back(newUnit);
 }
 
 void TargetPathfindingBasic::WhenCreated() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ai/blackboard/blackboard.h"
+#include "ai/pathfinding/path_map.h"
 #include "ai/pathfinding/pathfinding_job.h"
 #include "ai/pathfinding/search_handle.h"
 #include "core/maths/simple_bounds.h"
@@ -47,14 +48,11 @@ struct PathfindingBasicJob {
 
 /// A grid of open and blocked cells for flyers, which a bake builds from the level's colliders. Open cells beside
 /// blocked ones cost `penalty` more, so that paths keep off walls.
-class PathfindingBasic final : public Blackboard {
+class PathfindingBasic final : public PathMap<PathfindingBasic, TargetPathfindingBasic> {
     DESCRIBED(PathfindingBasic);
 
 public:
-    static inline Registry<PathfindingBasic> maps;
-
     LayerMask layerWorld;
-    float cellSize = 1;
     int penalty = 10;
     std::vector<BasicNode> grid;  ///< Row by row from the bottom.
     SimpleBounds bounds;
@@ -62,7 +60,6 @@ public:
     int linesY = 0;
 
     std::vector<PathNodeBasicStruct> jobGrid;
-    std::vector<Ref<TargetPathfindingBasic>> unit;
 
     /// Flyers hold no cells, so there is nothing to do each frame.
     static void OccupiedNodes() {}
@@ -70,16 +67,11 @@ public:
     void InitializeJobSystem();
     /// A point beyond the grid counts as in the nearest cell.
     BasicNode& PositionToNode(Vector2 position);
-    void RegisterFollower(Ref<TargetPathfindingBasic> newUnit);
     bool Contains(Vector2 position) const override { return bounds.Contains(position); }
-    Vector2 cellYOffset() const { return {0, cellSize * 0.5f}; }
 
 private:
     void WhenValidated() override;
     void WhenCreated() override;
-    void WhenEnabled() override { maps.Add(this); }
-    void WhenDisabled() override { maps.Remove(this); }
-    void WhenDestroyed() override;
 
     void Bake();
 };

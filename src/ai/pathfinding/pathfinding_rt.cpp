@@ -31,12 +31,6 @@ void PathfindingRT::WhenCreated() {
     CreateJobSystem();
 }
 
-void PathfindingRT::WhenDestroyed() {
-    for (const Ref<TargetPathfindingBase>& follower : unit) {
-        if (follower) follower->DisposeFollower();
-    }
-}
-
 void PathfindingRT::AddTilemaps(Ref<Platform::Tilemap> tilemap) {
     tempTilemap = {tilemap};
     AddTilemaps(tempTilemap);
@@ -147,16 +141,14 @@ Ref<PathNode> PathfindingRT::PositionFindNode(Vector2 point, const Object& owner
 }
 
 void PathfindingRT::RegisterFollower(Ref<TargetPathfindingBase> newUnit, bool canBlock) {
-    if (std::ranges::count(unit, newUnit) == 0) unit.push_back(newUnit);
+    PathMap::RegisterFollower(newUnit);
     if (canBlock) canOccupy = true;
 }
 
 void PathfindingRT::SetOccupiedPaths() {
     if (!canOccupy || creatingMap) return;
     for (auto& [cell, node] : graph) node.isOccupied = false;
-    for (const Ref<TargetPathfindingBase>& follower : unit) {
-        if (follower && follower->activeUnit) follower->OccupyNode();
-    }
+    OccupyFollowersNodes();
 }
 
 }  // namespace Corvane::TaldorEngine::AI::BlackboardData

@@ -3,6 +3,7 @@
 #include <map>
 #include <type_traits>
 
+#include "ai/pathfinding/path_map.h"
 #include "ai/pathfinding/pathfinding_job.h"
 #include "ai/pathfinding/target_pathfinding_base.h"
 #include "platform/tiles/tilemap.h"
@@ -14,13 +15,10 @@ enum class AddExtras { None, Ladder, Wall, Ceiling, Bridge };
 
 /// A path graph built from the solid tiles of tilemaps, one node a cell, and from the cells a designer marks as
 /// ladders, walls, ceilings and bridges. A bake builds it; in the game it grows as tilemaps are added.
-class PathfindingRT final : public Blackboard {
+class PathfindingRT final : public PathMap<PathfindingRT, TargetPathfindingBase> {
     DESCRIBED(PathfindingRT);
 
 public:
-    static inline Registry<PathfindingRT> maps;
-
-    float cellSize = 1;
     Vector2 maxJump{4, 4};  ///< In cells: sideways reach, which also sets how deep a drop may be, and upward reach.
     AddExtras addExtra = AddExtras::None;
     std::vector<Ref<Platform::Tilemap>> tilemaps;  ///< What the bake builds from.
@@ -33,7 +31,6 @@ public:
 
     /// What searches read, as of the last rebuild.
     PathGraphCopy jobPath;
-    std::vector<Ref<TargetPathfindingBase>> unit;
 
     /// For all tilemap graphs; the world calls it each frame, after the baked maps.
     static void OccupiedNodes();
@@ -50,6 +47,7 @@ public:
     /// The node of the point's cell, or else `placeholder`, moved to that cell.
     Ref<PathNode> PositionFindNode(Vector2 point, const Object& owner, PathNode& placeholder);
     static Vector2Int GridPosition(Vector2 point) { return {Maths::FloorToInt(point.x), Maths::FloorToInt(point.y)}; }
+    /// A follower that holds the cell it stands in lets the graph note which cells are held.
     void RegisterFollower(Ref<TargetPathfindingBase> newUnit, bool canBlock);
     const std::map<Vector2Int, PathNode>& Graph() const { return graph; }
     /// Graphs that rebuilds replaced and that a follower may still stand or walk in.
@@ -57,16 +55,11 @@ public:
 
     bool unitsCanOccupy() const { return canOccupy; }
     bool isCreatingMap() const { return creatingMap; }
-    Vector2 cellYOffset() const { return {0, cellSize * 0.5f}; }
-    Vector2 cellXOffset() const { return {cellSize * 0.5f, 0}; }
     void SetOccupiedPaths();
 
 private:
     void WhenValidated() override;
     void WhenCreated() override;
-    void WhenEnabled() override { maps.Add(this); }
-    void WhenDisabled() override { maps.Remove(this); }
-    void WhenDestroyed() override;
 
     /// Completes every search before the copies they read are rebuilt.
     Routine ExpandMap();
