@@ -25,7 +25,7 @@ from palette import (
     mix,
     shade,
 )
-from shapes import blade, box, discs, oval, rounded, wave
+from shapes import blade, box, discs, oval, rounded, star, wave
 from sheet import Sprite, frames, sheet
 
 
@@ -183,6 +183,25 @@ def boss(t, out=False, arms=0):
     )
 
 
+def king(t, open_=0):
+    """The troll at home on his peak, his sack of stars over one shoulder; `open_` runs from 0, tied, to 1, emptied."""
+    tie = line("M-22-18q22 12 44 0", BERRY, 7)
+    peeking = "".join(
+        at(x, -26 - 18 * (1 - open_), solid(star(0, 0, 15, 7), GOLD, depth=2, edge=2), turn)
+        for x, turn in ((-16, -14), (12, 10))
+    )
+    patch = solid(box(-14, 40, 30, 26, 4), WOOD, line("M-8 46l18 4M-8 58l18 4", dark(WOOD, 0.5), 2.4), 2, 2.4)
+    sack = at(
+        -122,
+        -168 + 4 * wave(t),
+        (peeking if open_ < 1 else "")
+        + solid(oval(0, 44, 64, 68 - 18 * open_), SAND, patch + shine(-26, 12, 15, 6), 8)
+        + solid("M-24-10L-14-34H14L24-10Z", SAND, tie, 3),
+        -18 + 10 * open_,
+    )
+    return sack + boss(t, arms=0.15 + 0.5 * open_)
+
+
 def elder(t):
     """An owl, keeper of the lamps."""
     breast = fill(oval(5, -40, 28, 34), SAND) + line(
@@ -258,7 +277,9 @@ def assets():
         "boss",
         frames("move", 6, *size, boss, ground)
         + frames("attack", 3, *size, lambda t: boss(0, arms=(0.5, 1, 0.1)[round(t * 3)]), ground)
-        + [Sprite("hurt", *size, boss(0, True, 0.35), ground), Sprite("squashed", *size, squashed(boss), ground)],
+        + [Sprite("hurt", *size, boss(0, True, 0.35), ground), Sprite("squashed", *size, squashed(boss), ground)]
+        + frames("king", 4, *size, king, ground)
+        + [Sprite("king_open", *size, king(0, 1), ground)],
         1584,
     )
     yield sheet(
