@@ -1,4 +1,5 @@
-"""Skies and parallax layers. Layers repeat sideways and end below in a flat colour, so they can be extended."""
+"""Skies and parallax layers. Layers repeat sideways and end below in a flat colour, so they can be extended; the
+nearest of each backdrop fades from there into the dark of the depths."""
 from random import Random
 
 from paint import at, fade, fill, glow, inside, line, tiled, twinkle
@@ -219,7 +220,6 @@ def meadow_layers():
             [round_tree(mix(middle, TEAL, 0.2)), fir(mix(middle, TEAL, 0.36))],
             26,
             0.52,
-            at(0, 0, windmill(middle), scale=0.75),
         ),
         "near": hills(
             370,
@@ -275,11 +275,18 @@ def peaks_layers():
 
 def skies():
     return {
-        "meadow": sky(DAY) + sun(1450, 230, 66),
-        "dusk": sky(DUSK) + starfield(1920, 520, 90) + sun(480, 230, 50),
+        "meadow": sky(DAY),
+        "dusk": sky(DUSK) + starfield(1920, 520, 90),
         "cave": sky(DEPTHS),
-        "peaks": sky(DAWN) + starfield(1920, 260, 36) + sun(520, 380, 72),
+        "peaks": sky(DAWN) + starfield(1920, 260, 36),
     }
+
+
+# A sun is a sprite of its own, set in the sky once: the sky repeats sideways in a window wider than it.
+SUNS = {"meadow": 66, "dusk": 50, "peaks": 72}
+# The meadow's windmill stands once on the middle hills, which repeat: drawn at three quarters of its size, with its
+# foot 20 pixels above the bottom of its sprite.
+WINDMILL = 180, 200, 20
 
 
 LAYERS = {"meadow": meadow_layers, "dusk": dusk_layers, "cave": cave_layers, "peaks": peaks_layers}
@@ -288,7 +295,19 @@ LAYERS = {"meadow": meadow_layers, "dusk": dusk_layers, "cave": cave_layers, "pe
 def assets():
     for theme, art in skies().items():
         yield Image(f"backdrops/{theme}_sky", 1280, 720, at(0, 0, art, scale=2 / 3), 36, full_colour=True)
+    for theme, radius in SUNS.items():
+        side = round(2 * 2.3 * radius * 2 / 3) + 4
+        art = at(side / 2, side / 2, sun(0, 0, radius), scale=2 / 3)
+        yield Image(f"backdrops/{theme}_sun", side, side, art, 36, full_colour=True)
+    width, height, foot = WINDMILL
+    middle = mix(light(LEAF, 0.5), SKY, 0.36)
+    art = at(width / 2, height - foot, windmill(middle), scale=0.75)
+    yield Image("backdrops/meadow_windmill", width, height, art, PIXELS_PER_UNIT, pivot=[0.5, foot / height])
     for theme, layers in LAYERS.items():
         for name, art in layers().items():
             height = 1024 if theme == "cave" else 448 if name == "clouds" else HEIGHT
             yield Image(f"backdrops/{theme}_{name}", WIDTH, height, art, PIXELS_PER_UNIT)
+    # White, for each backdrop to tint: the dark that its nearest layer falls away into below its ground, so that a
+    # chasm shows depth where it would show a floor. Clear at its top, and solid from two sevenths of the way down.
+    depths = fade(box(0, 0, 16, 256), 0, 256, (WHITE, 0), (WHITE, 0.6), (WHITE, 0.92), *[(WHITE, 1)] * 5)
+    yield Image("backdrops/depths", 16, 256, depths, PIXELS_PER_UNIT, full_colour=True)
