@@ -140,4 +140,12 @@ TEST_F(ChasersTest, TheHeroRunsTheCourseFromAScriptTheSameWayEveryTime) {
     EXPECT_TRUE(RunProgram(arguments).output == first.output);
 }
 
+TEST_F(ChasersTest, ANewPlayerHasAMomentBeforeTheFirstChaserArrives) {
+    const ProgramRun run =
+        RunProgram(fmt::format("--headless --strict --data '{}' --scene Chasers --input "
+                               "tests/play/chasers_start.input",
+                               scratchFolder.string()));
+    EXPECT_EQ(run.exitCode, 0) << run.log;
+}
+
 }  // namespace
