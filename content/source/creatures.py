@@ -183,23 +183,23 @@ def boss(t, out=False, arms=0):
     )
 
 
-def king(t, open_=0):
-    """The troll at home on his peak, his sack of stars over one shoulder; `open_` runs from 0, tied, to 1, emptied."""
+def king(t, emptied=0):
+    """The troll at home on his peak, his sack of stars over one shoulder; `emptied` runs from 0, tied, to 1."""
     tie = line("M-22-18q22 12 44 0", BERRY, 7)
     peeking = "".join(
-        at(x, -26 - 18 * (1 - open_), solid(star(0, 0, 15, 7), GOLD, depth=2, edge=2), turn)
+        at(x, -26 - 18 * (1 - emptied), solid(star(0, 0, 15, 7), GOLD, depth=2, edge=2), turn)
         for x, turn in ((-16, -14), (12, 10))
     )
     patch = solid(box(-14, 40, 30, 26, 4), WOOD, line("M-8 46l18 4M-8 58l18 4", dark(WOOD, 0.5), 2.4), 2, 2.4)
     sack = at(
         -122,
         -168 + 4 * wave(t),
-        (peeking if open_ < 1 else "")
-        + solid(oval(0, 44, 64, 68 - 18 * open_), SAND, patch + shine(-26, 12, 15, 6), 8)
+        (peeking if emptied < 1 else "")
+        + solid(oval(0, 44, 64, 68 - 18 * emptied), SAND, patch + shine(-26, 12, 15, 6), 8)
         + solid("M-24-10L-14-34H14L24-10Z", SAND, tie, 3),
-        -18 + 10 * open_,
+        -18 + 10 * emptied,
     )
-    return sack + boss(t, arms=0.15 + 0.5 * open_)
+    return sack + boss(t, arms=0.15 + 0.5 * emptied)
 
 
 def elder(t):
