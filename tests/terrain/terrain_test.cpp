@@ -326,6 +326,16 @@ TEST_F(Terrains, ABareMaterialBakesWithQuadCornersDepthsAndABlendedFill) {
     EXPECT_THAT(ColorAt({2, 0}), LooksLike(Color::black));
 }
 
+TEST_F(Terrains, UntintedPiecesAreOpaqueWhite) {
+    Bake("island", clockwise);
+    ASSERT_FALSE(Pieces("GROUND").empty());
+    for (Renderer* piece : Pieces("")) {
+        if (!As<MeshRenderer>(piece)) continue;
+        EXPECT_THAT(MeshOf(piece).Colors(), testing::Each(Color::white)) << piece->Owner().GetName();
+        EXPECT_EQ(MeshOf(piece).Colors().size(), MeshOf(piece).Positions().size());
+    }
+}
+
 TEST_F(Terrains, TiledAndBentRibbonsCountTheirPiecesAlike) {
     using enum MaterialTextureInfo::SpriteStretchType;
     const Ref<Texture> halves = Texture::Create(2, 1);

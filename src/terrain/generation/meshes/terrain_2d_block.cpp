@@ -1,6 +1,6 @@
 #include "terrain/generation/meshes/terrain_2d_block.h"
 
-#include "platform/render/renderer.h"
+#include "platform/render/sprite_renderer.h"
 
 namespace Zephrin2d {
 
@@ -11,6 +11,8 @@ void Terrain2DBlock::SetData(Ref<Renderer> renderer, Ref<Texture> newTexture, Ve
     texture = newTexture;
     offset = newOffset;
 }
+
+void Terrain2DBlock::SetData(Ref<SpriteRenderer> renderer, Color) { SetData(Ref<Renderer>(renderer), nullptr); }
 
 void Terrain2DBlock::ApplyPropertyBlockData() {
     if (!meshRenderer || !texture || !meshRenderer->material) return;

@@ -87,12 +87,39 @@ void Terrain2DCreator::RebuildFillPolygon() {
 void Terrain2DCreator::RestarRandomizers(int begin, int end) {
     terrain.RestartRandomizersByType(false);
     terrain.RestartRandomizersForSegments(begin, end);
-    orderedIndex = 0;
-    orderedIndicesByType = {};
+    terrain.RestartOrderedIndicesByType();
+    RestartOrderedIndex_Segments();
 }
 
 int& Terrain2DCreator::OrderedIndexOf(TerrainType type) {
-    return arch.IsPerSegment() ? orderedIndex : orderedIndicesByType[type];
+    return arch.IsPerSegment() ? orderedIndex : terrain.orderedIndicesByType[type];
+}
+
+void Terrain2DCreator::RestartOrderedIndicesIfNeeded(const SplineSegmentInfo&, TerrainType segmentType,
+                                                     const TerrainTextureList& textureList) {
+    if (textureList.textureOrder != TerrainTextureList::TextureOrder::SORT_RESTART_ON_EACH_SEGMENT) return;
+    if (arch.IsPerSegment()) {
+        RestartOrderedIndex_Segments();
+    } else {
+        terrain.RestartOrderedIndex(segmentType);
+    }
+}
+
+std::vector<SplineSegmentInfo> Terrain2DCreator::GetSegmentsToRebuild(int begin, int end) const {
+    if (!arch.IsPerSegment()) return arch.segmentsInfoByTerrainType;
+    std::vector<SplineSegmentInfo> runs;
+    for (const SplineSegmentInfo& run : arch.segmentsInfoBySplinePoints) {
+        if (run.segmentIndex >= begin && run.segmentIndex <= end) runs.push_back(run);
+    }
+    return runs;
+}
+
+void Terrain2DCreator::SetObjectAsChild(SceneObject& object, const Terrain2DMaterial& material) {
+    Transform& transform = object.GetTransform();
+    transform.SetParent(&CreateMaterialObjectParent(material).GetTransform(), Platform::Keep::LocalPose);
+    transform.SetLocalPosition(Vector3::zero);
+    transform.SetLocalRotation(Quaternion::identity);
+    transform.SetLocalScale(Vector3::one);
 }
 
 int Terrain2DCreator::GetTextureIndex(const TerrainTextureList& list, TerrainType type, int segmentIndex) {
@@ -130,15 +157,14 @@ void Terrain2DCreator::ApplyOrder(Renderer& renderer, const Holder& holder, Sort
 
 void Terrain2DCreator::Dress(MeshRenderer& renderer, const Holder& holder, Ref<Texture> texture,
                              std::optional<Color> color, SortingSettings::Place place) {
-    renderer.material = holder.GetCurrentMaterial();
-    auto& block = renderer.Owner().Add<Terrain2DBlock>();
-    block.SetData(renderer, texture);
-    block.ApplyPropertyBlockData();
-
-    // Vertices without colours are white, and leave the baked scene smaller.
-    Mesh& mesh = *renderer.GetMesh();
-    if (color) mesh.SetColors(std::vector(mesh.Positions().size(), *color));
-
+    if (const Ref<Material> current = holder.GetCurrentMaterial()) {
+        renderer.material = current;
+        auto& block = renderer.Owner().Add<Terrain2DBlock>();
+        block.SetData(renderer, texture);
+        block.ApplyPropertyBlockData();
+        Mesh& mesh = *renderer.GetMesh();
+        mesh.SetColors(std::vector(mesh.Positions().size(), color.value_or(Color::white)));
+    }
     ApplyOrder(renderer, holder, place);
     if (terrain.serializeMeshes) MeshSerializer::AddMeshSerializer(renderer, renderer.material);
 }

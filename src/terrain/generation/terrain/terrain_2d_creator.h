@@ -22,6 +22,14 @@ public:
     void RebuildSegment(int index) { RebuildSegments(index, index, Skirts::OneEach); }
     void RebuildFillPolygon();
 
+    /// The runs to build strips over: all of them by type, or those of the segments from `begin` to `end`.
+    std::vector<SplineSegmentInfo> GetSegmentsToRebuild(int begin, int end) const;
+    /// Puts the object under the material's node, where it stands at the spline's origin.
+    void SetObjectAsChild(SceneObject& object, const Terrain2DMaterial& material);
+    void RestartOrderedIndicesIfNeeded(const SplineSegmentInfo& segment, TerrainType segmentType,
+                                       const TerrainTextureList& textureList);
+    void RestartOrderedIndex_Segments() { orderedIndex = 0; }
+
 private:
     using Holder = Terrain2DMaterialHolder;
 
@@ -120,9 +128,9 @@ private:
     std::vector<const Holder*> holders;
     std::optional<Skirt> skirt;
 
-    // Places in sorted lists of sprites. In PER_SEGMENT mode one serves all types.
+    /// The place in a sorted list of sprites in PER_SEGMENT mode, whatever the type; the terrain keeps one a type for
+    /// PER_SUBDIVISION mode.
     int orderedIndex = 0;
-    PerTerrainType<int> orderedIndicesByType{};
 };
 
 }  // namespace Zephrin2d

@@ -16,7 +16,7 @@ std::vector<Terrain2DCreator::Piece> Terrain2DCreator::LayOutRun(const Terrain2D
     TerrainTextureList list = material.GetMaterialList(type);
     std::erase_if(list.materialInfos, std::not_fn(&MaterialTextureInfo::IsUsable));
     if (list.IsEmpty()) return {};
-    if (list.textureOrder == TerrainTextureList::TextureOrder::SORT_RESTART_ON_EACH_SEGMENT) OrderedIndexOf(type) = 0;
+    RestartOrderedIndicesIfNeeded(run, type, list);
 
     std::vector<Piece> pieces;
     float covered = 0;
@@ -118,7 +118,7 @@ void Terrain2DCreator::MitreJoin(Strip& strip, Strip::End end, int stepIndex) co
 
 void Terrain2DCreator::CreateTerrain_BySubdivisionPoint(const Holder& holder) {
     const Terrain2DMaterial& material = *holder.GetTerrainMaterial();
-    for (const SplineSegmentInfo& run : arch.segmentsInfoByTerrainType) {
+    for (const SplineSegmentInfo& run : GetSegmentsToRebuild(0, 0)) {
         for (const Piece& piece : LayOutRun(material, run, material.GetCurrentTerrainType(run.terrType))) {
             const std::string name = fmt::format("{} {}SpriteForSegment", NameOf(piece.type),
                                                  spline.GetStepPointIndexFromLengthTotal(piece.lenBegin));
