@@ -1,6 +1,7 @@
 #include "platform/content/assets.h"
 #include "platform/content/bake.h"
 #include "platform/physics/colliders.h"
+#include "platform/reflect/type_info.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/sprite_renderer.h"
 #include "support/picture_test.h"
@@ -491,6 +492,33 @@ TEST_F(Terrains, BakingTwiceGivesTheSameFile) {
     Random::InitState(99);
     EXPECT_TRUE(Platform::BakeScene("scenes/courses/Terrain")->ToJson() == first);
     EXPECT_THAT(TakeLog(), IsEmpty());
+}
+
+/// Content wires events to these by name.
+TEST(TerrainPackage, OperationsAreCallableByTheirNames) {
+    const std::map<std::string_view, std::vector<std::string_view>> operations = {
+        {"BezierSpline", {"Refresh", "RefreshIfMissingData", "Callbacks", "SetLoop", "AutoSetAnchorControlPoints"}},
+        {"Terrain2DArchitecture", {"Refresh", "RefreshIfMissingData"}},
+        {"Terrain2D",
+         {"RebuildAll", "RefreshColliders", "ClearAll", "ClearFill", "RebuildDirtySegments", "RebuildSegment",
+          "RandomizeTextures", "RandomizeAllSegments", "RandomizeDistortions", "ChangeTerrainTypeForSegment",
+          "RestartOrderedIndicesByType"}},
+        {"SplineDecorator",
+         {"RebuildAll", "RebuildAllSplineSegments", "RebuildDirtySegments", "LoadSeeds", "StoreSeeds",
+          "ClearAllSegmentSeeds", "RandomizeDecorations", "ClearAll"}},
+        {"SceneDecorator",
+         {"RefreshScene", "ClearScene", "RandomizeScene", "RandomizeColors", "AddNewTag", "RemoveTag",
+          "RemoveTagAndRefreshAll", "PurgeDecorationMaterials", "Purge"}},
+        {"SplinePolygon", {"RebuildAll", "RefreshMesh", "RefreshColliders", "ClearAll", "SetStartSample"}},
+        {"SplineTexture", {"SetStartSample", "ClearAll"}},
+        {"SplineWater2D", {"CreateMeshes", "ClearAll", "SetWaterMaterial", "RefreshCurrentSettings"}}};
+    for (const auto& [type, names] : operations) {
+        const Platform::TypeInfo& info = Platform::TypeInfo::Named(type, Component::StaticType());
+        for (const std::string_view name : names) {
+            EXPECT_TRUE(std::ranges::any_of(info.methods, [&](const auto& method) { return method.name == name; }))
+                << type << "." << name;
+        }
+    }
 }
 
 }  // namespace

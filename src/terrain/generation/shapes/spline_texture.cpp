@@ -27,7 +27,8 @@ DESCRIBE(SplineTexture, SplineModifierWithCallbacks,
          FIELDS(scale, textureBase, assetBegin, assetEnd, tint, useTint, material, meshObject, createdObjectEnd,
                 createdObjectBegin, additionalOrderInLayer, sortingLayerIDBegin, sortingLayerIDSpline,
                 sortingLayerIDEnd, orderInLayerBegin, orderInLayerSpline, orderInLayerEnd, offsetUnits, relativeOffset,
-                useObjectLayer, controlMode, orientation, serializeMeshes));
+                useObjectLayer, controlMode, orientation, serializeMeshes),
+         METHODS(SetStartSample, ClearAll, SetScaleByControls, CreateBase));
 
 void SplineTexture::OnUpdateCallback() {
     ClearAll();

@@ -11,7 +11,11 @@ DESCRIBE(Terrain2D::Terrain2DPointData, Record, FIELDS(width));
 DESCRIBE(Terrain2D, SplineModifierWithCallbacks,
          FIELDS(additiveSortInLayer, materialHolders, skirtType, skirtData, distortion, meshSubdivision, gridSize,
                 useGridMesh, perSegmentData, perPointData, randomizerByType, serializeMeshes, fillMeshObject),
-         METHODS(RebuildAll, RandomizeTextures), REQUIRES(Terrain2DArchitecture));
+         METHODS(RebuildAll, RandomizeTextures, RefreshColliders, ClearAll, ClearFill, RebuildDirtySegments,
+                 RebuildSegment, ClearSegment, ValidatePerPointData, RandomizeAllSegments, RandomizeDistortions,
+                 ChangeTerrainTypeForSegment, RestartRandomizersForSegment, RandomizeSegmentSeed,
+                 RestartRandomizersByType, RestartOrderedIndicesByType),
+         REQUIRES(Terrain2DArchitecture));
 
 void Terrain2D::WhenEditorReset() {
     SplineModifierWithCallbacks::WhenEditorReset();

@@ -19,7 +19,9 @@ DESCRIBE(SplineDecorator, SplineModifierWithCallbacks,
                 createdMaterials, needsToUpdateDecorationMaterial, tintMode, materialMode, splineGradientColor,
                 localTints, sceneDecoratorUseSettings, sceneGradientColor, sceneDecorationMat, seed, seedsByGroupIndex,
                 seedsBySplineSegment, perSegmentData),
-         METHODS(RebuildAll, RandomizeDecorations, ClearAll, LoadSeeds, StoreSeeds, ClearAllSegmentSeeds),
+         METHODS(RebuildAll, RebuildAllSplineSegments, RebuildDirtySegments, RefreshIfSceneDecoratorChanged,
+                 RandomizeDecorations, RandomizeSplineGradientColorToHolders, RandomizeSceneGradientColorToHolders,
+                 ClearAll, LoadSeeds, StoreSeeds, ClearAllSegmentSeeds),
          REQUIRES(Terrain2DArchitecture));
 
 std::vector<Ref<SplineDecorator>> SplineDecorator::Running() {
