@@ -73,6 +73,7 @@ void Terrain2D::RebuildDirtySegments() {
 
 std::set<int> Terrain2D::GetSegmentsToRebuild() const {
     std::set<int> segments;
+    // The end point of an open spline starts no segment, but moving it reshapes the one before it.
     for (const int point : changes.dirtyPoints) {
         if (point < 0 || point >= spline->PointCount() || spline->SegmentCount() == 0) continue;
         segments.insert({spline->GetPreviousSegmentIndex(point), std::min(point, spline->LastSegmentIndex())});
