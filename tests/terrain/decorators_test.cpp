@@ -189,6 +189,15 @@ TEST_F(Decorators, AnEditRebuildsOnlyItsSegmentsAndSeedsStayWithTheirs) {
     EXPECT_EQ(Xs().size(), 2 * 6);
     EXPECT_EQ(decorator.seedsBySplineSegment, (std::map<int, int>{{5, 77}}));
     EXPECT_TRUE(farAway);
+
+    // The end point starts no segment, but the last one ends at it.
+    const Ref<SceneObject> first = decorator.perSegmentData[0].createdObjects[0];
+    decorator.refreshOnNextUpdate = false;
+    decorator.spline->SetPointPosition(6, {20, 0, 0}, true);
+    decorator.Refresh(false);
+    EXPECT_TRUE(first);
+    EXPECT_FALSE(farAway);
+    EXPECT_NEAR(std::ranges::max(Xs()), 15, 0.01f);
 }
 
 TEST_F(Decorators, GroupSeedsOfTheHoldersOutliveASingleSegmentAndAReload) {

@@ -217,9 +217,10 @@ void SplineDecorator::RebuildWholeSplineGroups() {
 
 void SplineDecorator::RebuildDirtySegments() {
     std::set<int> segments;
+    // The end point of an open spline starts no segment, but moving it reshapes the one before it.
     for (const int point : std::exchange(changes.dirtyPoints, {})) {
-        if (point < 0 || point >= spline->SegmentCount()) continue;
-        segments.insert({point, spline->GetPreviousSegmentIndex(point)});
+        if (point < 0 || point >= spline->PointCount() || spline->SegmentCount() == 0) continue;
+        segments.insert({std::min(point, spline->LastSegmentIndex()), spline->GetPreviousSegmentIndex(point)});
     }
     if (!arch->IsPerSegment()) return;
     for (const int index : segments) RebuildSplineSegments(index, index);
