@@ -511,6 +511,7 @@ TEST(TerrainPackage, OperationsAreCallableByTheirNames) {
           "RemoveTagAndRefreshAll", "PurgeDecorationMaterials", "Purge"}},
         {"SplinePolygon", {"RebuildAll", "RefreshMesh", "RefreshColliders", "ClearAll", "SetStartSample"}},
         {"SplineTexture", {"SetStartSample", "ClearAll"}},
+        {"SplineLineRenderer", {"Refresh", "CreateLineRenderer", "UpdatePoints", "DeleteLine"}},
         {"SplineWater2D", {"CreateMeshes", "ClearAll", "SetWaterMaterial", "RefreshCurrentSettings"}}};
     for (const auto& [type, names] : operations) {
         const Platform::TypeInfo& info = Platform::TypeInfo::Named(type, Component::StaticType());
