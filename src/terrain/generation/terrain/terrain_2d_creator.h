@@ -12,7 +12,10 @@ public:
     enum class Skirts { None, OneEach, Shared };
 
     /// Brings the terrain's records and materials up to date.
-    explicit Terrain2DCreator(Terrain2D& terrain);
+    explicit Terrain2DCreator(Terrain2D& terrain) { SetTerrain(terrain); }
+
+    /// Builds for this terrain from now on, with its spline, classifier and holders as they are now.
+    void SetTerrain(Terrain2D& terrain);
 
     static void ClearAll(Transform& terrainRoot);
     void Refresh();
@@ -69,7 +72,6 @@ private:
 
     // terrain_2d_creator.cpp
 
-    static Terrain2D& Bound(Terrain2D& terrain);
     void ValidateAllData();
     void RestarRandomizers(int begin, int end);
     int GetTextureIndex(const TerrainTextureList& list, TerrainType type, int segmentIndex);
@@ -114,7 +116,7 @@ private:
 
     // terrain_2d_creator_fill.cpp
 
-    bool IsFillPolygon(const Terrain2DMaterial& material) const { return spline.Loop() && material.HasFill(); }
+    bool IsFillPolygon(const Terrain2DMaterial& material) const { return spline->Loop() && material.HasFill(); }
     bool IsFillSkirt(const Terrain2DMaterial& material) const;
     void CreateFill(const Holder& holder);
     void ReplaceFill(const Holder& holder, const std::string& name, std::vector<Vector3> outline);
@@ -122,9 +124,9 @@ private:
     void CreateSkirt(const Holder& holder, int begin, int end);
     SceneObject* CreateFillObject(const Holder& holder, const std::string& name, std::vector<Vector3> outline);
 
-    Terrain2D& terrain;
-    BezierSpline& spline;
-    Terrain2DArchitecture& arch;
+    Terrain2D* terrain = nullptr;
+    BezierSpline* spline = nullptr;
+    Terrain2DArchitecture* arch = nullptr;
     std::vector<const Holder*> holders;
     std::optional<Skirt> skirt;
 
