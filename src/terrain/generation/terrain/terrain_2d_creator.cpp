@@ -48,7 +48,7 @@ void Terrain2DCreator::ClearAll(Transform& terrainRoot) { Utils::DestroyChildNod
 void Terrain2DCreator::Refresh() {
     terrain->ClearAll();
     if (spline->SegmentCount() == 0) return;
-    RestarRandomizers(0, spline->LastSegmentIndex());
+    RestarRandomizers(-1, -1);
     for (const Holder* holder : holders | std::views::reverse) {
         CreateFill(*holder);
         if (arch->IsPerSegment()) {
@@ -62,8 +62,8 @@ void Terrain2DCreator::Refresh() {
 void Terrain2DCreator::RebuildSegments(int begin, int end, Skirts skirts) {
     if (!arch->IsPerSegment()) return;
     if (begin < 0 || begin >= spline->SegmentCount()) {
-        Log::Error("ERROR creating terrain for segmentIndex {}. terrain->perSegmentData only contains {}elements",
-                   begin, terrain->perSegmentData.size());
+        Log::Error("ERROR creating terrain for segmentIndex {}. terrain.perSegmentData only contains {}elements", begin,
+                   terrain->perSegmentData.size());
     }
     begin = std::max(begin, 0);
     end = std::min(end, spline->LastSegmentIndex());
@@ -84,10 +84,14 @@ void Terrain2DCreator::RebuildFillPolygon() {
 }
 
 void Terrain2DCreator::RestarRandomizers(int begin, int end) {
-    terrain->RestartRandomizersByType(false);
-    terrain->RestartRandomizersForSegments(begin, end);
-    terrain->RestartOrderedIndicesByType();
-    RestartOrderedIndex_Segments();
+    if (end < 0 || end >= spline->SegmentCount()) end = spline->LastSegmentIndex();
+    if (arch->IsPerSegment()) {
+        terrain->RestartRandomizersForSegments(std::max(begin, 0), end);
+        RestartOrderedIndex_Segments();
+    } else {
+        terrain->RestartRandomizersByType(false);
+        terrain->RestartOrderedIndicesByType();
+    }
 }
 
 int& Terrain2DCreator::OrderedIndexOf(TerrainType type) {
@@ -122,6 +126,7 @@ void Terrain2DCreator::SetObjectAsChild(SceneObject& object, const Terrain2DMate
 }
 
 int Terrain2DCreator::GetTextureIndex(const TerrainTextureList& list, TerrainType type, int segmentIndex) {
+    if (list.Count() == 0) return 0;
     if (list.textureOrder == TerrainTextureList::TextureOrder::RANDOM) {
         SeedRandomizer& stream = arch->IsPerSegment() ? terrain->perSegmentData.at(segmentIndex).randomizer
                                                       : terrain->randomizerByType.StreamOf(type);
