@@ -4,7 +4,7 @@
 
 namespace Zephrin2d {
 
-DESCRIBE(Terrain2DBlock, Component, FIELDS(meshRenderer, texture, offset));
+DESCRIBE(Terrain2DBlock, Component, FIELDS(meshRenderer, texture, offset), METHODS(ApplyPropertyBlockData));
 
 void Terrain2DBlock::SetData(Ref<Renderer> renderer, Ref<Texture> newTexture, Vector2 newOffset) {
     meshRenderer = renderer;
