@@ -288,7 +288,9 @@ TEST_F(Terrains, ALoadedSegmentsTypeCyclesAndRangesMayOverreach) {
 
     terrain.ClearAll();
     terrain.RebuildSegmentsTogether(-1, 9);
-    EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("ERROR creating terrain for segmentIndex -1")));
+    EXPECT_THAT(TakeLog(),
+                ElementsAre(HasSubstr(
+                    "ERROR creating terrain for segmentIndex -1. terrain.perSegmentData only contains 2elements")));
     EXPECT_NEAR(AreaOfPieces("GROUND"), 8 * 4.0 / 3, 0.02);
     EXPECT_EQ(Pieces("Polygon").size(), 1u);
 }
@@ -379,6 +381,9 @@ TEST_F(Terrains, ATemplateStandsAtARibbonsEndOnce) {
         EXPECT_EQ(Get<SplineTexture>("R").material->color, Color::white);
         Get<SplineTexture>("R").Refresh(false);
     }
+    // Content may lay the ends again by name, which replaces them.
+    Get<SplineTexture>("R").AddEndObjects();
+    EXPECT_EQ(At("R").FindAllBelow<SpriteRenderer>().size(), 1u);
 }
 
 TEST_F(Terrains, ARibbonWithoutASizeStillGetsItsEnds) {
@@ -392,6 +397,11 @@ TEST_F(Terrains, ARibbonWithoutASizeStillGetsItsEnds) {
         EXPECT_EQ(At("R").FindAllBelow<MeshRenderer>().empty(), isFlat) << scale;
         EXPECT_EQ(At("R").FindAllBelow<SpriteRenderer>().size(), 1u) << scale;
         EXPECT_EQ(TakeLog().size(), isFlat ? 1u : 0u) << scale;
+        if (isFlat) continue;
+        // Laid again by name, the ribbon replaces itself.
+        const std::size_t pieces = At("R").FindAllBelow<MeshRenderer>().size();
+        Get<SplineTexture>("R").CreateBase();
+        EXPECT_EQ(At("R").FindAllBelow<MeshRenderer>().size(), pieces);
     }
 }
 
@@ -510,7 +520,9 @@ TEST(TerrainPackage, OperationsAreCallableByTheirNames) {
          {"RefreshScene", "ClearScene", "RandomizeScene", "RandomizeColors", "AddNewTag", "RemoveTag",
           "RemoveTagAndRefreshAll", "PurgeDecorationMaterials", "Purge"}},
         {"SplinePolygon", {"RebuildAll", "RefreshMesh", "RefreshColliders", "ClearAll", "SetStartSample"}},
-        {"SplineTexture", {"SetStartSample", "ClearAll"}},
+        {"SplineTexture", {"SetStartSample", "ClearAll", "SetScaleByControls", "CreateBase", "AddEndObjects"}},
+        {"MeshSerializer", {"SerializeMesh", "Rebuild", "ApplyMaterial"}},
+        {"Terrain2DBlock", {"ApplyPropertyBlockData"}},
         {"SplineLineRenderer", {"Refresh", "CreateLineRenderer", "UpdatePoints", "DeleteLine"}},
         {"SplineWater2D", {"CreateMeshes", "ClearAll", "SetWaterMaterial", "RefreshCurrentSettings"}}};
     for (const auto& [type, names] : operations) {
