@@ -524,7 +524,11 @@ TEST(TerrainPackage, OperationsAreCallableByTheirNames) {
         {"MeshSerializer", {"SerializeMesh", "Rebuild", "ApplyMaterial"}},
         {"Terrain2DBlock", {"ApplyPropertyBlockData"}},
         {"SplineLineRenderer", {"Refresh", "CreateLineRenderer", "UpdatePoints", "DeleteLine"}},
-        {"SplineWater2D", {"CreateMeshes", "ClearAll", "SetWaterMaterial", "RefreshCurrentSettings"}}};
+        {"SplineWater2D", {"CreateMeshes", "ClearAll", "SetWaterMaterial", "RefreshCurrentSettings"}},
+        {"SplineWater2DSurface",
+         {"CreateMeshes", "CreateWaterMesh", "CreateSubtractiveMesh", "CreateMaskMesh", "UpdateMeshes", "ClearAll",
+          "ApplyOrderToMeshes", "ApplyOrderToTexturedMesh", "ApplyOrderToMask", "ApplyOrderToNegativeMask",
+          "CreateLineRendererIfNeeded", "DisableLineRenderer"}}};
     for (const auto& [type, names] : operations) {
         const Platform::TypeInfo& info = Platform::TypeInfo::Named(type, Component::StaticType());
         for (const std::string_view name : names) {
