@@ -63,6 +63,8 @@ void SplineTexture::CreateBase() {
     if (scale == 0 || !textureBase.IsUsable())
         return Log::Warning("{}: the ribbon's sprite has no size", Owner().Path());
     const bool isStraight = spline->quality.GetCurrentSubdivisionsAmount() == 1 && spline->PointCount() == 2;
+    // A tiled sprite is drawn from its texture alone.
+    if (isStraight && !textureBase.sprite->texture) return;
     meshObject = isStraight ? CreateSpriteBase() : CreateMeshBase();
 }
 
