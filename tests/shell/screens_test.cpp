@@ -320,6 +320,45 @@ TEST_F(ScreensTest, TheHeroBlinksBackIntoSightAndOutOfTheWater) {
     }
 }
 
+TEST_F(ScreensTest, AHurtHeroBlinksAndAFallenOneStaysHidden) {
+    EnterLevel();
+    Click("UI/Booster/Panel/Go");
+    PlayerExtensions& hero = *PlayerExtensions::get;
+    auto& health = Get<Health>("Hero");
+    const auto hit = [&] { Health::IncrementHealth(nullptr, &hero.GetTransform(), -1, Vector2::right); };
+
+    hit();
+    Step();
+    EXPECT_FALSE(hero.m_renderer->IsEnabled());
+    StepSeconds(1.5f);
+    EXPECT_TRUE(hero.m_renderer->IsEnabled());
+
+    while (health.GetValue() > 0) {
+        hit();
+        StepSeconds(1.5f);
+    }
+    EXPECT_FALSE(hero.m_renderer->IsEnabled());
+}
+
+TEST_F(ScreensTest, TheSwimmerIsDrawnBehindTheTerrainUntilItIsDry) {
+    StartUp();
+    LoadScene("scenes/courses/Objects");
+    ASSERT_TRUE(PlayScript("wait 10\nkey Escape tap"));
+    PlayerExtensions& hero = *PlayerExtensions::get;
+    hero.GetTransform().SetPosition({152, -4, 0});
+    StepSeconds(1.5f);
+    EXPECT_EQ(hero.m_renderer->sortingLayer, "Terrain"_name);
+    EXPECT_EQ(hero.m_renderer->sortingOrder, -2);
+
+    // Carried out of it, the swimmer comes back to its own place in the drawing order once dry.
+    hero.GetTransform().SetPosition({140, 1, 0});
+    StepSeconds(0.8f);
+    EXPECT_EQ(hero.m_renderer->sortingOrder, -2);
+    StepSeconds(0.4f);
+    EXPECT_EQ(hero.m_renderer->sortingOrder, 10);
+    EXPECT_EQ(hero.m_renderer->sortingLayer, Name());
+}
+
 TEST_F(ScreensTest, ScrollingTextHurriesForAKeyAndReturnsToTheMenu) {
     StartUp();
     Load(R"({"template": "templates/ui/canvas", "components": [{"type": "AutoScroll", "defaultScrollSpeed": 0.1}],

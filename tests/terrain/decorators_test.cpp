@@ -189,15 +189,25 @@ TEST_F(Decorators, AnEditRebuildsOnlyItsSegmentsAndSeedsStayWithTheirs) {
     EXPECT_EQ(Xs().size(), 2 * 6);
     EXPECT_EQ(decorator.seedsBySplineSegment, (std::map<int, int>{{5, 77}}));
     EXPECT_TRUE(farAway);
+
+    // The end point starts no segment, but the last one ends at it.
+    const Ref<SceneObject> first = decorator.perSegmentData[0].createdObjects[0];
+    decorator.refreshOnNextUpdate = false;
+    decorator.spline->SetPointPosition(6, {20, 0, 0}, true);
+    decorator.Refresh(false);
+    EXPECT_TRUE(first);
+    EXPECT_FALSE(farAway);
+    EXPECT_NEAR(std::ranges::max(Xs()), 15, 0.01f);
 }
 
-TEST_F(Decorators, GroupSeedsOutliveASingleSegmentAndAReload) {
+TEST_F(Decorators, GroupSeedsOfTheHoldersOutliveASingleSegmentAndAReload) {
     const std::string group =
         R"({"group": {"groupData": {"distributionType": "RANDOM"}, "grounds": [{"spr": "builtin/white"}]}})";
     LoadBaked(fmt::format(R"({{"name": "Line", "components": [{}, {{"type": "Terrain2DArchitecture"}},
-        {{"type": "SplineDecorator", "seedsByGroupIndex": {{"1": 77}}, "decorationMaterial": {{"groupHolders": [{}, {}]}}}}]}})",
+        {{"type": "SplineDecorator", "seedsByGroupIndex": {{"1": 77, "2": 9}}, "decorationMaterial": {{"groupHolders": [{}, {}]}}}}]}})",
                           Spline(flat), group, group));
     auto& decorator = Get<SplineDecorator>("Line");
+    EXPECT_EQ(decorator.seedsByGroupIndex, (std::map<int, int>{{1, 77}}));
     const std::string fill = decorator.decorationMaterial->groupHolders[0].group->GetName() + " (fill)";
     Scene::Create(fill, &At("Line/Decorations").GetTransform());
     decorator.RandomizeDecorationGroup(decorator.decorationMaterial->groupHolders[0]);
@@ -310,6 +320,14 @@ TEST_F(Decorators, AGrayBoxDrawsLinesInPlaceOfTerrainAndAnInnerDecoratorTakesOve
     auto& inner = Get<SceneDecorator>("Outer/Inner");
     EXPECT_THAT(SceneDecorator::FindAllChildrenSceneDecorators(outer), ElementsAre(&inner));
     EXPECT_EQ(SceneDecorator::FindActiveParentSceneDecoratorUntilRoot(inner), &outer);
+    // Switched off, the inner one hands its splines to the outer one's gray box, and takes them back.
+    inner.SetEnabled(false);
+    ASSERT_TRUE(At("Outer/Inner").FindBelow<LineRenderer>());
+    EXPECT_EQ(At("Outer/Inner").FindBelow<LineRenderer>()->StartColor(), Color(1, 0, 0));
+    EXPECT_FALSE(Platform::Physics::OverlapPoint({12, -1}));
+    inner.SetEnabled(true);
+    EXPECT_FALSE(At("Outer/Inner").FindBelow<LineRenderer>());
+    EXPECT_TRUE(Platform::Physics::OverlapPoint({12, -1}));
     inner.RemoveTagAndRefreshAll("Rock"_name);
     outer.RefreshScene(true);
     EXPECT_FALSE(Platform::Physics::OverlapPoint({12, -1}));

@@ -1,6 +1,7 @@
 #include "platform/content/assets.h"
 #include "platform/content/bake.h"
 #include "platform/physics/colliders.h"
+#include "platform/reflect/type_info.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/sprite_renderer.h"
 #include "support/picture_test.h"
@@ -287,7 +288,9 @@ TEST_F(Terrains, ALoadedSegmentsTypeCyclesAndRangesMayOverreach) {
 
     terrain.ClearAll();
     terrain.RebuildSegmentsTogether(-1, 9);
-    EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("ERROR creating terrain for segmentIndex -1")));
+    EXPECT_THAT(TakeLog(),
+                ElementsAre(HasSubstr(
+                    "ERROR creating terrain for segmentIndex -1. terrain.perSegmentData only contains 2elements")));
     EXPECT_NEAR(AreaOfPieces("GROUND"), 8 * 4.0 / 3, 0.02);
     EXPECT_EQ(Pieces("Polygon").size(), 1u);
 }
@@ -324,6 +327,16 @@ TEST_F(Terrains, ABareMaterialBakesWithQuadCornersDepthsAndABlendedFill) {
     for (Vector3& vertex : deformer.verts) vertex.x /= 2;
     deformer.RefreshMeshPoints();
     EXPECT_THAT(ColorAt({2, 0}), LooksLike(Color::black));
+}
+
+TEST_F(Terrains, UntintedPiecesAreOpaqueWhite) {
+    Bake("island", clockwise);
+    ASSERT_FALSE(Pieces("GROUND").empty());
+    for (Renderer* piece : Pieces("")) {
+        if (!As<MeshRenderer>(piece)) continue;
+        EXPECT_THAT(MeshOf(piece).Colors(), testing::Each(Color::white)) << piece->Owner().GetName();
+        EXPECT_EQ(MeshOf(piece).Colors().size(), MeshOf(piece).Positions().size());
+    }
 }
 
 TEST_F(Terrains, TiledAndBentRibbonsCountTheirPiecesAlike) {
@@ -368,6 +381,9 @@ TEST_F(Terrains, ATemplateStandsAtARibbonsEndOnce) {
         EXPECT_EQ(Get<SplineTexture>("R").material->color, Color::white);
         Get<SplineTexture>("R").Refresh(false);
     }
+    // Content may lay the ends again by name, which replaces them.
+    Get<SplineTexture>("R").AddEndObjects();
+    EXPECT_EQ(At("R").FindAllBelow<SpriteRenderer>().size(), 1u);
 }
 
 TEST_F(Terrains, ARibbonWithoutASizeStillGetsItsEnds) {
@@ -381,6 +397,11 @@ TEST_F(Terrains, ARibbonWithoutASizeStillGetsItsEnds) {
         EXPECT_EQ(At("R").FindAllBelow<MeshRenderer>().empty(), isFlat) << scale;
         EXPECT_EQ(At("R").FindAllBelow<SpriteRenderer>().size(), 1u) << scale;
         EXPECT_EQ(TakeLog().size(), isFlat ? 1u : 0u) << scale;
+        if (isFlat) continue;
+        // Laid again by name, the ribbon replaces itself.
+        const std::size_t pieces = At("R").FindAllBelow<MeshRenderer>().size();
+        Get<SplineTexture>("R").CreateBase();
+        EXPECT_EQ(At("R").FindAllBelow<MeshRenderer>().size(), pieces);
     }
 }
 
@@ -481,6 +502,40 @@ TEST_F(Terrains, BakingTwiceGivesTheSameFile) {
     Random::InitState(99);
     EXPECT_TRUE(Platform::BakeScene("scenes/courses/Terrain")->ToJson() == first);
     EXPECT_THAT(TakeLog(), IsEmpty());
+}
+
+/// Content wires events to these by name.
+TEST(TerrainPackage, OperationsAreCallableByTheirNames) {
+    const std::map<std::string_view, std::vector<std::string_view>> operations = {
+        {"BezierSpline", {"Refresh", "RefreshIfMissingData", "Callbacks", "SetLoop", "AutoSetAnchorControlPoints"}},
+        {"Terrain2DArchitecture", {"Refresh", "RefreshIfMissingData"}},
+        {"Terrain2D",
+         {"RebuildAll", "RefreshColliders", "ClearAll", "ClearFill", "RebuildDirtySegments", "RebuildSegment",
+          "RandomizeTextures", "RandomizeAllSegments", "RandomizeDistortions", "ChangeTerrainTypeForSegment",
+          "RestartOrderedIndicesByType"}},
+        {"SplineDecorator",
+         {"RebuildAll", "RebuildAllSplineSegments", "RebuildDirtySegments", "LoadSeeds", "StoreSeeds",
+          "ClearAllSegmentSeeds", "RandomizeDecorations", "ClearAll"}},
+        {"SceneDecorator",
+         {"RefreshScene", "ClearScene", "RandomizeScene", "RandomizeColors", "AddNewTag", "RemoveTag",
+          "RemoveTagAndRefreshAll", "PurgeDecorationMaterials", "Purge"}},
+        {"SplinePolygon", {"RebuildAll", "RefreshMesh", "RefreshColliders", "ClearAll", "SetStartSample"}},
+        {"SplineTexture", {"SetStartSample", "ClearAll", "SetScaleByControls", "CreateBase", "AddEndObjects"}},
+        {"MeshSerializer", {"SerializeMesh", "Rebuild", "ApplyMaterial"}},
+        {"Terrain2DBlock", {"ApplyPropertyBlockData"}},
+        {"SplineLineRenderer", {"Refresh", "CreateLineRenderer", "UpdatePoints", "DeleteLine"}},
+        {"SplineWater2D", {"CreateMeshes", "ClearAll", "SetWaterMaterial", "RefreshCurrentSettings"}},
+        {"SplineWater2DSurface",
+         {"CreateMeshes", "CreateWaterMesh", "CreateSubtractiveMesh", "CreateMaskMesh", "UpdateMeshes", "ClearAll",
+          "ApplyOrderToMeshes", "ApplyOrderToTexturedMesh", "ApplyOrderToMask", "ApplyOrderToNegativeMask",
+          "CreateLineRendererIfNeeded", "DisableLineRenderer"}}};
+    for (const auto& [type, names] : operations) {
+        const Platform::TypeInfo& info = Platform::TypeInfo::Named(type, Component::StaticType());
+        for (const std::string_view name : names) {
+            EXPECT_TRUE(std::ranges::any_of(info.methods, [&](const auto& method) { return method.name == name; }))
+                << type << "." << name;
+        }
+    }
 }
 
 }  // namespace

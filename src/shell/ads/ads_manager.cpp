@@ -18,8 +18,10 @@ const Platform::ServiceSettings& Services() { return Platform::Settings::Get().s
 
 }  // namespace
 
-DESCRIBE(AdsManager, Component, METHODS(LoadBanner, ShowBanner, HideBanner),
-         WATCHED(initializeSuccess, initializeSuccess));
+DESCRIBE(AdsManager, Component,
+         METHODS(LoadBanner, ShowBanner, HideBanner, SetUserConsentGranted, SetupBeforeInitialize),
+         PROPERTY(UserAge, UserAge, SetUserAge), WATCHED(initializeSuccess, initializeSuccess),
+         WATCHED(isGdprRegion, isGdprRegion), WATCHED(isCoppaRegion, isCoppaRegion));
 
 void AdsManager::AutoInit() {
     if (Instance) return;

@@ -44,10 +44,14 @@ Routine PitDeathArea::DropSound(Platform::SoundEvent sound, Vector3 from) {
     co_await NextFrame();
     sound.PlayAt(*fallEffectTr);
 
+    // The drop a frame is fixed by the first frame, so the sound falls its whole way however long later frames are.
     const float length = sound.Length();
-    for (float elapsed = 0; elapsed < length; elapsed += Time::Delta()) {
+    if (length <= 0) co_return;
+    const float step = soundDrop / length * Time::Delta();
+    if (step <= 0) co_return;
+    for (float left = soundDrop; left > 0; left -= step) {
         co_await NextFrame();
-        fallEffectTr->Move({0, -soundDrop / length * Time::Delta(), 0});
+        fallEffectTr->Move({0, -step, 0});
     }
 }
 

@@ -68,6 +68,8 @@ void PlayerExtensions::OnPlayerHurt(ImpactPacket& packet) {
 }
 
 void PlayerExtensions::OnPlayerDead() {
+    // The blow that kills also pushes back; a blink that went on would show the hero again once the body is hidden.
+    BlinkRoutine.Stop();
     WorldManagerExtras::get->DisablePause();
     GameOverManager::Get->Show();
 }

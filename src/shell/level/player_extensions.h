@@ -34,7 +34,7 @@ public:
     void OnPlayerHurt(Corvane::ImpactPacket& packet);
     void OnPlayerDead();
     /// Makes the renderer blink.
-    void OnPushBack() { StartRoutine(Blink()); }
+    void OnPushBack() { BlinkRoutine = StartRoutine(Blink()); }
     /// In the water the player is drawn behind the terrain.
     void OnEnterWater(Corvane::ImpactPacket& packet);
     void OnExitWater(Corvane::ImpactPacket& packet);
@@ -52,6 +52,7 @@ private:
     int initialSortingOrder = 0;
     float escapeTimer = 0;  ///< How long the gesture that skips the level has been held, in all.
     RoutineHandle WaterRoutine;
+    RoutineHandle BlinkRoutine;
 };
 
 }  // namespace TovaleeAdventure

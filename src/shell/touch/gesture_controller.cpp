@@ -28,8 +28,8 @@ void GestureController::OnDragged(PointerInput input, double time) {
     if (entry == activeGestures.end()) return;
     ActiveGesture& gesture = entry->second;
     gesture.SubmitPoint(input.Position, time);
-    DebugInfo(gesture);
     if (IsValidSwipe(gesture)) PotentiallySwiped.Raise(SwipeInput(gesture));
+    DebugInfo(gesture);
 }
 
 void GestureController::OnReleased(PointerInput input, double time) {

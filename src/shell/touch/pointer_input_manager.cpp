@@ -23,8 +23,15 @@ void PointerInputManager::OnAction(const PointerSample& sample) {
     if (!Admits(sample)) return;
     const bool isMouse = sample.device == PointerSample::Device::Mouse;
     const PointerInput input{sample.contact, isMouse ? PointerInput::mouseId : sample.touchId, sample.position};
-    const bool wasDragging = std::exchange(m_Dragging, input.Contact);
-    (!input.Contact ? Released : wasDragging ? Dragged : Pressed).Raise(input, sample.time);
+    if (!input.Contact) {
+        Released.Raise(input, sample.time);
+        m_Dragging = false;
+    } else if (m_Dragging) {
+        Dragged.Raise(input, sample.time);
+    } else {
+        Pressed.Raise(input, sample.time);
+        m_Dragging = true;
+    }
 }
 
 }  // namespace TovaleeAdventure

@@ -6,20 +6,34 @@
 namespace Zephrin2d {
 namespace {
 
+template <class T>
+std::vector<Ref<T>> ComponentsOf(const SceneDecorator::Splines& splines, bool createIfMissing, auto&& keep) {
+    std::vector<Ref<T>> found;
+    for (BezierSpline* spline : splines) {
+        if (!spline || !keep(*spline)) continue;
+        if (T* component = createIfMissing ? &spline->Owner().FindOrAdd<T>() : spline->Owner().Find<T>())
+            found.emplace_back(component);
+    }
+    return found;
+}
+
 /// Visits the splines' components of one type. A visit may destroy later splines, since decorations and terrain pieces
 /// can hold splines of their own.
 template <class T>
-void ForEach(const SceneDecorator::Splines& splines, bool createIfMissing, auto visit) {
-    for (BezierSpline* spline : splines) {
-        if (!spline) continue;
-        T* component = createIfMissing ? &spline->Owner().FindOrAdd<T>() : spline->Owner().Find<T>();
+void ForEach(const std::vector<Ref<T>>& components, auto visit) {
+    for (T* component : components) {
         if (component) std::invoke(visit, *component);
     }
 }
 
+template <class T>
+void ForEach(const SceneDecorator::Splines& splines, bool createIfMissing, auto visit) {
+    ForEach(ComponentsOf<T>(splines, createIfMissing, [](const BezierSpline&) { return true; }), visit);
+}
+
 /// Each has a holder to be themed by the time it is visited.
 void ForEachTerrain(const SceneDecorator::Splines& splines, bool createIfMissing, auto visit) {
-    ForEach<Terrain2D>(splines, createIfMissing, [&](Terrain2D& terrain) {
+    ForEach(SceneDecorator::GetSplinesTerrains(splines, createIfMissing), [&](Terrain2D& terrain) {
         if (terrain.materialHolders.empty()) terrain.materialHolders.emplace_back();
         visit(terrain);
     });
@@ -45,8 +59,9 @@ DESCRIBE(SceneDecorator::TagDecorator, Record,
          FIELDS(tag, decoMaterial, gradientColor, terrainMaterial, terrainTintColor, grayBoxColor,
                 displayDecoratorOnGrayBox, displayTerrainOnGrayBox));
 DESCRIBE(SceneDecorator, SceneDecoratorBase, FIELDS(sceneMode, tagDecorators, grayBoxLineWidth, transformParent),
-         METHODS(RefreshScene, ClearScene, RandomizeScene, RandomizeColors, AddNewTag, RemoveTagAndRefreshAll),
-         RUNS_IN_EDIT_MODE);
+         METHODS(ClearScene, RandomizeScene, RandomizeColors, AddNewTag, RemoveTag, RemoveTagAndRefreshRemovedSplines,
+                 RemoveTagAndRefreshAll, PurgeDecorationMaterials, Purge),
+         OVERLOAD(RefreshScene, bool), RUNS_IN_EDIT_MODE);
 
 SceneDecorator* SceneDecorator::FindActiveParentSceneDecoratorUntilRoot(const SceneDecorator& child) {
     for (SceneDecorator* above : FindAllParentsSceneDecorators(child)) {
@@ -129,12 +144,45 @@ std::map<Name, SceneDecorator::Splines> SceneDecorator::GetSceneSplinesDictionar
     return byTag;
 }
 
-void SceneDecorator::RefreshScene(bool createIfMissing) {
-    const Splines splines = GetAllSceneSplines();
+std::vector<Ref<SplineDecorator>> SceneDecorator::GetSplinesDecorators(const Splines& splines,
+                                                                       bool createIfMissing) const {
+    return ComponentsOf<SplineDecorator>(splines, createIfMissing,
+                                         [&](const BezierSpline& spline) { return IsTagInUse(spline.Owner().Tag()); });
+}
+
+std::vector<Ref<Terrain2D>> SceneDecorator::GetSplinesTerrains(const Splines& splines, bool createIfMissing) {
+    return ComponentsOf<Terrain2D>(splines, createIfMissing, [](const BezierSpline&) { return true; });
+}
+
+std::vector<Ref<SplineLineRenderer>> SceneDecorator::GetSplinesLineRenderers(const Splines& splines,
+                                                                             bool createIfMissing) {
+    std::vector<Ref<SplineLineRenderer>> lines;
+    for (BezierSpline* spline : splines) {
+        if (!spline) continue;
+        auto* line = spline->Owner().Find<SplineLineRenderer>();
+        if (!line && createIfMissing) {
+            line = &spline->Owner().Add<SplineLineRenderer>();
+            line->createdBySceneDecorator = true;
+        }
+        if (line) lines.emplace_back(line);
+    }
+    return lines;
+}
+
+Ref<Material> SceneDecorator::GetDefaultMaterialCopy(const Object& owner) {
+    for (const Name shader : {"UI/Default"_name, "Sprites/Default"_name, "Custom/Sprite/Diffuse-Layers"_name}) {
+        if (!Platform::Shader::Find(shader)) continue;
+        Material& material = NewAsset<Material>(owner);
+        material.shader = shader;
+        return &material;
+    }
+    return nullptr;
+}
+
+void SceneDecorator::RefreshScene(const Splines& splines, bool createIfMissing) {
     RefreshSplineDecorators(splines, createIfMissing);
     RefreshSplineTerrains(splines, createIfMissing);
-    // No decorator would govern or remove a line that is made while this one goes.
-    RefreshSplineLineRenderers(splines, createIfMissing && IsActiveAndEnabled());
+    RefreshSplineLineRenderers(splines, createIfMissing);
 }
 
 void SceneDecorator::PurgeDecorationMaterials() {
@@ -145,7 +193,8 @@ void SceneDecorator::PurgeDecorationMaterials() {
 
 void SceneDecorator::RefreshSplineDecorators(const Splines& splines, bool createIfMissing) {
     PurgeDecorationMaterials();
-    ForEach<SplineDecorator>(splines, createIfMissing, [](SplineDecorator& decorator) { decorator.Refresh(false); });
+    ForEach(GetSplinesDecorators(splines, createIfMissing),
+            [](SplineDecorator& decorator) { decorator.Refresh(false); });
 }
 
 void SceneDecorator::RefreshSplineTerrains(const Splines& splines, bool createIfMissing) {
@@ -153,14 +202,15 @@ void SceneDecorator::RefreshSplineTerrains(const Splines& splines, bool createIf
 }
 
 void SceneDecorator::RefreshSplineLineRenderers(const Splines& splines, bool createIfMissing) {
+    // While this one goes, a line made for a spline that no other decorator governs would be neither styled nor
+    // removed, and would draw in the game.
+    const bool isRunning = IsActiveAndEnabled();
     for (BezierSpline* spline : splines) {
         if (!spline) continue;
-        auto* line = spline->Owner().Find<SplineLineRenderer>();
-        if (!line && createIfMissing) {
-            line = &spline->Owner().Add<SplineLineRenderer>();
-            line->createdBySceneDecorator = true;
+        const bool isGoverned = isRunning || FindActiveParentSceneDecoratorUntilRoot(spline->Owner());
+        for (SplineLineRenderer* line : GetSplinesLineRenderers({spline}, createIfMissing && isGoverned)) {
+            if (line->createdBySceneDecorator) line->Refresh();
         }
-        if (line && line->createdBySceneDecorator) line->Refresh();
     }
 }
 
@@ -192,7 +242,7 @@ void SceneDecorator::Link(SplineDecorator& decorator, const TagDecorator& theme)
 void SceneDecorator::RandomizeScene(bool createIfMissing) {
     if (IsGrayBox()) return;
     const Splines splines = GetAllSceneSplines();
-    ForEach<SplineDecorator>(splines, createIfMissing, [this](SplineDecorator& decorator) {
+    ForEach(GetSplinesDecorators(splines, createIfMissing), [this](SplineDecorator& decorator) {
         decorator.ClearAll();
         Link(decorator, ThemeOf(decorator));
         if (decorator.sceneDecorationMat) decorator.RandomizeDecorations();
@@ -206,7 +256,7 @@ void SceneDecorator::RandomizeScene(bool createIfMissing) {
 
 void SceneDecorator::RandomizeColors(bool createIfMissing) {
     const Splines splines = GetAllSceneSplines();
-    ForEach<SplineDecorator>(splines, createIfMissing, [this](SplineDecorator& decorator) {
+    ForEach(GetSplinesDecorators(splines, createIfMissing), [this](SplineDecorator& decorator) {
         Link(decorator, ThemeOf(decorator));
         decorator.RandomizeSceneGradientColorToHolders();
     });
@@ -269,16 +319,15 @@ bool SceneDecorator::Theme(SplineLineRenderer& line, const TagDecorator& theme, 
         Delete(line);
         return false;
     }
-    // Without a material a line is drawn in its plain colour.
     const Ref<Material> material = theme.terrainMaterial ? theme.terrainMaterial->material : nullptr;
     const LineRenderer* drawn = line.lineRenderer;
-    if (onlyIfOutdated && drawn && drawn->material == material && drawn->StartColor() == theme.grayBoxColor &&
-        drawn->EndColor() == theme.grayBoxColor && drawn->StartWidth() == grayBoxLineWidth &&
-        drawn->EndWidth() == grayBoxLineWidth) {
+    if (onlyIfOutdated && drawn && (!theme.terrainMaterial || drawn->material == material) &&
+        drawn->StartColor() == theme.grayBoxColor && drawn->EndColor() == theme.grayBoxColor &&
+        drawn->StartWidth() == grayBoxLineWidth && drawn->EndWidth() == grayBoxLineWidth) {
         return false;
     }
     if (!drawn) line.CreateLineRenderer();
-    line.lineRenderer->material = material;
+    line.lineRenderer->material = theme.terrainMaterial ? material : GetDefaultMaterialCopy(*line.lineRenderer);
     line.lineRenderer->SetWidths(grayBoxLineWidth, grayBoxLineWidth);
     line.lineRenderer->SetColors(theme.grayBoxColor, theme.grayBoxColor);
     line.lineRenderer->sortingOrder = -1;

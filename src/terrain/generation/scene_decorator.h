@@ -65,13 +65,28 @@ public:
     Splines GetAllSceneSplines(Name filterTag = {}, bool includeInactivesAndDisabled = false,
                                ViewMode viewMode = ViewMode::ALL_CHILDREN) const;
     std::map<Name, Splines> GetSceneSplinesDictionary(ViewMode viewMode) const;
+    std::map<Name, Splines> GetBezierSplinesForViewMode(ViewMode viewMode) const {
+        return GetSceneSplinesDictionary(viewMode);
+    }
 
-    void RefreshScene(bool createIfMissing);
+    // Each gives the present components of the splines, in order, and adds the missing ones when asked.
+    std::vector<Ref<SplineDecorator>> GetSplinesDecorators(const Splines& splines, bool createIfMissing) const;
+    static std::vector<Ref<Terrain2D>> GetSplinesTerrains(const Splines& splines, bool createIfMissing);
+    /// One that it adds is marked as made by a scene decorator.
+    static std::vector<Ref<SplineLineRenderer>> GetSplinesLineRenderers(const Splines& splines, bool createIfMissing);
+
+    /// Every tagged spline below it.
+    void RefreshScene(bool createIfMissing) { RefreshScene(GetAllSceneSplines(), createIfMissing); }
+    void RefreshScene(const Splines& splines, bool createIfMissing);
     void RefreshSplineDecorators(const Splines& splines, bool createIfMissing);
     static void RefreshSplineTerrains(const Splines& splines, bool createIfMissing);
-    /// Only the lines that a scene decorator made.
-    static void RefreshSplineLineRenderers(const Splines& splines, bool createIfMissing);
+    /// Only the lines that a scene decorator made. A missing one is added only where a running decorator governs it.
+    void RefreshSplineLineRenderers(const Splines& splines, bool createIfMissing);
     void PurgeDecorationMaterials();
+    /// The tag list always exists.
+    void Purge() {}
+    /// A plain material for the lines of tags without a terrain material, owned by `owner`.
+    static Ref<Material> GetDefaultMaterialCopy(const Object& owner);
 
     void ClearScene();
     static void ClearSplineDecorators(const Splines& splines);

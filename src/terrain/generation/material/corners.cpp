@@ -61,7 +61,14 @@ CornerType GetCornerTypeWithSplineInfo(const CornerPoints& points, bool splineIs
 
 MaterialTextureInfo CornerElement::Current() const {
     const bool hasOnlyTextureInfo = textureInfo.sprite && !spr;
-    return isUsingV2 || hasOnlyTextureInfo ? textureInfo : MaterialTextureInfo{.sprite = spr, .offset = offset};
+    if (isUsingV2 || hasOnlyTextureInfo) return textureInfo;
+    // The first form of a corner knew only its sprite and offset; the rest of the record is kept.
+    MaterialTextureInfo upgraded = textureInfo;
+    upgraded.sprite = spr;
+    upgraded.rotation = RotationMode::NONE;
+    upgraded.offset = offset;
+    upgraded.scale = Vector2::one;
+    return upgraded;
 }
 
 const CornerElement* CornerSpritesData::GetCornerElement(CornerType type, CornerSide side) const {

@@ -7,7 +7,7 @@ namespace Zephrin2d {
 DESCRIBE(MeshSerializer, Component,
          FIELDS(uv, vertices, colors, triangles, serialized, originalMaterial, copyMat, tint, sortingLayer,
                 sortingOrder, texture, textureScale, textureOffset),
-         REQUIRES(MeshRenderer), RUNS_IN_EDIT_MODE);
+         METHODS(SerializeMesh, Rebuild, ApplyMaterial), REQUIRES(MeshRenderer), RUNS_IN_EDIT_MODE);
 
 void MeshSerializer::AddMeshSerializer(MeshRenderer& renderer, Ref<Material> material) {
     auto& serializer = renderer.Owner().Add<MeshSerializer>();

@@ -14,6 +14,8 @@ public:
     Vector2 offset;  ///< Stored for level tools.
 
     void SetData(Ref<Renderer> renderer, Ref<Texture> newTexture, Vector2 newOffset = {});
+    /// A sprite brings its own texture, so there is none to apply; the colour is not used.
+    void SetData(Ref<SpriteRenderer> renderer, Color color);
     /// Replaces the renderer's block. Does nothing without a texture or a material.
     void ApplyPropertyBlockData();
 

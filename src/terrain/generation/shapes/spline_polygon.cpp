@@ -17,7 +17,7 @@ constexpr auto meshName = "Polygon Mesh";
 DESCRIBE(SplinePolygon, SplineModifierWithCallbacks,
          FIELDS(material, fillType, textureInfo, useTint, tint, orderInLayer, sortinglayerID, colliderSettings,
                 controller, meshObject, serializeMeshes, gridSize, useGridMesh, meshSubdivision),
-         METHODS(RebuildAll));
+         METHODS(RebuildAll, RefreshMesh, RefreshColliders, ClearAll, SetStartSample));
 
 void SplinePolygon::WhenCreated() {
     textureInfo.ValidateScale();

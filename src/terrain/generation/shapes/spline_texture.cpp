@@ -27,7 +27,8 @@ DESCRIBE(SplineTexture, SplineModifierWithCallbacks,
          FIELDS(scale, textureBase, assetBegin, assetEnd, tint, useTint, material, meshObject, createdObjectEnd,
                 createdObjectBegin, additionalOrderInLayer, sortingLayerIDBegin, sortingLayerIDSpline,
                 sortingLayerIDEnd, orderInLayerBegin, orderInLayerSpline, orderInLayerEnd, offsetUnits, relativeOffset,
-                useObjectLayer, controlMode, orientation, serializeMeshes));
+                useObjectLayer, controlMode, orientation, serializeMeshes),
+         METHODS(SetStartSample, ClearAll, SetScaleByControls, CreateBase, AddEndObjects));
 
 void SplineTexture::OnUpdateCallback() {
     ClearAll();
@@ -35,13 +36,12 @@ void SplineTexture::OnUpdateCallback() {
     if (spline->SegmentCount() == 0) return;
     SetScaleByControls();
     CreateBase();
-    createdObjectBegin = AddAssetAtT(assetBegin, 0, "Begin", sortingLayerIDBegin, orderInLayerBegin);
-    createdObjectEnd = AddAssetAtT(assetEnd, 1, "End", sortingLayerIDEnd, orderInLayerEnd);
+    AddEndObjects();
 }
 
 void SplineTexture::SetStartSample() {
     material = Platform::Assets::FindResource<Material>("Sprite-Diffuse-Layers");
-    Refresh(false);
+    CreateBase();
 }
 
 void SplineTexture::ClearAll() {
@@ -56,11 +56,24 @@ void SplineTexture::SetScaleByControls() {
 }
 
 void SplineTexture::CreateBase() {
+    // A base made before would be left behind, no longer removed by a rebuild.
+    Scene::DestroyNow(std::exchange(meshObject, {}));
+    spline->RefreshIfMissingData();
     if (!textureBase.sprite) return;
     if (scale == 0 || !textureBase.IsUsable())
         return Log::Warning("{}: the ribbon's sprite has no size", Owner().Path());
     const bool isStraight = spline->quality.GetCurrentSubdivisionsAmount() == 1 && spline->PointCount() == 2;
+    // A tiled sprite is drawn from its texture alone.
+    if (isStraight && !textureBase.sprite->texture) return;
     meshObject = isStraight ? CreateSpriteBase() : CreateMeshBase();
+}
+
+void SplineTexture::AddEndObjects() {
+    for (auto* object : {&createdObjectBegin, &createdObjectEnd}) Scene::DestroyNow(std::exchange(*object, {}));
+    spline->RefreshIfMissingData();
+    if (spline->SegmentCount() == 0) return;
+    createdObjectBegin = AddAssetAtT(assetBegin, 0, "Begin", sortingLayerIDBegin, orderInLayerBegin);
+    createdObjectEnd = AddAssetAtT(assetEnd, 1, "End", sortingLayerIDEnd, orderInLayerEnd);
 }
 
 SceneObject& SplineTexture::CreateSpriteBase() {

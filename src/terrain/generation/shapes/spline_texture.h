@@ -33,14 +33,18 @@ public:
     OrientationMode orientation = OrientationMode::HORIZONTAL;
     bool serializeMeshes = false;
 
+    /// Takes the package's sprite material and lays the ribbon.
     void SetStartSample();
     void ClearAll();
+    void SetScaleByControls();
+    /// Replaces the ribbon.
+    void CreateBase();
+    /// Replaces the sprites or templates at the ends.
+    void AddEndObjects();
 
 private:
     void OnUpdateCallback() override;
 
-    void SetScaleByControls();
-    void CreateBase();
     SceneObject& CreateSpriteBase();
     SceneObject& CreateMeshBase();
     float PieceWidth(float spriteWidth) const;

@@ -11,7 +11,11 @@ DESCRIBE(Terrain2D::Terrain2DPointData, Record, FIELDS(width));
 DESCRIBE(Terrain2D, SplineModifierWithCallbacks,
          FIELDS(additiveSortInLayer, materialHolders, skirtType, skirtData, distortion, meshSubdivision, gridSize,
                 useGridMesh, perSegmentData, perPointData, randomizerByType, serializeMeshes, fillMeshObject),
-         METHODS(RebuildAll, RandomizeTextures), REQUIRES(Terrain2DArchitecture));
+         METHODS(RebuildAll, RandomizeTextures, RefreshColliders, ClearAll, ClearFill, RebuildDirtySegments,
+                 RebuildSegment, ClearSegment, ValidatePerPointData, RandomizeAllSegments, RandomizeDistortions,
+                 ChangeTerrainTypeForSegment, RestartRandomizersForSegment, RandomizeSegmentSeed,
+                 RestartRandomizersByType, RestartOrderedIndicesByType),
+         REQUIRES(Terrain2DArchitecture));
 
 void Terrain2D::WhenEditorReset() {
     SplineModifierWithCallbacks::WhenEditorReset();
@@ -69,6 +73,7 @@ void Terrain2D::RebuildDirtySegments() {
 
 std::set<int> Terrain2D::GetSegmentsToRebuild() const {
     std::set<int> segments;
+    // The end point of an open spline starts no segment, but moving it reshapes the one before it.
     for (const int point : changes.dirtyPoints) {
         if (point < 0 || point >= spline->PointCount() || spline->SegmentCount() == 0) continue;
         segments.insert({spline->GetPreviousSegmentIndex(point), std::min(point, spline->LastSegmentIndex())});

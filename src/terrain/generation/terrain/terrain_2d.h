@@ -34,6 +34,7 @@ public:
     std::vector<Terrain2DSegmentData> perSegmentData;
     std::vector<Terrain2DPointData> perPointData;
     DecorationGroupRandomizer randomizerByType{0};  ///< Picks sprites in PER_SUBDIVISION mode.
+    PerTerrainType<int> orderedIndicesByType{};     ///< Places in sorted lists of sprites in PER_SUBDIVISION mode.
     bool serializeMeshes = false;
     Ref<SceneObject> fillMeshObject;
 
@@ -78,6 +79,8 @@ public:
     void SetSegmentSeed(int index, int seed) { perSegmentData.at(index).randomizer.Restart(seed); }
     /// With `randomize`, from a new seed.
     void RestartRandomizersByType(bool randomize);
+    void RestartOrderedIndicesByType() { orderedIndicesByType = {}; }
+    void RestartOrderedIndex(TerrainType type) { orderedIndicesByType[type] = 0; }
     void RandomizeAllSegments();
     void RandomizeTextures();
     void RandomizeDistortions();

@@ -14,30 +14,29 @@ constexpr auto decorationNodeName = "Terrain2D Sprites";
 
 }  // namespace
 
-Terrain2DCreator::Terrain2DCreator(Terrain2D& target)
-    : terrain(Bound(target)), spline(*terrain.spline), arch(*terrain.arch) {
+void Terrain2DCreator::SetTerrain(Terrain2D& target) {
+    target.RefreshComponents();
+    terrain = &target;
+    spline = &*target.spline;
+    arch = &*target.arch;
     ValidateAllData();
-    holders = terrain.GetValidHolders();
+    holders = terrain->GetValidHolders();
     for (const Holder* holder : holders) {
         Terrain2DMaterial& material = *holder->GetTerrainMaterial();
         material.SetDefaultMaterialIfNull();
         material.scale = std::max(material.scale, 0.01f);
     }
-    if (!spline.Loop() && terrain.skirtType != SkirtType::NONE)
-        skirt.emplace(spline, terrain.skirtType, terrain.skirtData);
-}
-
-Terrain2D& Terrain2DCreator::Bound(Terrain2D& terrain) {
-    terrain.RefreshComponents();
-    return terrain;
+    skirt.reset();
+    if (!spline->Loop() && terrain->skirtType != SkirtType::NONE)
+        skirt.emplace(*spline, terrain->skirtType, terrain->skirtData);
 }
 
 void Terrain2DCreator::ValidateAllData() {
-    spline.RefreshIfMissingData();
-    arch.RefreshIfMissingData();
-    terrain.ValidatePerPointData();
-    terrain.UpdateSceneDecoratorData();
-    for (const Holder& holder : terrain.materialHolders) {
+    spline->RefreshIfMissingData();
+    arch->RefreshIfMissingData();
+    terrain->ValidatePerPointData();
+    terrain->UpdateSceneDecoratorData();
+    for (const Holder& holder : terrain->materialHolders) {
         for (Terrain2DMaterial* material : {holder.terrainMaterial, holder.GetTerrainMaterial()}) {
             if (material) material->Purge();
         }
@@ -47,13 +46,13 @@ void Terrain2DCreator::ValidateAllData() {
 void Terrain2DCreator::ClearAll(Transform& terrainRoot) { Utils::DestroyChildNodes(terrainRoot, decorationNodeName); }
 
 void Terrain2DCreator::Refresh() {
-    terrain.ClearAll();
-    if (spline.SegmentCount() == 0) return;
-    RestarRandomizers(0, spline.LastSegmentIndex());
+    terrain->ClearAll();
+    if (spline->SegmentCount() == 0) return;
+    RestarRandomizers(-1, -1);
     for (const Holder* holder : holders | std::views::reverse) {
         CreateFill(*holder);
-        if (arch.IsPerSegment()) {
-            CreateTerrain_BySplineSegments(*holder, 0, spline.LastSegmentIndex());
+        if (arch->IsPerSegment()) {
+            CreateTerrain_BySplineSegments(*holder, 0, spline->LastSegmentIndex());
         } else {
             CreateTerrain_BySubdivisionPoint(*holder);
         }
@@ -61,15 +60,15 @@ void Terrain2DCreator::Refresh() {
 }
 
 void Terrain2DCreator::RebuildSegments(int begin, int end, Skirts skirts) {
-    if (!arch.IsPerSegment()) return;
-    if (begin < 0 || begin >= spline.SegmentCount()) {
+    if (!arch->IsPerSegment()) return;
+    if (begin < 0 || begin >= spline->SegmentCount()) {
         Log::Error("ERROR creating terrain for segmentIndex {}. terrain.perSegmentData only contains {}elements", begin,
-                   terrain.perSegmentData.size());
+                   terrain->perSegmentData.size());
     }
     begin = std::max(begin, 0);
-    end = std::min(end, spline.LastSegmentIndex());
+    end = std::min(end, spline->LastSegmentIndex());
     if (begin > end) return;
-    terrain.ClearSegments(begin, end);
+    terrain->ClearSegments(begin, end);
     RestarRandomizers(begin, end);
     for (const Holder* holder : holders) {
         CreateTerrain_BySplineSegments(*holder, begin, end);
@@ -78,38 +77,70 @@ void Terrain2DCreator::RebuildSegments(int begin, int end, Skirts skirts) {
 }
 
 void Terrain2DCreator::RebuildFillPolygon() {
-    terrain.ClearFill();
+    terrain->ClearFill();
     for (const Holder* holder : holders | std::views::reverse) {
         if (IsFillPolygon(*holder->GetTerrainMaterial())) CreateFill(*holder);
     }
 }
 
 void Terrain2DCreator::RestarRandomizers(int begin, int end) {
-    terrain.RestartRandomizersByType(false);
-    terrain.RestartRandomizersForSegments(begin, end);
-    orderedIndex = 0;
-    orderedIndicesByType = {};
+    if (end < 0 || end >= spline->SegmentCount()) end = spline->LastSegmentIndex();
+    if (arch->IsPerSegment()) {
+        terrain->RestartRandomizersForSegments(std::max(begin, 0), end);
+        RestartOrderedIndex_Segments();
+    } else {
+        terrain->RestartRandomizersByType(false);
+        terrain->RestartOrderedIndicesByType();
+    }
 }
 
 int& Terrain2DCreator::OrderedIndexOf(TerrainType type) {
-    return arch.IsPerSegment() ? orderedIndex : orderedIndicesByType[type];
+    return arch->IsPerSegment() ? orderedIndex : terrain->orderedIndicesByType[type];
+}
+
+void Terrain2DCreator::RestartOrderedIndicesIfNeeded(const SplineSegmentInfo&, TerrainType segmentType,
+                                                     const TerrainTextureList& textureList) {
+    if (textureList.textureOrder != TerrainTextureList::TextureOrder::SORT_RESTART_ON_EACH_SEGMENT) return;
+    if (arch->IsPerSegment()) {
+        RestartOrderedIndex_Segments();
+    } else {
+        terrain->RestartOrderedIndex(segmentType);
+    }
+}
+
+std::vector<SplineSegmentInfo> Terrain2DCreator::GetSegmentsToRebuild(int begin, int end) const {
+    if (!arch->IsPerSegment()) return arch->segmentsInfoByTerrainType;
+    std::vector<SplineSegmentInfo> runs;
+    for (const SplineSegmentInfo& run : arch->segmentsInfoBySplinePoints) {
+        if (run.segmentIndex >= begin && run.segmentIndex <= end) runs.push_back(run);
+    }
+    return runs;
+}
+
+void Terrain2DCreator::SetObjectAsChild(SceneObject& object, const Terrain2DMaterial& material) {
+    Transform& transform = object.GetTransform();
+    transform.SetParent(&CreateMaterialObjectParent(material).GetTransform(), Platform::Keep::LocalPose);
+    transform.SetLocalPosition(Vector3::zero);
+    transform.SetLocalRotation(Quaternion::identity);
+    transform.SetLocalScale(Vector3::one);
 }
 
 int Terrain2DCreator::GetTextureIndex(const TerrainTextureList& list, TerrainType type, int segmentIndex) {
+    if (list.Count() == 0) return 0;
     if (list.textureOrder == TerrainTextureList::TextureOrder::RANDOM) {
-        SeedRandomizer& stream = arch.IsPerSegment() ? terrain.perSegmentData.at(segmentIndex).randomizer
-                                                     : terrain.randomizerByType.StreamOf(type);
+        SeedRandomizer& stream = arch->IsPerSegment() ? terrain->perSegmentData.at(segmentIndex).randomizer
+                                                      : terrain->randomizerByType.StreamOf(type);
         return stream.GetNextValue() % list.Count();
     }
     // The place may have been reached in a longer list.
     int& place = OrderedIndexOf(type);
     const int before = place % list.Count();
     place = place >= list.Count() - 1 ? 0 : place + 1;
-    return arch.IsPerSegment() ? place : before;
+    return arch->IsPerSegment() ? place : before;
 }
 
 SceneObject& Terrain2DCreator::CreateMaterialObjectParent(const Terrain2DMaterial& material) {
-    SceneObject& root = Utils::CreateOrFindChildNode(terrain.GetTransform(), decorationNodeName);
+    SceneObject& root = Utils::CreateOrFindChildNode(terrain->GetTransform(), decorationNodeName);
     SceneObject& node = Utils::CreateOrFindChildNode(root.GetTransform(), "Material: " + material.GetName());
     root.SetLayer(material.objectLayer.value);
     node.SetLayer(material.objectLayer.value);
@@ -120,7 +151,7 @@ void Terrain2DCreator::ApplyOrder(Renderer& renderer, const Holder& holder, Sort
     const SortingSettings::RenderOrderType orderType = holder.GetCurrentSortingOptions().renderOrderType;
     if (orderType != SortingSettings::RenderOrderType::Z_DEPTH_3D) {
         renderer.sortingLayer = place.layer;
-        renderer.sortingOrder = terrain.additiveSortInLayer + place.order;
+        renderer.sortingOrder = terrain->additiveSortInLayer + place.order;
     }
     if (orderType != SortingSettings::RenderOrderType::LAYERS_2D) {
         Transform& transform = renderer.GetTransform();
@@ -130,17 +161,16 @@ void Terrain2DCreator::ApplyOrder(Renderer& renderer, const Holder& holder, Sort
 
 void Terrain2DCreator::Dress(MeshRenderer& renderer, const Holder& holder, Ref<Texture> texture,
                              std::optional<Color> color, SortingSettings::Place place) {
-    renderer.material = holder.GetCurrentMaterial();
-    auto& block = renderer.Owner().Add<Terrain2DBlock>();
-    block.SetData(renderer, texture);
-    block.ApplyPropertyBlockData();
-
-    // Vertices without colours are white, and leave the baked scene smaller.
-    Mesh& mesh = *renderer.GetMesh();
-    if (color) mesh.SetColors(std::vector(mesh.Positions().size(), *color));
-
+    if (const Ref<Material> current = holder.GetCurrentMaterial()) {
+        renderer.material = current;
+        auto& block = renderer.Owner().Add<Terrain2DBlock>();
+        block.SetData(renderer, texture);
+        block.ApplyPropertyBlockData();
+        Mesh& mesh = *renderer.GetMesh();
+        mesh.SetColors(std::vector(mesh.Positions().size(), color.value_or(Color::white)));
+    }
     ApplyOrder(renderer, holder, place);
-    if (terrain.serializeMeshes) MeshSerializer::AddMeshSerializer(renderer, renderer.material);
+    if (terrain->serializeMeshes) MeshSerializer::AddMeshSerializer(renderer, renderer.material);
 }
 
 }  // namespace Zephrin2d

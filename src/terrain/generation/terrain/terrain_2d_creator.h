@@ -12,7 +12,10 @@ public:
     enum class Skirts { None, OneEach, Shared };
 
     /// Brings the terrain's records and materials up to date.
-    explicit Terrain2DCreator(Terrain2D& terrain);
+    explicit Terrain2DCreator(Terrain2D& terrain) { SetTerrain(terrain); }
+
+    /// Builds for this terrain from now on, with its spline, classifier and holders as they are now.
+    void SetTerrain(Terrain2D& terrain);
 
     static void ClearAll(Transform& terrainRoot);
     void Refresh();
@@ -21,6 +24,14 @@ public:
     void RebuildSegments(int begin, int end, Skirts skirts);
     void RebuildSegment(int index) { RebuildSegments(index, index, Skirts::OneEach); }
     void RebuildFillPolygon();
+
+    /// The runs to build strips over: all of them by type, or those of the segments from `begin` to `end`.
+    std::vector<SplineSegmentInfo> GetSegmentsToRebuild(int begin, int end) const;
+    /// Puts the object under the material's node, where it stands at the spline's origin.
+    void SetObjectAsChild(SceneObject& object, const Terrain2DMaterial& material);
+    void RestartOrderedIndicesIfNeeded(const SplineSegmentInfo& segment, TerrainType segmentType,
+                                       const TerrainTextureList& textureList);
+    void RestartOrderedIndex_Segments() { orderedIndex = 0; }
 
 private:
     using Holder = Terrain2DMaterialHolder;
@@ -61,7 +72,6 @@ private:
 
     // terrain_2d_creator.cpp
 
-    static Terrain2D& Bound(Terrain2D& terrain);
     void ValidateAllData();
     void RestarRandomizers(int begin, int end);
     int GetTextureIndex(const TerrainTextureList& list, TerrainType type, int segmentIndex);
@@ -106,7 +116,7 @@ private:
 
     // terrain_2d_creator_fill.cpp
 
-    bool IsFillPolygon(const Terrain2DMaterial& material) const { return spline.Loop() && material.HasFill(); }
+    bool IsFillPolygon(const Terrain2DMaterial& material) const { return spline->Loop() && material.HasFill(); }
     bool IsFillSkirt(const Terrain2DMaterial& material) const;
     void CreateFill(const Holder& holder);
     void ReplaceFill(const Holder& holder, const std::string& name, std::vector<Vector3> outline);
@@ -114,15 +124,15 @@ private:
     void CreateSkirt(const Holder& holder, int begin, int end);
     SceneObject* CreateFillObject(const Holder& holder, const std::string& name, std::vector<Vector3> outline);
 
-    Terrain2D& terrain;
-    BezierSpline& spline;
-    Terrain2DArchitecture& arch;
+    Terrain2D* terrain = nullptr;
+    BezierSpline* spline = nullptr;
+    Terrain2DArchitecture* arch = nullptr;
     std::vector<const Holder*> holders;
     std::optional<Skirt> skirt;
 
-    // Places in sorted lists of sprites. In PER_SEGMENT mode one serves all types.
+    /// The place in a sorted list of sprites in PER_SEGMENT mode, whatever the type; the terrain keeps one a type for
+    /// PER_SUBDIVISION mode.
     int orderedIndex = 0;
-    PerTerrainType<int> orderedIndicesByType{};
 };
 
 }  // namespace Zephrin2d

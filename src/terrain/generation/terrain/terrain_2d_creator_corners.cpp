@@ -12,7 +12,7 @@ using enum TerrainType;
 /// Whether the corner's level leg is ground and not ceiling.
 bool IsOnGround(CornerType type, CornerSide side) { return IsTop(type) == (side == CornerSide::Exterior); }
 
-/// How far the strips that meet at the corner lie from the spline.
+/// How far the strips that meet at the corner lie from the spline->
 Vector2 StripOffsets(const Terrain2DMaterial& material, CornerType type, CornerSide side) {
     const float wall = material.walls.IsEmpty() ? 0 : material.GetOffsetByType(RIGHT_WALL);
     const bool facesRight = IsLeft(type) == (side == CornerSide::Interior);
@@ -23,51 +23,51 @@ Vector2 StripOffsets(const Terrain2DMaterial& material, CornerType type, CornerS
 }  // namespace
 
 void Terrain2DCreator::CreateTerrainCornerBySegment(const Holder& holder, int segmentIndex, int storeAtSegmentIndex) {
-    const Joint joint{arch.segmentsInfoBySplinePoints.at(segmentIndex),
-                      terrain.GetCurrentTerrainTypeForSegment(segmentIndex),
-                      terrain.GetCurrentTerrainTypeForSegment(spline.GetNextSegmentIndex(segmentIndex))};
+    const Joint joint{arch->segmentsInfoBySplinePoints.at(segmentIndex),
+                      terrain->GetCurrentTerrainTypeForSegment(segmentIndex),
+                      terrain->GetCurrentTerrainTypeForSegment(spline->GetNextSegmentIndex(segmentIndex))};
     if (SceneObject* corner = CreateJointCorner(holder, joint))
-        terrain.AddToCreatedObjects(storeAtSegmentIndex, *corner);
+        terrain->AddToCreatedObjects(storeAtSegmentIndex, *corner);
 }
 
 void Terrain2DCreator::CreateTerrainCorners(const Holder& holder) {
     const Terrain2DMaterial& material = *holder.GetTerrainMaterial();
-    const Terrain2DArchitecture::Runs& runs = arch.segmentsInfoByTerrainType;
-    if (material.useCorners && !spline.Loop() && runs.size() == 1 && runs[0].terrType == GROUND) CreateEndCaps(holder);
+    const Terrain2DArchitecture::Runs& runs = arch->segmentsInfoByTerrainType;
+    if (material.useCorners && !spline->Loop() && runs.size() == 1 && runs[0].terrType == GROUND) CreateEndCaps(holder);
 
     const auto typeOfRun = [&](int index) {
         return material.GetCurrentTerrainType(runs[index % runs.size()].terrType);
     };
-    const int joints = CountOf(runs) - (spline.Loop() ? 0 : 1);
+    const int joints = CountOf(runs) - (spline->Loop() ? 0 : 1);
     for (int i = 0; i < joints; ++i) CreateJointCorner(holder, {runs[i], typeOfRun(i), typeOfRun(i + 1)});
 }
 
 void Terrain2DCreator::CreateEndCaps(const Holder& holder) {
-    for (const int step : {0, spline.GetAllStepPointsCount() - 1}) {
+    for (const int step : {0, spline->GetAllStepPointsCount() - 1}) {
         Corner cap = CornerAtStep(step);
-        cap.type = (step == 0) == arch.IsOpenToTheLeft() ? CornerType::TopLeft : CornerType::TopRight;
+        cap.type = (step == 0) == arch->IsOpenToTheLeft() ? CornerType::TopLeft : CornerType::TopRight;
         AddCornerTo(holder, cap);
     }
 }
 
 Terrain2DCreator::Corner Terrain2DCreator::CornerAtStep(int step) const {
-    const std::vector<Vector3>& points = spline.GetAllStepPoints();
-    return {.points = {points.at(spline.GetPreviousStepPointIndex(step)), points.at(step),
-                       points.at(spline.GetNextStepPointIndex(step))},
-            .normal = spline.GetAllStepNormalsSmooth()[step],
-            .widthScale = terrain.GetTerrainWidthAtLen(spline.GetAllStepLenghts()[step])};
+    const std::vector<Vector3>& points = spline->GetAllStepPoints();
+    return {.points = {points.at(spline->GetPreviousStepPointIndex(step)), points.at(step),
+                       points.at(spline->GetNextStepPointIndex(step))},
+            .normal = spline->GetAllStepNormalsSmooth()[step],
+            .widthScale = terrain->GetTerrainWidthAtLen(spline->GetAllStepLenghts()[step])};
 }
 
 SceneObject* Terrain2DCreator::CreateJointCorner(const Holder& holder, const Joint& joint) {
     const Terrain2DMaterial& material = *holder.GetTerrainMaterial();
-    const float angle = spline.GetStepPointAngle(joint.run.end);
+    const float angle = spline->GetStepPointAngle(joint.run.end);
     if (!material.useCorners || joint.type == joint.nextType || !material.cornerSprites.AllowsAngle(angle))
         return nullptr;
 
     Corner corner = CornerAtStep(joint.run.end);
-    corner.type = GetCornerTypeWithTerrainTypeV3(corner.points, joint.type, joint.nextType, spline.isClockwise,
-                                                 arch.IsInverted());
-    corner.side = (angle > 0) == arch.IsOpenToTheLeft() ? CornerSide::Exterior : CornerSide::Interior;
+    corner.type = GetCornerTypeWithTerrainTypeV3(corner.points, joint.type, joint.nextType, spline->isClockwise,
+                                                 arch->IsInverted());
+    corner.side = (angle > 0) == arch->IsOpenToTheLeft() ? CornerSide::Exterior : CornerSide::Interior;
     if (corner.type == CornerType::None) return nullptr;
 
     if (material.GetCornerTextureInfo(corner.type, corner.side).sprite) {
@@ -84,7 +84,7 @@ SceneObject* Terrain2DCreator::CreateJointCorner(const Holder& holder, const Joi
 
 bool Terrain2DCreator::FallsBackToTopCorner(const Terrain2DMaterial& material, const Joint& joint) const {
     if (material.IsMaterialTextureInfoEmpty(GROUND)) return false;
-    const Terrain2DArchitecture::Runs& runs = arch.GetCurrentSegmentsInfo();
+    const Terrain2DArchitecture::Runs& runs = arch->GetCurrentSegmentsInfo();
     const bool closesOnGround =
         joint.run.segmentIndex == CountOf(runs) - 1 && joint.run.terrType == GROUND && runs.front().terrType != GROUND;
     return closesOnGround || (joint.type == GROUND && material.IsMaterialTextureInfoEmpty(joint.nextType)) ||
@@ -106,7 +106,7 @@ SceneObject* Terrain2DCreator::AddCornerTo(const Holder& holder, const Corner& c
         StripOffsets(material, corner.type, corner.side) + texture.offset * texture.sprite->Size() * corner.widthScale;
     transform.SetLocalPosition(transform.LocalPosition() + corner.points[1]);
     transform.SetLocalEuler({0, 0, CornerDegrees(material, corner)});
-    transform.Translate(offset * material.scale * spline.GetTransform().LocalScale().XY());
+    transform.Translate(offset * material.scale * spline->GetTransform().LocalScale().XY());
     transform.SetLocalScale(Vector3::one * material.scale * corner.widthScale);
     if (isSprite) Utils::RotateSprite(transform, texture.rotation);
     return &object;
@@ -140,8 +140,8 @@ SceneObject& Terrain2DCreator::CreateCornerQuad(const Holder& holder, const Mate
 
 float Terrain2DCreator::CornerDegrees(const Terrain2DMaterial& material, const Corner& corner) const {
     const bool isOnGround = IsOnGround(corner.type, corner.side);
-    const float sign = arch.IsOpenToTheLeft() ? 1 : -1;
-    const bool levelLegLeaves = (IsLeft(corner.type) == isOnGround) == arch.IsOpenToTheLeft();
+    const float sign = arch->IsOpenToTheLeft() ? 1 : -1;
+    const bool levelLegLeaves = (IsLeft(corner.type) == isOnGround) == arch->IsOpenToTheLeft();
     const auto& [before, at, after] = corner.points;
     const Vector3 travel = material.cornersFollowsPath ? -corner.normal.Perpendicular()
                            : levelLegLeaves            ? after - at
@@ -154,11 +154,11 @@ SceneObject& Terrain2DCreator::CreateMorphedCorner(const Holder& holder, const J
     const Terrain2DMaterial& material = *holder.GetOwnTerrainMaterial();
     const MaterialTextureInfo texture = inUse.GetCornerTextureInfo(corner.type, corner.side);
 
-    const bool turnsRight = spline.GetStepPointAngle(joint.run.end) > 0;
+    const bool turnsRight = spline->GetStepPointAngle(joint.run.end) > 0;
     const bool joinsFlat = joint.type != GROUND && (joint.nextType == GROUND || joint.nextType == CEILING);
     if (joinsFlat) std::swap(corner.points[0], corner.points[2]);
 
-    const Vector2 localScale = spline.GetTransform().LocalScale().XY();
+    const Vector2 localScale = spline->GetTransform().LocalScale().XY();
     const Vector2 size = texture.GetSpriteRotatedSize() * material.scale * corner.widthScale;
     const Vector2 authored = material.GetCornerOffset(corner.type, corner.side) * size.x;
     const Vector2 mirror(IsLeft(corner.type) ? -1 : 1, IsTop(corner.type) ? 1 : -1);

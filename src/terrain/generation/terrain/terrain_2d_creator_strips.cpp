@@ -16,7 +16,7 @@ std::vector<Terrain2DCreator::Piece> Terrain2DCreator::LayOutRun(const Terrain2D
     TerrainTextureList list = material.GetMaterialList(type);
     std::erase_if(list.materialInfos, std::not_fn(&MaterialTextureInfo::IsUsable));
     if (list.IsEmpty()) return {};
-    if (list.textureOrder == TerrainTextureList::TextureOrder::SORT_RESTART_ON_EACH_SEGMENT) OrderedIndexOf(type) = 0;
+    RestartOrderedIndicesIfNeeded(run, type, list);
 
     std::vector<Piece> pieces;
     float covered = 0;
@@ -54,36 +54,36 @@ void Terrain2DCreator::CreateSegment(const Holder& holder, int index) {
 
     CreateTerrainCornerBySegment(holder, index, index);
     // A segment that builds nothing leaves its corner to the next.
-    const int previous = spline.GetPreviousSegmentIndex(index);
+    const int previous = spline->GetPreviousSegmentIndex(index);
     if (previous != index && material.IsMaterialTextureInfoEmpty(segment.previousType)) {
         CreateTerrainCornerBySegment(holder, previous, index);
     }
 }
 
 Terrain2DCreator::Segment Terrain2DCreator::DescribeSegment(const Terrain2DMaterial& material, int index) const {
-    const TerrainType type = terrain.GetCurrentTerrainTypeForSegment(index);
+    const TerrainType type = terrain->GetCurrentTerrainTypeForSegment(index);
     const auto typeOfNeighbour = [&](int other) {
-        return other == index ? TerrainType::NONE : terrain.GetCurrentTerrainTypeForSegment(other);
+        return other == index ? TerrainType::NONE : terrain->GetCurrentTerrainTypeForSegment(other);
     };
     const auto flowsInto = [&](TerrainType other) {
         return !material.IsMaterialTextureInfoEmpty(other) && (other == type || !material.splitPaths);
     };
-    const TerrainType previous = typeOfNeighbour(spline.GetPreviousSegmentIndex(index));
-    const TerrainType next = typeOfNeighbour(spline.GetNextSegmentIndex(index));
-    return {arch.segmentsInfoBySplinePoints.at(index), previous, type, next, flowsInto(previous), flowsInto(next)};
+    const TerrainType previous = typeOfNeighbour(spline->GetPreviousSegmentIndex(index));
+    const TerrainType next = typeOfNeighbour(spline->GetNextSegmentIndex(index));
+    return {arch->segmentsInfoBySplinePoints.at(index), previous, type, next, flowsInto(previous), flowsInto(next)};
 }
 
 void Terrain2DCreator::CreateSpriteForSegmentMesh_BySplineSegments(const Holder& holder, const Segment& segment,
                                                                    const Piece& piece) {
     const SplineSegmentInfo& run = segment.run;
-    const std::vector<float>& lengths = spline.GetAllStepLenghts();
+    const std::vector<float>& lengths = spline->GetAllStepLenghts();
     std::vector<StripSample> samples;
     const auto sample = [&](float length, int stepIndex) {
-        samples.push_back({spline.GetPositionFromLengthTotal(length),
+        samples.push_back({spline->GetPositionFromLengthTotal(length),
                            GetInterpolatedNormal_ForSplineSegment(segment, length, stepIndex), length,
                            (length - piece.lenBegin) / piece.size.x});
     };
-    const int firstStep = piece.isFirst ? run.begin : spline.GetStepPointIndexFromLengthTotal(piece.lenBegin);
+    const int firstStep = piece.isFirst ? run.begin : spline->GetStepPointIndexFromLengthTotal(piece.lenBegin);
     sample(piece.lenBegin, piece.isFirst ? run.begin : -1);
     for (int step = firstStep + 1; step < run.end && lengths.at(step) < piece.LenEnd(); ++step)
         sample(lengths[step], step);
@@ -96,32 +96,32 @@ void Terrain2DCreator::CreateSpriteForSegmentMesh_BySplineSegments(const Holder&
         if (piece.isLast && segment.type != segment.nextType) MitreJoin(strip, Strip::End::Last, run.end);
     }
     const std::string name = fmt::format("{} {}", NameOf(piece.type), firstStep);
-    terrain.AddToCreatedObjects(run.segmentIndex, CreateStripObject(holder, piece, strip, name));
+    terrain->AddToCreatedObjects(run.segmentIndex, CreateStripObject(holder, piece, strip, name));
 }
 
 Vector2 Terrain2DCreator::GetInterpolatedNormal_ForSplineSegment(const Segment& segment, float length,
                                                                  int stepIndex) const {
     const bool isAtStep = stepIndex >= 0;
-    const Vector2 raw = isAtStep ? spline.GetAllStepNormals().at(stepIndex) : spline.GetNormalFromLengthTotal(length);
-    const Vector2 smooth = isAtStep ? spline.GetAllStepNormalsSmooth().at(stepIndex)
-                                    : spline.GetNormalSmoothFromLengthTotal_Interpolated(length);
+    const Vector2 raw = isAtStep ? spline->GetAllStepNormals().at(stepIndex) : spline->GetNormalFromLengthTotal(length);
+    const Vector2 smooth = isAtStep ? spline->GetAllStepNormalsSmooth().at(stepIndex)
+                                    : spline->GetNormalSmoothFromLengthTotal_Interpolated(length);
     return Lerp(segment.beginIsSmooth ? smooth : raw, segment.endIsSmooth ? smooth : raw,
                 Maths::InverseLerp(segment.run.lengthBegin, segment.run.lengthEnd, length));
 }
 
 void Terrain2DCreator::MitreJoin(Strip& strip, Strip::End end, int stepIndex) const {
-    const bool isEndOfLine = !spline.Loop() && (stepIndex == 0 || stepIndex == spline.GetAllStepPointsCount() - 1);
+    const bool isEndOfLine = !spline->Loop() && (stepIndex == 0 || stepIndex == spline->GetAllStepPointsCount() - 1);
     if (isEndOfLine) return;
-    const bool isConvex = arch.IsOpenToTheLeft() == (spline.GetStepPointAngle(stepIndex) > 0);
+    const bool isConvex = arch->IsOpenToTheLeft() == (spline->GetStepPointAngle(stepIndex) > 0);
     strip.Mitre(end, isConvex ? Strip::Row::Inner : Strip::Row::Outer);
 }
 
 void Terrain2DCreator::CreateTerrain_BySubdivisionPoint(const Holder& holder) {
     const Terrain2DMaterial& material = *holder.GetTerrainMaterial();
-    for (const SplineSegmentInfo& run : arch.segmentsInfoByTerrainType) {
+    for (const SplineSegmentInfo& run : GetSegmentsToRebuild(0, 0)) {
         for (const Piece& piece : LayOutRun(material, run, material.GetCurrentTerrainType(run.terrType))) {
             const std::string name = fmt::format("{} {}SpriteForSegment", NameOf(piece.type),
-                                                 spline.GetStepPointIndexFromLengthTotal(piece.lenBegin));
+                                                 spline->GetStepPointIndexFromLengthTotal(piece.lenBegin));
             CreateStripObject(holder, piece, CreateStrip(material, piece, SamplePieceOfRun(material, run, piece)),
                               name);
         }
@@ -131,38 +131,38 @@ void Terrain2DCreator::CreateTerrain_BySubdivisionPoint(const Holder& holder) {
 
 std::vector<StripSample> Terrain2DCreator::SamplePieceOfRun(const Terrain2DMaterial& material,
                                                             const SplineSegmentInfo& run, const Piece& piece) const {
-    const Terrain2DArchitecture::Runs& runs = arch.segmentsInfoByTerrainType;
-    const std::vector<float>& lengths = spline.GetAllStepLenghts();
-    const std::vector<Vector2>& normals = spline.GetAllStepNormals();
-    const bool isSharp = material.splitPaths && !(spline.Loop() && runs.size() == 1);
-    const bool endIsLoop = spline.Loop() && material.GetCurrentTerrainType(runs.front().terrType) ==
-                                                material.GetCurrentTerrainType(runs.back().terrType);
+    const Terrain2DArchitecture::Runs& runs = arch->segmentsInfoByTerrainType;
+    const std::vector<float>& lengths = spline->GetAllStepLenghts();
+    const std::vector<Vector2>& normals = spline->GetAllStepNormals();
+    const bool isSharp = material.splitPaths && !(spline->Loop() && runs.size() == 1);
+    const bool endIsLoop = spline->Loop() && material.GetCurrentTerrainType(runs.front().terrType) ==
+                                                 material.GetCurrentTerrainType(runs.back().terrType);
 
     std::vector<StripSample> samples;
     const auto sample = [&](float length, Vector2 sharpNormal) {
-        const Vector2 normal = isSharp ? sharpNormal : spline.GetNormalSmoothFromLengthTotal_Interpolated(length);
+        const Vector2 normal = isSharp ? sharpNormal : spline->GetNormalSmoothFromLengthTotal_Interpolated(length);
         samples.push_back(
-            {spline.GetPositionFromLengthTotal(length), normal, length, (length - piece.lenBegin) / piece.size.x});
+            {spline->GetPositionFromLengthTotal(length), normal, length, (length - piece.lenBegin) / piece.size.x});
     };
     // Two pieces that meet must agree on the normal there, or a wedge opens between them.
     const auto normalLeaving = [&](float length) {
-        if (endIsLoop && (length == 0 || length == spline.Length())) return spline.GetAllStepNormalsSmooth().front();
-        return normals[spline.GetStepPointIndexFromLengthTotal(length + lookAhead)];
+        if (endIsLoop && (length == 0 || length == spline->Length())) return spline->GetAllStepNormalsSmooth().front();
+        return normals[spline->GetStepPointIndexFromLengthTotal(length + lookAhead)];
     };
 
     sample(piece.lenBegin, normalLeaving(piece.lenBegin));
-    const int firstStep = spline.GetStepPointIndexFromLengthTotal(piece.lenBegin + lookAhead);
+    const int firstStep = spline->GetStepPointIndexFromLengthTotal(piece.lenBegin + lookAhead);
     for (int step = firstStep + 1; step < run.end && lengths.at(step) < piece.LenEnd(); ++step) {
         sample(lengths[step], normals[step]);
     }
     const float end = piece.isLast ? run.lengthEnd : piece.LenEnd();
-    const bool continues = !piece.isLast || (endIsLoop && end == spline.Length());
+    const bool continues = !piece.isLast || (endIsLoop && end == spline->Length());
     sample(end, continues ? normalLeaving(end) : normals.at(run.end - 1));
     return samples;
 }
 
 RotationMode Terrain2DCreator::RotationAlongSpline(const Piece& piece, bool isClimbing, bool mirrorsWalls) const {
-    const bool runsBackwards = !arch.IsOpenToTheLeft();
+    const bool runsBackwards = !arch->IsOpenToTheLeft();
     RotationMode mode = runsBackwards ? MirrorHorizontal(piece.texture.rotation) : piece.texture.rotation;
     if (piece.type == TerrainType::CEILING) return Rotate180(mode);
     if (!IsWall(piece.type)) return mode;
@@ -178,8 +178,8 @@ Strip Terrain2DCreator::CreateStrip(const Terrain2DMaterial& material, const Pie
     const bool isClimbing = samples.front().position.y < samples.back().position.y;
     Strip strip(samples, *piece.texture.sprite, RotationAlongSpline(piece, isClimbing, material.mirrorWallSprites));
     for (int i = 0; i < CountOf(samples); ++i) {
-        const Vector2 outwards = arch.IsOpenToTheLeft() ? samples[i].normal : -samples[i].normal;
-        const float thickness = piece.size.y * terrain.GetTerrainWidthAtLen(samples[i].length);
+        const Vector2 outwards = arch->IsOpenToTheLeft() ? samples[i].normal : -samples[i].normal;
+        const float thickness = piece.size.y * terrain->GetTerrainWidthAtLen(samples[i].length);
         strip.Spread(i, outwards * material.GetOffsetByType(piece.type), outwards * (thickness / 2));
     }
     return strip;
@@ -188,7 +188,7 @@ Strip Terrain2DCreator::CreateStrip(const Terrain2DMaterial& material, const Pie
 SceneObject& Terrain2DCreator::CreateStripObject(const Holder& holder, const Piece& piece, const Strip& strip,
                                                  const std::string& name) {
     MeshRenderer& renderer = CreateMeshObject(name, CreateMaterialObjectParent(*holder.GetTerrainMaterial()));
-    strip.WriteTo(*renderer.GetMesh(), !arch.IsOpenToTheLeft());
+    strip.WriteTo(*renderer.GetMesh(), !arch->IsOpenToTheLeft());
     Dress(renderer, holder, piece.texture.sprite->texture, holder.GetColors(piece.type),
           holder.GetCurrentSortingOptions().PlaceOf(piece.type));
     return renderer.Owner();

@@ -27,7 +27,8 @@ DESCRIBE(SplineWater2D, SplineModifierWithCallbacks,
                 createExtraColliders, extraCollidersUsedByComposite, simplifyExtraColliderPoints, fluidityPasses,
                 updateLineRenderer, useLineRendererGradient, lineRendererGradient, restrictedEdgePointCount, currWaves,
                 currRender, currCollisions, currPhysics, fillType, physicsType),
-         METHODS(RefreshCurrentSettings, CreateMeshes, SetUpdateLineRenderer));
+         METHODS(RefreshCurrentSettings, CreateMeshes, SetUpdateLineRenderer, ClearAll, SetWaterMaterial,
+                 ApplyOrderToFill, ApplyOrderToMaskedBackground));
 
 void SplineWater2D::WhenCreated() {
     if (!Scene::IsEditMode()) return;

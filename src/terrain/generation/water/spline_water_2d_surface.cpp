@@ -43,7 +43,9 @@ std::vector<int> StripTriangles(int nodeCount, bool isUpsideDown) {
 DESCRIBE(Water2DTestPanel, Component,
          FIELDS(lastForceRaw, lastForceAfterMultiplier, lastForceIgnored, lastForceClamped, lastForceAfterClamp));
 DESCRIBE(SplineWater2DSurface, Component, FIELDS(water, indexBegin, indexEnd, lineRenderer),
-         METHODS(SimulateWaveAtRandomPos, SetTestPanel));
+         METHODS(SimulateWaveAtRandomPos, SetTestPanel, CreateMeshes, CreateWaterMesh, CreateSubtractiveMesh,
+                 CreateMaskMesh, UpdateMeshes, ApplyOrderToMeshes, ApplyOrderToTexturedMesh, ApplyOrderToMask,
+                 ApplyOrderToNegativeMask, CreateLineRendererIfNeeded, DisableLineRenderer, ClearAll));
 
 void Water2DTestPanel::WhenEnabled() {
     if (auto* water = Owner().Find<SplineWater2DSurface>()) water->SetTestPanel(this);
@@ -80,7 +82,7 @@ void SplineWater2DSurface::ClearAll() {
     for (const char* part : {"Triggers", texturedPart, negativePart, maskPart, "Additional Collider"}) {
         Utils::DestroyChildNodes(GetTransform(), part);
     }
-    if (lineRenderer) lineRenderer->SetEnabled(false);
+    DisableLineRenderer();
     for (WaterTouches* touches :
          {&touchingCollidersOther, &touchingCollidersOther_enter, &touchingCollidersOther_exit}) {
         touches->Clear();
@@ -92,7 +94,11 @@ void SplineWater2DSurface::ClearAll() {
 }
 
 void SplineWater2DSurface::CreateMeshes() {
-    if (!water || !IsActiveAndEnabled()) return;
+    if (water && IsActiveAndEnabled()) CreateWaterMesh();
+}
+
+void SplineWater2DSurface::CreateWaterMesh() {
+    if (!water) return;
     ClearAll();
     if (!water->currRender) return;
     isBuilt = true;
@@ -105,10 +111,10 @@ void SplineWater2DSurface::CreateMeshes() {
     const EvenSamples samples = spline.GetEvenlySpacedPointsVec2(spacing, indexBegin, indexEnd, true, 2, false);
     if (!PlaceNodes(samples)) return;
 
-    if (Look().IsTextured()) CreateWaterMesh(samples);
-    if (Look().IsMasked()) maskMesh = CreateStrip(maskPart, Look().watermaskMaterial).GetMesh();
-    if (Look().IsSubtracted()) subtrativeMaskMesh = CreateStrip(negativePart, Look().subtractiveMaskMaterial).GetMesh();
-    ApplyOrderToMeshes();
+    if (Look().IsTextured()) CreateTexturedMesh(samples);
+    CreateMaskMesh();
+    CreateSubtractiveMesh();
+    ApplyOrderToTexturedMesh();
     RefreshLine();
     MoveVertices();
     if (water->currCollisions) {
@@ -154,14 +160,37 @@ MeshRenderer& SplineWater2DSurface::CreateStrip(const std::string& name, Ref<Mat
     return renderer;
 }
 
+void SplineWater2DSurface::CreateMaskMesh() {
+    if (!water || !water->currRender || !Look().IsMasked() || meshVertices.empty()) return;
+    Utils::DestroyChildNodes(GetTransform(), maskPart);
+    maskMesh = CreateStrip(maskPart, Look().watermaskMaterial).GetMesh();
+    ApplyOrderToMask();
+}
+
+void SplineWater2DSurface::CreateSubtractiveMesh() {
+    if (!water || !water->currRender || !Look().IsSubtracted() || meshVertices.empty()) return;
+    Utils::DestroyChildNodes(GetTransform(), negativePart);
+    subtrativeMaskMesh = CreateStrip(negativePart, Look().subtractiveMaskMaterial).GetMesh();
+    subtrativeMaskMesh->SetPositions(subtractiveMaskVertices);
+    ApplyOrderToNegativeMask();
+}
+
 void SplineWater2DSurface::ApplyOrderToMeshes() const {
-    if (!water->currRender) return;
-    ApplyOrder(texturedPart, Look().orderInLayer);
-    ApplyOrder(maskPart, Look().watermaskOrderInLayer);
+    ApplyOrderToTexturedMesh();
+    ApplyOrderToMask();
+    ApplyOrderToNegativeMask();
+}
+
+void SplineWater2DSurface::ApplyOrderToTexturedMesh() const { ApplyOrder(texturedPart, Look().orderInLayer); }
+
+void SplineWater2DSurface::ApplyOrderToMask() const { ApplyOrder(maskPart, Look().watermaskOrderInLayer); }
+
+void SplineWater2DSurface::ApplyOrderToNegativeMask() const {
     ApplyOrder(negativePart, Look().subtractiveMaskOrderInLayer);
 }
 
 void SplineWater2DSurface::ApplyOrder(const std::string& part, int order) const {
+    if (!water || !water->currRender) return;
     const Transform* strip = GetTransform().FindChild(part);
     if (!strip) return;
     auto& renderer = strip->Owner().Require<MeshRenderer>();
@@ -169,7 +198,7 @@ void SplineWater2DSurface::ApplyOrder(const std::string& part, int order) const 
     renderer.sortingOrder = order + water->additiveSortInLayer;
 }
 
-void SplineWater2DSurface::CreateWaterMesh(const EvenSamples& samples) {
+void SplineWater2DSurface::CreateTexturedMesh(const EvenSamples& samples) {
     MeshRenderer& renderer = CreateStrip(texturedPart, Look().material);
     mesh = renderer.GetMesh();
 
@@ -207,19 +236,8 @@ Vector2 SplineWater2DSurface::GetScaleAfterStretch(const MaterialTextureInfo& in
 }
 
 void SplineWater2DSurface::RefreshLine() {
-    if (!water->updateLineRenderer || !water->currRender || y.empty()) {
-        if (lineRenderer) lineRenderer->SetEnabled(false);
-        return;
-    }
-    if (!lineRenderer) {
-        SceneObject& object = Utils::CreateOrFindChildNode(GetTransform(), "Line");
-        const bool isNew = !object.Find<LineRenderer>();
-        lineRenderer = object.FindOrAdd<LineRenderer>();
-        if (isNew) {
-            lineRenderer->material = Look().material;
-            lineRenderer->SetWidths(0.1f, 0.1f);
-        }
-    }
+    if (!water->updateLineRenderer || !water->currRender || y.empty()) return DisableLineRenderer();
+    CreateLineRendererIfNeeded();
     LineRenderer& line = *lineRenderer;
     if (line.GetTransform().Parent() == &GetTransform()) line.GetTransform().SetLocalPosition({});
     line.SetEnabled(true);
@@ -231,6 +249,26 @@ void SplineWater2DSurface::RefreshLine() {
     if (!water->useLineRendererGradient) return;
     if (!water->lineRendererGradient) water->lineRendererGradient = Utils::CreateGradientFromColor({1, 0, 0});
     line.colors = *water->lineRendererGradient;
+}
+
+void SplineWater2DSurface::CreateLineRendererIfNeeded() {
+    if (lineRenderer) return;
+    SceneObject& object = Utils::CreateOrFindChildNode(GetTransform(), "Line");
+    const bool isNew = !object.Find<LineRenderer>();
+    lineRenderer = object.FindOrAdd<LineRenderer>();
+    if (!isNew) return;
+    lineRenderer->material = water && water->currRender ? Look().material : nullptr;
+    lineRenderer->SetWidths(0.1f, 0.1f);
+    lineRenderer->SetUseWorldSpace(false);
+    if (water) lineRenderer->sortingOrder = water->additiveSortInLayer;
+}
+
+void SplineWater2DSurface::DisableLineRenderer() {
+    if (!lineRenderer) {
+        if (const Transform* object = GetTransform().FindChild("Line"))
+            lineRenderer = object->Owner().Find<LineRenderer>();
+    }
+    if (lineRenderer) lineRenderer->SetEnabled(false);
 }
 
 void SplineWater2DSurface::UpdateMeshes() {

@@ -43,12 +43,24 @@ public:
     void ValidateIndices();
     void SetTestPanel(Ref<Water2DTestPanel> panel) { testPanel = panel; }
 
+    /// Builds, while the surface is active.
     void CreateMeshes();
+    /// Samples the nodes anew and builds the meshes, the line and the triggers from them.
+    void CreateWaterMesh();
+    // Replace one band of a built surface, where the body's look asks for it.
+    void CreateSubtractiveMesh();
+    void CreateMaskMesh();
     void UpdateMeshes();
     /// Takes over the body's present sorting without a rebuild.
     void ApplyOrderToMeshes() const;
+    void ApplyOrderToTexturedMesh() const;
+    void ApplyOrderToMask() const;
+    void ApplyOrderToNegativeMask() const;
     /// Shows or hides the line along the waves, as the body asks.
     void RefreshLine();
+    /// Finds the line, or makes it.
+    void CreateLineRendererIfNeeded();
+    void DisableLineRenderer();
     void ClearAll();
 
     Ref<Mesh> GetMesh() const { return mesh; }
@@ -78,7 +90,7 @@ private:
 
     // spline_water_2d_surface.cpp
     bool PlaceNodes(const EvenSamples& samples);
-    void CreateWaterMesh(const EvenSamples& samples);
+    void CreateTexturedMesh(const EvenSamples& samples);
     MeshRenderer& CreateStrip(const std::string& name, Ref<Material> material);
     void ApplyOrder(const std::string& part, int order) const;
     void MoveVertices();

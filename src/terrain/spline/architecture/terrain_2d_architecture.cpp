@@ -6,7 +6,7 @@
 namespace Zephrin2d {
 
 DESCRIBE(Terrain2DArchitecture, Component, FIELDS(aspect, architectureMode, exteriorMargin, manualFlip, overrideAngle),
-         REQUIRES(BezierSpline));
+         METHODS(Refresh, RefreshIfMissingData), REQUIRES(BezierSpline));
 
 void Terrain2DArchitecture::WhenEditorReset() {
     architectureMode = Zephrin2DSettings::GetOrCreateSettings().arch_architectureMode;

@@ -6,7 +6,8 @@
 
 namespace Zephrin2d {
 
-DESCRIBE(SplineLineRenderer, SplineModifierWithCallbacks, FIELDS(update, lineRenderer, createdBySceneDecorator));
+DESCRIBE(SplineLineRenderer, SplineModifierWithCallbacks, FIELDS(update, lineRenderer, createdBySceneDecorator),
+         METHODS(CreateLineRenderer, UpdatePoints, DeleteLine), OVERLOAD(Refresh));
 
 // A spline that was written by hand is never edited, so its line is drawn when it is baked.
 void SplineLineRenderer::WhenValidated() {

@@ -21,6 +21,8 @@ ShapeTangentMode Commonest(const std::vector<ShapeTangentMode>& modes) {
 DESCRIBE(SplinePointData, Record, FIELDS(manualSubdivisions, segmentSubdivisionType));
 DESCRIBE(BezierSpline, Component,
          FIELDS(spline, quality, perPointData, showDirection, smoothness, splineType, snapMode),
+         METHODS(Refresh, RefreshIfMissingData, Callbacks, SetLoop, AutoSetAnchorControlPoints, SetPointDirty,
+                 ValidatePerPointData, ResetPerPointData),
          WATCHED(length, Length));
 
 void BezierSpline::WhenLoaded() {

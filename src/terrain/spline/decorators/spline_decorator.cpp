@@ -19,7 +19,10 @@ DESCRIBE(SplineDecorator, SplineModifierWithCallbacks,
                 createdMaterials, needsToUpdateDecorationMaterial, tintMode, materialMode, splineGradientColor,
                 localTints, sceneDecoratorUseSettings, sceneGradientColor, sceneDecorationMat, seed, seedsByGroupIndex,
                 seedsBySplineSegment, perSegmentData),
-         METHODS(RebuildAll, RandomizeDecorations, ClearAll), REQUIRES(Terrain2DArchitecture));
+         METHODS(RebuildAll, RebuildAllSplineSegments, RebuildDirtySegments, RefreshIfSceneDecoratorChanged,
+                 RandomizeDecorations, RandomizeSplineGradientColorToHolders, RandomizeSceneGradientColorToHolders,
+                 ClearAll, LoadSeeds, StoreSeeds, ClearAllSegmentSeeds),
+         REQUIRES(Terrain2DArchitecture));
 
 std::vector<Ref<SplineDecorator>> SplineDecorator::Running() {
     std::vector<Ref<SplineDecorator>> decorators;
@@ -145,8 +148,40 @@ bool SplineDecorator::PrepareRebuild(bool checkForSceneDecorator) {
     const int segments = spline->SegmentCount();
     if (segments < CountOf(perSegmentData)) ClearSegments(segments, CountOf(perSegmentData));
     perSegmentData.resize(segments);
-    std::erase_if(seedsBySplineSegment, [&](const auto& entry) { return entry.first >= segments; });
+    StoreSeeds();
     return spline->Length() > 0;
+}
+
+void SplineDecorator::LoadSeeds() {
+    if (!spline) return;
+    const int segments = spline->SegmentCount();
+    std::erase_if(seedsBySplineSegment, [&](const auto& entry) { return entry.first >= segments; });
+}
+
+void SplineDecorator::StoreSeeds() {
+    const DecorationMaterial* material = GetCurrentDecorationMaterial();
+    if (!material || material->groupHolders.empty()) {
+        seedsByGroupIndex.clear();
+        seedsBySplineSegment.clear();
+        return;
+    }
+    const int groups = CountOf(material->groupHolders);
+    std::erase_if(seedsByGroupIndex, [&](const auto& entry) { return entry.first < 0 || entry.first >= groups; });
+    LoadSeeds();
+}
+
+void SplineDecorator::RandomizeGroupSeed(int groupIndex, bool save) {
+    seedsByGroupIndex[groupIndex] = GetRandomSeed();
+    if (save) StoreSeeds();
+}
+
+void SplineDecorator::RandomizeSegmentSeed(int segmentIndex, bool save) {
+    seedsBySplineSegment[segmentIndex] = GetRandomSeed();
+    if (save) StoreSeeds();
+}
+
+void SplineDecorator::RemoveSegmentSeed(int segmentIndex, bool save) {
+    if (seedsBySplineSegment.erase(segmentIndex) > 0 && save) StoreSeeds();
 }
 
 void SplineDecorator::RebuildSplineSegments(int begin, int end) {
@@ -182,9 +217,10 @@ void SplineDecorator::RebuildWholeSplineGroups() {
 
 void SplineDecorator::RebuildDirtySegments() {
     std::set<int> segments;
+    // The end point of an open spline starts no segment, but moving it reshapes the one before it.
     for (const int point : std::exchange(changes.dirtyPoints, {})) {
-        if (point < 0 || point >= spline->SegmentCount()) continue;
-        segments.insert({point, spline->GetPreviousSegmentIndex(point)});
+        if (point < 0 || point >= spline->PointCount() || spline->SegmentCount() == 0) continue;
+        segments.insert({std::min(point, spline->LastSegmentIndex()), spline->GetPreviousSegmentIndex(point)});
     }
     if (!arch->IsPerSegment()) return;
     for (const int index : segments) RebuildSplineSegments(index, index);
@@ -244,9 +280,7 @@ void SplineDecorator::RandomizeDecorations() {
 void SplineDecorator::RandomizeDecorationGroup(Holder& holder) {
     const int index = GetGroupHolderIndex(holder);
     if (index < 0 || !holder.group) return;
-    RandomizeGroupSeed(index);
-    const int groups = CountOf(GetCurrentDecorationMaterial()->groupHolders);
-    std::erase_if(seedsByGroupIndex, [&](const auto& entry) { return entry.first >= groups; });
+    RandomizeGroupSeed(index, true);
     holder.group->Purge();
     ClearGroup(holder);
     Transform& all = Utils::CreateOrFindChildNode(GetTransform(), decorationsNodeName).GetTransform();
@@ -262,6 +296,7 @@ void SplineDecorator::RandomizeSplineSegments(int begin, int end) {
             RandomizeSegmentSeed(index);
         }
     }
+    StoreSeeds();
     RebuildSplineSegments(begin, end);
 }
 

@@ -77,7 +77,14 @@ public:
     void ClearSegments(int begin, int end);
     void ClearGroup(const Holder& holder);
 
-    void RemoveSegmentSeed(int segmentIndex) { seedsBySplineSegment.erase(segmentIndex); }
+    // The two maps are also what the scene stores. Rebuilding with a material keeps them as StoreSeeds does, so a
+    // bake drops the seeds of holders and segments that are gone, and a holder or segment added later starts afresh.
+    /// Drops the segment seeds beyond the spline's segments.
+    void LoadSeeds();
+    /// Keeps the group seeds below the holder count and the segment seeds below the segment count; without a material
+    /// or holders, none.
+    void StoreSeeds();
+    void RemoveSegmentSeed(int segmentIndex, bool save = false);
     void ClearAllSegmentSeeds() { seedsBySplineSegment.clear(); }
 
     // Each gives the sequence that a rebuild would place by. A holder that is not in the material gives null.
@@ -91,8 +98,8 @@ public:
     void RandomizeDecorationGroup(Holder& holder);
     /// A range beyond both ends drops all segment seeds instead.
     void RandomizeSplineSegments(int begin, int end);
-    void RandomizeGroupSeed(int groupIndex) { seedsByGroupIndex[groupIndex] = GetRandomSeed(); }
-    void RandomizeSegmentSeed(int segmentIndex) { seedsBySplineSegment[segmentIndex] = GetRandomSeed(); }
+    void RandomizeGroupSeed(int groupIndex, bool save = false);
+    void RandomizeSegmentSeed(int segmentIndex, bool save = false);
     void RandomizeSplineGradientColorToHolders();
     void RandomizeSceneGradientColorToHolders();
     static int GetRandomSeed() { return Random::Range(1, 1073741823); }
