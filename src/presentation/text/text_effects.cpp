@@ -89,12 +89,22 @@ void TextEffects::AnnounceTyping() {
 bool TextEffects::Tick() {
     const int count = CharacterCount();
     for (int i = currentCharacter; i <= characterRange && i < count; ++i) {
+        if (i > 0) ShowFirstQuad();
         const std::optional<int> vertex = FirstVertexOf(i);
         const bool isOut = !vertex || FadeIn(*vertex);
         if (isOut && i == currentCharacter && ++currentCharacter == count) return true;
     }
     if (!pauseTypeWriter) WidenWindow();
     return beganEmpty;
+}
+
+/// A text that begins with a blank would otherwise fade its first letter in while the ones after it type: that
+/// letter is shown at once instead, as soon as the typing has passed the first character.
+void TextEffects::ShowFirstQuad() {
+    if (std::ssize(oldVertices) < verticesPerQuad || text->Mesh().colors.size() < verticesPerQuad) return;
+    if (text->Mesh().colors[0].a != 0) return;
+    SetAlpha(0, opaque);
+    SetVertices(0, {});
 }
 
 bool TextEffects::FadeIn(int firstVertex) {

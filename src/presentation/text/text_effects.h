@@ -61,6 +61,7 @@ private:
     /// True when the last character is out.
     bool Tick();
     /// True once the character is opaque.
+    void ShowFirstQuad();
     bool FadeIn(int firstVertex);
     void WidenWindow();
     void Complete();
