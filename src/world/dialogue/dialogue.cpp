@@ -65,8 +65,9 @@ void Dialogue::Start(Conversation& chosen) {
 }
 
 void Dialogue::EndConversation(bool gameReset) {
-    BecomeIdle();
-    if (dialogueUI && !IsRunning()) dialogueUI->EndConversation(gameReset);
+    if (!StopRunning()) return;
+    ReleasePlayers();
+    if (dialogueUI) dialogueUI->EndConversation(gameReset);
 }
 
 void Dialogue::SetDialogueUI(Message& message) {

@@ -23,9 +23,10 @@ void DialogueBubble::BeginConversation() {
 }
 
 void DialogueBubble::EndConversation() {
+    if (!StopRunning()) return;
     messenger = nullptr;
     TurnOffOtherBubbles();
-    BecomeIdle();
+    ReleasePlayers();
 }
 
 void DialogueBubble::EachFrame() {

@@ -16,8 +16,16 @@ void QuestRewards::ApplyReward() const {
     if (inventorySO) inventorySO->AddToInventory(itemSO, 0);
 }
 
+// A stored record is read again for every query, so that quest assets sharing a title share its status too; only
+// the fresh record of a quest that nothing was stored for is kept for the run.
 void QuestSO::LoadQuestStatus() {
-    if (!std::exchange(hasBeenLoaded, true)) saveQuest = Storage::Load(SaveQuest(), Storage::CurrentFolder(), title);
+    if (hasBeenLoaded) return;
+    saveQuest.Clear();
+    hasBeenLoaded = true;
+    if (std::optional<SaveQuest> stored = Storage::Read<SaveQuest>(Storage::CurrentFolder(), title)) {
+        saveQuest = *stored;
+        hasBeenLoaded = false;
+    }
 }
 
 SaveQuest& QuestSO::Status() {
