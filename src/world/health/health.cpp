@@ -85,7 +85,8 @@ void Health::Recover(bool gameReset) {
 }
 
 void Health::HideLayer(bool isHiding) {
-    currentLayer = isHiding ? WorldManager::hideLayer : originLayer;
+    const int target = isHiding ? WorldManager::hideLayer : originLayer;
+    if (Owner().Layer() != target) currentLayer = target;
     if (!cantTakeDamage() && Owner().Layer() != currentLayer) Owner().SetLayer(currentLayer);
 }
 
