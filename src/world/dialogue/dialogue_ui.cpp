@@ -8,7 +8,9 @@ namespace Corvane::TaldorEngine {
 DESCRIBE(DialogueUI, Component,
          FIELDS(icon, background, nextSignal, messenger, message, choices, onBegin, onEnd, transitionIn, transitionOut,
                 loadMessage),
-         METHODS(TransitionInComplete, TransitionOutComplete, MessageLoadingComplete), WATCHED(isLoading, isLoading));
+         METHODS(StartConversation, EndConversation, TransitionInComplete, TransitionOutComplete,
+                 MessageLoadingComplete),
+         WATCHED(isLoading, isLoading));
 
 void DialogueUI::WhenCreated() {
     if (background) defaultBackground = background->GetSprite();

@@ -10,7 +10,7 @@ namespace Corvane::TaldorEngine {
 
 DESCRIBE(Health, WorldFloat,
          FIELDS(recoveryTime, hasShield, readImpactOnly, shieldDirection, impactWE, onShield, onImpact, block),
-         METHODS(CanTakeDamage, HasShield, Recover), WATCHED(cantTakeDamage, cantTakeDamage));
+         METHODS(CanTakeDamage, HasShield, Recover, HideLayer), WATCHED(cantTakeDamage, cantTakeDamage));
 
 Health* Health::Of(Ref<Transform> transform) {
     const auto found = health.find(transform);

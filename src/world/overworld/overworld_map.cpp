@@ -22,7 +22,7 @@ DESCRIBE(OverworldMapSave, Record, FIELDS(currentIndex, moveToNextIndex, unlockK
 DESCRIBE(OverworldMap, Component,
          FIELDS(player, enterButton, tween, speed, offset, mapSavekey, list, chainChildren, save, manual, onIdle,
                 onMoveBegin, onMoveFailed, onEnterSuccess, onEnterFailed, onEnteringLevel, onMoving, onSignalUnlock),
-         METHODS(RegisterUnlockKey), WATCHED(currentIndex, currentIndex));
+         METHODS(RegisterUnlockKey, SetIndex), WATCHED(currentIndex, currentIndex));
 
 void OverworldMap::WhenLoaded() {
     if (!chainChildren || !list.empty()) return;

@@ -5,7 +5,7 @@ namespace Corvane::TaldorEngine {
 DESCRIBE(SaveQuest, Record, FIELDS(progress, isActive, isComplete));
 DESCRIBE(QuestRewards, Record, FIELDS(icon, name, description, reward, worldFloat, inventorySO, itemSO));
 DESCRIBE(QuestSO, JournalObject, FIELDS(icon, title, description, goal, rewards),
-         METHODS(AcceptQuest, ProgressQuest, CompleteQuest, ApplyRewards, DeleteSavedData));
+         METHODS(LoadQuestStatus, AcceptQuest, ProgressQuest, CompleteQuest, ApplyRewards, DeleteSavedData));
 DESCRIBE(QuestInventorySO, JournalInventory, FIELDS(questSO));
 
 void QuestRewards::ApplyReward() const {
