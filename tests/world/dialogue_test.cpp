@@ -184,13 +184,17 @@ constexpr auto bubbles = R"(
 
 TEST_F(DialogueTest, ABubbleAnswerToTheSameSpeakerClosesTheChoices) {
     Start(bubbles);
-    Get<DialogueBubble>("Owl").BeginConversation();
+    auto& owl = Get<DialogueBubble>("Owl");
+    int entered = 0;
+    owl.onEnter.Add(owl, [&] { ++entered; });
+    owl.BeginConversation();
     StepSeconds(0.5f);
     EXPECT_TRUE(Shown("Owl/Yes") && Shown("Owl/No") && !Shown("Owl/Say"));
 
     Get<Bubble>("Owl/Yes").OnSelect();
     StepSeconds(0.5f);
     EXPECT_TRUE(Shown("Owl/Say"));
+    EXPECT_EQ(entered, 2) << "the answer's conversation is entered as the first was";
     EXPECT_FALSE(Shown("Owl/Yes") || Shown("Owl/No"));
     Get<Bubble>("Owl/Yes").OnSelect();
     EXPECT_EQ(Get<DialogueBubble>("Owl").CurrentMessage()->message, "Sure?");

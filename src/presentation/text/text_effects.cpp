@@ -11,6 +11,8 @@ namespace {
 
 constexpr int verticesPerQuad = 4;
 constexpr int opaque = 255;
+/// Past any rate, so that the first frame of typing raises the typing event.
+constexpr float firstTypingEvent = 10000;
 
 /// Leaves `number` as it is unless all of the text is one.
 void ReadNumber(std::string_view text, float& number) {
@@ -57,7 +59,7 @@ void TextEffects::BeginTextEffects() {
     pauseTypeWriter = false;
     currentCharacter = characterRange = 0;
     counter = pauseCounter = 0;
-    typingCounter = typingRate;
+    typingCounter = firstTypingEvent;
     typewriterSpeed = speedOrigin.value_or(typewriterSpeed);
 }
 
@@ -108,7 +110,8 @@ void TextEffects::ShowFirstQuad() {
 }
 
 bool TextEffects::FadeIn(int firstVertex) {
-    const int step = std::max(opaque / std::max(typewriterFade, 1), 1);
+    // A fade of 0 shows the character at once; a negative one takes the smallest step.
+    const int step = typewriterFade == 0 ? opaque : std::max(typewriterFade > 0 ? opaque / typewriterFade : 0, 1);
     const int alpha = std::min(text->Mesh().colors[firstVertex].a + step, opaque);
     SetAlpha(firstVertex, static_cast<std::uint8_t>(alpha));
     SetVertices(firstVertex, {0, std::sin(std::numbers::pi_v<float> * alpha / opaque) * typewriterWobble});

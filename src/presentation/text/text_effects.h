@@ -60,8 +60,8 @@ private:
     void AnnounceTyping();
     /// True when the last character is out.
     bool Tick();
-    /// True once the character is opaque.
     void ShowFirstQuad();
+    /// True once the character is opaque.
     bool FadeIn(int firstVertex);
     void WidenWindow();
     void Complete();

@@ -14,7 +14,7 @@ MessengerAnimation* AnimationFor(Messenger& speaker, const Message& message) {
 
 DESCRIBE(Dialogue, DialogueRunner,
          FIELDS(dialogueUI, isRandom, positionIcon, rememberState, saveKey, conversationIndex, saveFloat),
-         METHODS(SaveConversationState));
+         METHODS(SaveConversationState), OVERLOAD(EndConversation, bool));
 
 void Dialogue::ResetDialogue(bool hardReset) {
     dialogues.ForEach([&](Dialogue& dialogue) { dialogue.EndConversation(hardReset); });

@@ -12,7 +12,8 @@ float SpeakerX(const Bubble& bubble) {
 
 }  // namespace
 
-DESCRIBE(DialogueBubble, DialogueRunner, FIELDS(blockPlayerInput, fadeInTime, tweenIn, fadeOutTime, tweenOut));
+DESCRIBE(DialogueBubble, DialogueRunner, FIELDS(blockPlayerInput, fadeInTime, tweenIn, fadeOutTime, tweenOut),
+         METHODS(TurnOffOtherBubbles));
 
 void DialogueBubble::BeginConversation() {
     Owner().SetActive(true);
@@ -20,6 +21,11 @@ void DialogueBubble::BeginConversation() {
     messenger = nullptr;
     onEnter.Raise();
     SetConversation(conversation.front());
+}
+
+void DialogueBubble::Start(Conversation& chosen) {
+    onEnter.Raise();
+    SetConversation(chosen);
 }
 
 void DialogueBubble::EndConversation() {

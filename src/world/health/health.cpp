@@ -66,6 +66,8 @@ void Health::ReportImpact(Ref<Transform> from, float amount, Vector2 direction) 
 }
 
 bool Health::ShieldFaces(Vector2 direction) const {
+    // Only 1 and -1 name a side; any other value shields nothing.
+    if (shieldDirection != 1 && shieldDirection != -1) return false;
     const Character* character = Owner().Find<Character>();
     return character && direction.x * character->signals.characterDirection * shieldDirection < 0;
 }
