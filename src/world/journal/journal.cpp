@@ -19,7 +19,7 @@ DESCRIBE(SaveJournal, Record, FIELDS(index, item));
 DESCRIBE(Journal, Component,
          FIELDS(journalName, saveKey, hasRange, range, pauseType, inventory, slot, slotParent, highlight,
                 highlightOffset, icon, title, extraInfo, description, toggle, back, forward, onOpen, onClose),
-         METHODS(Back, Forward, RefreshCompleteStatus, Restore, Save, DeleteSavedData),
+         METHODS(Back, Forward, RefreshCompleteStatus, Restore, Save, DeleteSavedData, RangeView, AddToSystem),
          OVERLOAD(AddToJournal, Ref<JournalObject>), OVERLOAD(RemoveFromJournal),
          OVERLOAD(RemoveFromJournal, Ref<JournalObject>), WATCHED(journal, journal), WATCHED(slotCount, SlotCount));
 
