@@ -60,7 +60,7 @@ void Dialogue::StartRemembered() {
 
 void Dialogue::Start(Conversation& chosen) {
     onEnter.Raise();
-    dialogueUI->StartConversation();
+    if (dialogueUI) dialogueUI->StartConversation();
     SetConversation(chosen);
 }
 
