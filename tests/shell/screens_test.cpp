@@ -26,7 +26,9 @@ constexpr auto shortLevel = R"({"objects": [
     {"template": "templates/game/level"}, {"template": "templates/game/hero"}, {"template": "templates/game/camera"},
     {"template": "templates/game/ui"}, {"template": "templates/game/pit", "position": [0, -3]},
     {"template": "templates/floor", "position": [97, 0]},
-    {"template": "templates/coin", "position": [3, 1]}, {"template": "templates/game/checkpoint", "position": [5, 0]},
+    {"template": "templates/coin", "position": [3, 1]},
+    {"template": "templates/game/checkpoint", "position": [5, 0], "overrides": {"CheckPoint":
+        {"checkPoints": [{"index": 1, "bounds": {"position": [4.25, 0], "size": [1.5, 8]}}]}}},
     {"template": "templates/game/star", "position": [7, 1]}, {"template": "templates/game/star", "position": [9, 1]},
     {"template": "templates/game/exit", "position": [12, 0], "overrides": {"WorldBool": {"variableName": "Level_1"}}}]})";
 

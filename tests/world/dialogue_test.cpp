@@ -2,6 +2,7 @@
 #include "core/level/world_manager.h"
 #include "core/save/storage.h"
 #include "platform/content/assets.h"
+#include "platform/ui/events/event_system.h"
 #include "presentation/text/text_effects.h"
 #include "support/scene_test.h"
 #include "world/dialogue/bubble.h"
@@ -33,11 +34,12 @@ protected:
 };
 
 /// A box whose text is typed once it has opened, and which closes on a change of speaker.
-std::string Box(std::string_view opening = R"("transitionIn": [{"call": "DialogueUI.TransitionInComplete"}],)") {
+std::string Box(std::string_view opening = R"("transitionIn": [{"call": "DialogueUI.TransitionInComplete"}],)",
+                std::string_view choices = R"(["./A", "./B"])") {
     return fmt::format(R"(
     {{"name": "UI", "components": [{{"type": "Canvas"}}], "children": [
         {{"name": "Box", "active": false, "components": [{{"type": "RectTransform", "size": [400, 120]}},
-            {{"type": "DialogueUI", "messenger": "./Name", "message": "./Text", "nextSignal": "./Next", "choices": ["./A", "./B"], {}
+            {{"type": "DialogueUI", "messenger": "./Name", "message": "./Text", "nextSignal": "./Next", "choices": {}, {}
              "loadMessage": [{{"target": "UI/Box/Text", "call": "TextEffects.BeginTextEffects"}}],
              "transitionOut": [{{"call": "DialogueUI.TransitionOutComplete"}}]}}],
          "children": [
@@ -57,13 +59,20 @@ std::string Box(std::string_view opening = R"("transitionIn": [{"call": "Dialogu
                 {{"type": "Choice", "messenger": "Fox", "choice": [{{"choice": "Tell me", "branchTo": "after"}},
                                                                   {{"choice": "Bye", "branchTo": "nowhere"}}]}}]}},
             {{"name": "after", "messages": [{{"messenger": "Owl", "message": "Again?"}}]}}]}}]}})",
-                       opening);
+                       choices, opening);
 }
 
 TEST_F(DialogueTest, ABoxTypesEachMessageChangesSpeakerAndBranches) {
     Start(Box());
     auto& owl = Get<Dialogue>("Owl");
-    const auto isLoading = [&] { return Get<DialogueUI>("UI/Box").isLoading; };
+    auto& box = Get<DialogueUI>("UI/Box");
+    const auto isLoading = [&] { return box.isLoading; };
+    int entered = 0;
+    int begun = 0;
+    int indexAtExit = -1;
+    owl.onEnter.Add(owl, [&] { ++entered; });
+    owl.onExit.Add(owl, [&] { indexAtExit = owl.messageIndex; });
+    box.onBegin.Add(box, [&] { ++begun; });
     owl.BeginConversation();
     Step();
     EXPECT_EQ(Label("UI/Box/Text").Text(), "Hello there");
@@ -88,11 +97,27 @@ TEST_F(DialogueTest, ABoxTypesEachMessageChangesSpeakerAndBranches) {
     Tap(KeyCode::Space);  // It submits the choice that has the focus.
     EXPECT_EQ(Label("UI/Box/Text").Text(), "Again?");
     EXPECT_FALSE(Shown("UI/Box/A"));
+    EXPECT_EQ(entered, 2) << "a branch begins a conversation of its own";
+    EXPECT_EQ(begun, 2);
 
     StepSeconds(1);
     Tap(KeyCode::Space);
     EXPECT_EQ(owl.messageIndex, -1);
+    EXPECT_EQ(indexAtExit, 1) << "what answers the end sees the place past the last message";
     EXPECT_FALSE(Shown("UI/Box"));
+}
+
+TEST_F(DialogueTest, TheFirstChoiceButtonThereIsTakesTheFocus) {
+    Start(Box(R"("transitionIn": [{"call": "DialogueUI.TransitionInComplete"}],)", R"([null, "./B"])"));
+    auto& owl = Get<Dialogue>("Owl");
+    owl.BeginConversation();
+    Step();
+    owl.NextMessage();
+    Step();
+    owl.NextMessage();
+    Step();
+    ASSERT_TRUE(Shown("UI/Box/B"));
+    EXPECT_EQ(Platform::EventSystem::Selected(), &At("UI/Box/B"));
 }
 
 TEST_F(DialogueTest, ABoxThatOnlyClosesByAnimationStillShowsTheNextSpeaker) {
@@ -159,13 +184,17 @@ constexpr auto bubbles = R"(
 
 TEST_F(DialogueTest, ABubbleAnswerToTheSameSpeakerClosesTheChoices) {
     Start(bubbles);
-    Get<DialogueBubble>("Owl").BeginConversation();
+    auto& owl = Get<DialogueBubble>("Owl");
+    int entered = 0;
+    owl.onEnter.Add(owl, [&] { ++entered; });
+    owl.BeginConversation();
     StepSeconds(0.5f);
     EXPECT_TRUE(Shown("Owl/Yes") && Shown("Owl/No") && !Shown("Owl/Say"));
 
     Get<Bubble>("Owl/Yes").OnSelect();
     StepSeconds(0.5f);
     EXPECT_TRUE(Shown("Owl/Say"));
+    EXPECT_EQ(entered, 2) << "the answer's conversation is entered as the first was";
     EXPECT_FALSE(Shown("Owl/Yes") || Shown("Owl/No"));
     Get<Bubble>("Owl/Yes").OnSelect();
     EXPECT_EQ(Get<DialogueBubble>("Owl").CurrentMessage()->message, "Sure?");
@@ -234,6 +263,20 @@ TEST_F(QuestTest, AQuestPaysOnceAndEachSaveSeesOnlyItsOwn) {
     EXPECT_FALSE(Berries().IsActive());
 }
 
+TEST_F(QuestTest, TwoQuestsOfOneTitleKeepToTheirSavedStatus) {
+    Provide("berries again", R"({"type": "QuestSO", "title": "Berries", "goal": 2})");
+    Enter();
+    QuestSO& again = Assets::Load<QuestSO>("berries again");
+    Berries().AcceptQuest();
+    EXPECT_TRUE(again.IsActive());
+    Berries().ProgressQuest();
+    EXPECT_TRUE(again.ProgressQuest()) << "it counts the step that the other made";
+    const std::optional<SaveQuest> saved = Storage::Read<SaveQuest>(Storage::CurrentFolder(), "Berries");
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(saved->isActive);
+    EXPECT_EQ(saved->progress, 2);
+}
+
 TEST_F(QuestTest, WindowsAndTheJournalLeaveAPauseTheyDidNotMake) {
     Enter();
     auto& window = Get<QuestUIComplete>("UI/Done");
@@ -253,6 +296,24 @@ TEST_F(QuestTest, WindowsAndTheJournalLeaveAPauseTheyDidNotMake) {
     At("Level/Journal").SetActive(true);
     At("Level/Journal").SetActive(false);
     EXPECT_TRUE(WorldManager::get->IsPaused());
+}
+
+TEST_F(QuestTest, AClickedRowIsTheSelectionWhenItsEventIsRaised) {
+    Provide("nuts", R"({"type": "QuestSO", "title": "Nuts", "goal": 1})");
+    Provide("quests", R"({"type": "QuestInventorySO", "questSO": ["berries", "nuts"]})");
+    Enter();
+    Get<Quest>("Giver").AcceptQuest();
+    auto& journal = Get<Journal>("Level/Journal");
+    Journal::AddToJournal(Assets::Load<QuestSO>("nuts"), "journal");
+    ASSERT_EQ(journal.SlotCount(), 2);
+    ASSERT_EQ(journal.journal.index, 1);
+    At("Level/Journal").SetActive(true);
+    Step();
+    JournalSlot& first = *journal.slots[0];
+    int seen = -1;
+    first.slotClicked.Add(first, [&] { seen = journal.journal.index; });
+    journal.Select(first);
+    EXPECT_EQ(seen, 0);
 }
 
 TEST_F(QuestTest, AnEntryRemovedFromTheJournalTakesItsRowWithIt) {

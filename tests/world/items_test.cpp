@@ -124,6 +124,21 @@ TEST_F(ItemsTest, PanelsShareTheSavedEntriesAndOnlyASuccessfulUseSpendsOne) {
     EXPECT_THAT(Bag().list(), IsEmpty());
 }
 
+TEST_F(ItemsTest, EveryUseAnswersInTheCollectorsOneRecord) {
+    Enter();
+    StepUntilLanded();
+    auto& collector = Get<PickUpItems>("Hero");
+    const ItemEventData* seen = nullptr;
+    collector.events[0].itemEvent.Add(collector, [&](ItemEventData& data) {
+        seen = &data;
+        data.success = false;
+    });
+    EXPECT_FALSE(collector.TriggerItemEvent("eat", 2, "", false));
+    EXPECT_EQ(seen, &collector.itemEventData);
+    EXPECT_FALSE(collector.TriggerItemEvent("unknown", 0, "", false));
+    EXPECT_FALSE(collector.itemEventData.success.has_value()) << "a use clears the record before it seeks its mapper";
+}
+
 TEST_F(ItemsTest, NothingLeaksIntoAnotherOrADeletedSave) {
     Enter();
     Add("berry");

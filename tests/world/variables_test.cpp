@@ -182,6 +182,7 @@ TEST_F(VariablesTest, ShieldsBlocksAndImpactOnlyTargets) {
     for (const auto& [members, counts, left] :
          std::vector<std::tuple<std::string, bool, float>>{{R"("hasShield": true)", false, 10},
                                                            {R"("hasShield": true, "shieldDirection": -1)", true, 9},
+                                                           {R"("hasShield": true, "shieldDirection": 2)", true, 9},
                                                            {R"("block": true)", false, 9},
                                                            {R"("readImpactOnly": true)", true, 10}}) {
         Start(fmt::format(R"({{"type": "BoxCollider"}}, {{"type": "Character"}}, {{"type": "Health", {}}})", members));

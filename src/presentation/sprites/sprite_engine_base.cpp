@@ -5,7 +5,8 @@
 namespace Corvane::CorvaneSprite {
 
 DESCRIBE(SpriteEngineBase, Component, FIELDS(render, tree, setToFirst, pause),
-         METHODS(SetNewAnimation, SetFirstAnimation, SetSignal, SetSignalTrue, SetSignalFalse, SetVelXSignals, Pause),
+         METHODS(SetNewAnimation, SetFirstAnimation, FinalizeAnimation, SetSignal, SetSignalTrue, SetSignalFalse,
+                 SetVelXSignals, Pause),
          WATCHED(currentAnimation, currentAnimation));
 
 void SpriteEngineBase::Register() { SpriteManager::get().Register(*this); }
@@ -17,8 +18,9 @@ void SpriteEngineBase::WhenEnabled() {
 
 void SpriteEngineBase::Play() {
     if (pause || !IsEnabled()) return;
+    const Name chosen = tree.FindNextAnimation();
     ApplyFlipTree();
-    SetNewAnimation(tree.FindNextAnimation());
+    FinalizeAnimation(chosen);
     Animate();
     tree.ClearSignals();
 }

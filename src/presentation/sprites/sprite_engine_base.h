@@ -24,6 +24,8 @@ public:
     /// Ignores the current animation's name, and unknown ones.
     virtual void SetNewAnimation(Name /*newAnimation*/) {}
     virtual void SetFirstAnimation() {}
+    /// Shows what the tree chose this frame.
+    void FinalizeAnimation(Name newAnimation) { SetNewAnimation(newAnimation); }
 
     void SetSignals(std::shared_ptr<SignalTable> table) override { tree.signal = std::move(table); }
     void SetSignal(Name signal) override { tree.Set(signal, true); }

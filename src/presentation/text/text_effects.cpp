@@ -11,6 +11,8 @@ namespace {
 
 constexpr int verticesPerQuad = 4;
 constexpr int opaque = 255;
+/// Past any rate, so that the first frame of typing raises the typing event.
+constexpr float firstTypingEvent = 10000;
 
 /// Leaves `number` as it is unless all of the text is one.
 void ReadNumber(std::string_view text, float& number) {
@@ -57,7 +59,7 @@ void TextEffects::BeginTextEffects() {
     pauseTypeWriter = false;
     currentCharacter = characterRange = 0;
     counter = pauseCounter = 0;
-    typingCounter = typingRate;
+    typingCounter = firstTypingEvent;
     typewriterSpeed = speedOrigin.value_or(typewriterSpeed);
 }
 
@@ -89,6 +91,7 @@ void TextEffects::AnnounceTyping() {
 bool TextEffects::Tick() {
     const int count = CharacterCount();
     for (int i = currentCharacter; i <= characterRange && i < count; ++i) {
+        if (i > 0) ShowFirstQuad();
         const std::optional<int> vertex = FirstVertexOf(i);
         const bool isOut = !vertex || FadeIn(*vertex);
         if (isOut && i == currentCharacter && ++currentCharacter == count) return true;
@@ -97,8 +100,18 @@ bool TextEffects::Tick() {
     return beganEmpty;
 }
 
+/// A text that begins with a blank would otherwise fade its first letter in while the ones after it type: that
+/// letter is shown at once instead, as soon as the typing has passed the first character.
+void TextEffects::ShowFirstQuad() {
+    if (std::ssize(oldVertices) < verticesPerQuad || text->Mesh().colors.size() < verticesPerQuad) return;
+    if (text->Mesh().colors[0].a != 0) return;
+    SetAlpha(0, opaque);
+    SetVertices(0, {});
+}
+
 bool TextEffects::FadeIn(int firstVertex) {
-    const int step = std::max(opaque / std::max(typewriterFade, 1), 1);
+    // A fade of 0 shows the character at once; a negative one takes the smallest step.
+    const int step = typewriterFade == 0 ? opaque : std::max(typewriterFade > 0 ? opaque / typewriterFade : 0, 1);
     const int alpha = std::min(text->Mesh().colors[firstVertex].a + step, opaque);
     SetAlpha(firstVertex, static_cast<std::uint8_t>(alpha));
     SetVertices(firstVertex, {0, std::sin(std::numbers::pi_v<float> * alpha / opaque) * typewriterWobble});

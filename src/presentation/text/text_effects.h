@@ -60,6 +60,7 @@ private:
     void AnnounceTyping();
     /// True when the last character is out.
     bool Tick();
+    void ShowFirstQuad();
     /// True once the character is opaque.
     bool FadeIn(int firstVertex);
     void WidenWindow();

@@ -2,7 +2,9 @@
 
 namespace Corvane::TaldorEngine::Timeline {
 
-DESCRIBE(Action, Record, FIELDS(fieldChange, onActionEnter, onActionStay, type, tween, startTime, endTime));
+DESCRIBE(Action, Record,
+         FIELDS(fieldChange, onActionEnter, onActionStay, type, tween, startTime, endTime, enterFoldOut, stayFoldOut,
+                eventsFoldOut));
 DESCRIBE(Track, Record, FIELDS(type, sceneObject, action));
 // After the level's late frame and before the sprite managers, so that what it sets is shown in the same frame.
 DESCRIBE(Chronos, Component, FIELDS(track), METHODS(Reset), WATCHED(time, time), PRIORITY(-100));

@@ -20,6 +20,10 @@ public:
     Tween tween = Tween::Linear;
     float startTime = 0;  ///< Seconds on the track's clock.
     float endTime = 10;
+    // Whether level tools show these parts unfolded.
+    bool enterFoldOut = false;
+    bool stayFoldOut = false;
+    bool eventsFoldOut = false;
 
     /// One frame. True until `endTime`.
     bool Execute(float time);

@@ -66,7 +66,8 @@ void Bubble::TypingComplete() {
 
 void Bubble::OnSelect() {
     if (!choice || !parent) return;
-    choice->dialogue = parent;
+    choice->dialogue = nullptr;
+    choice->dialogueBubble = parent;
     choice->ChoiceSelected();
 }
 

@@ -15,6 +15,7 @@ DESCRIBE(Messenger, Record, FIELDS(name, icon, background, transform, animation,
 void Choice::ChoiceSelected() {
     onChoice.Raise();
     if (dialogue) dialogue->NextConversation(branchTo);
+    if (dialogueBubble) dialogueBubble->NextConversation(branchTo);
 }
 
 void MessengerAnimation::Update(Platform::Image* image) {

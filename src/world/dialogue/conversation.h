@@ -17,7 +17,8 @@ struct Choice {
     std::string branchTo;  ///< The conversation that follows. A name that none has ends the dialogue.
     Event<> onChoice;
 
-    Ref<DialogueRunner> dialogue;  ///< Whichever showed it last.
+    Ref<DialogueRunner> dialogue;        ///< The box that showed it.
+    Ref<DialogueRunner> dialogueBubble;  ///< The bubbles that showed it, once one of them is chosen.
 
     void ChoiceSelected();
 };

@@ -14,7 +14,7 @@ MessengerAnimation* AnimationFor(Messenger& speaker, const Message& message) {
 
 DESCRIBE(Dialogue, DialogueRunner,
          FIELDS(dialogueUI, isRandom, positionIcon, rememberState, saveKey, conversationIndex, saveFloat),
-         METHODS(SaveConversationState));
+         METHODS(SaveConversationState), OVERLOAD(EndConversation, bool));
 
 void Dialogue::ResetDialogue(bool hardReset) {
     dialogues.ForEach([&](Dialogue& dialogue) { dialogue.EndConversation(hardReset); });
@@ -60,13 +60,14 @@ void Dialogue::StartRemembered() {
 
 void Dialogue::Start(Conversation& chosen) {
     onEnter.Raise();
-    dialogueUI->StartConversation();
+    if (dialogueUI) dialogueUI->StartConversation();
     SetConversation(chosen);
 }
 
 void Dialogue::EndConversation(bool gameReset) {
-    BecomeIdle();
-    if (dialogueUI && !IsRunning()) dialogueUI->EndConversation(gameReset);
+    if (!StopRunning()) return;
+    ReleasePlayers();
+    if (dialogueUI) dialogueUI->EndConversation(gameReset);
 }
 
 void Dialogue::SetDialogueUI(Message& message) {

@@ -40,6 +40,8 @@ private:
     void WhenStarted() override { RestoreState(); }
     void EachFrame() override;
 
+    /// Each conversation, a branch's too, opens the box afresh.
+    void Start(Conversation& chosen) override;
     void SetDialogueUI(Message& message) override;
     bool BlocksPlayerInput() const override { return true; }
     bool MessageIsOut() const override { return dialogueUI && !dialogueUI->isLoading; }
@@ -47,7 +49,6 @@ private:
     void RestoreState();
     Conversation* DrawConversation();
     void StartRemembered();
-    void Start(Conversation& chosen);
 
     MessengerAnimation* animationM = nullptr;
     bool restored = false;

@@ -12,7 +12,8 @@ float SpeakerX(const Bubble& bubble) {
 
 }  // namespace
 
-DESCRIBE(DialogueBubble, DialogueRunner, FIELDS(blockPlayerInput, fadeInTime, tweenIn, fadeOutTime, tweenOut));
+DESCRIBE(DialogueBubble, DialogueRunner, FIELDS(blockPlayerInput, fadeInTime, tweenIn, fadeOutTime, tweenOut),
+         METHODS(TurnOffOtherBubbles));
 
 void DialogueBubble::BeginConversation() {
     Owner().SetActive(true);
@@ -22,10 +23,16 @@ void DialogueBubble::BeginConversation() {
     SetConversation(conversation.front());
 }
 
+void DialogueBubble::Start(Conversation& chosen) {
+    onEnter.Raise();
+    SetConversation(chosen);
+}
+
 void DialogueBubble::EndConversation() {
+    if (!StopRunning()) return;
     messenger = nullptr;
     TurnOffOtherBubbles();
-    BecomeIdle();
+    ReleasePlayers();
 }
 
 void DialogueBubble::EachFrame() {

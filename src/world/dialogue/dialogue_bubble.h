@@ -29,6 +29,8 @@ private:
     void WhenDisabled() override { dialogues.Remove(this); }
     void EachFrame() override;
 
+    /// A branch begins its conversation as a first one does.
+    void Start(Conversation& chosen) override;
     void SetDialogueUI(Message& message) override;
     bool BlocksPlayerInput() const override { return blockPlayerInput; }
     bool MessageIsOut() const override { return messenger->bubble->messageLoadingComplete; }

@@ -21,19 +21,23 @@ void DialogueRunner::SetConversation(Conversation& next) {
     if (BlocksPlayerInput()) Player::BlockAllInputs(true);
     running = &next;
     messageIndex = 0;
+    ++conversationsStarted;
     startFrame = Time::Frame();
     Show(next.messages.front());
 }
 
 void DialogueRunner::NextMessage() {
-    if (IsRunning() && CurrentMessage()->type == MessageType::Choice) return;
-    if (!IsRunning() || messageIndex + 1 >= std::ssize(running->messages)) return EndConversation();
-    Show(running->messages[++messageIndex]);
+    const Message* shown = CurrentMessage();
+    if (shown && shown->type == MessageType::Choice) return;
+    if (!IsRunning()) return EndConversation();
+    // The place moves on first, so that what answers the end sees it past the last message.
+    if (++messageIndex >= std::ssize(running->messages)) return EndConversation();
+    Show(running->messages[messageIndex]);
 }
 
 void DialogueRunner::NextConversation(std::string_view branchTo) {
     const auto branch = std::ranges::find(conversation, branchTo, &Conversation::name);
-    branch != conversation.end() ? SetConversation(*branch) : EndConversation();
+    branch != conversation.end() ? Start(*branch) : EndConversation();
 }
 
 void DialogueRunner::Show(Message& message) {
@@ -41,8 +45,16 @@ void DialogueRunner::Show(Message& message) {
     SetDialogueUI(message);
 }
 
-void DialogueRunner::BecomeIdle() {
-    if (std::exchange(messageIndex, -1) >= 0) onExit.Raise();
+bool DialogueRunner::StopRunning() {
+    if (IsRunning()) {
+        const int started = conversationsStarted;
+        onExit.Raise();
+        if (conversationsStarted == started) messageIndex = -1;
+    }
+    return !IsRunning();
+}
+
+void DialogueRunner::ReleasePlayers() {
     if (BlocksPlayerInput() && !IsRunning()) Player::BlockAllInputs(false);
 }
 

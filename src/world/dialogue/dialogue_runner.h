@@ -31,19 +31,27 @@ public:
     void SetConversation(Conversation& next);
 
     bool IsRunning() const { return messageIndex >= 0; }
-    /// Null while it is idle.
-    Message* CurrentMessage() const { return IsRunning() ? &running->messages.at(messageIndex) : nullptr; }
+    /// Null while it is idle, and once it has passed its last message.
+    Message* CurrentMessage() const {
+        return IsRunning() && messageIndex < std::ssize(running->messages) ? &running->messages[messageIndex] : nullptr;
+    }
     /// The first of that name, or null.
     Messenger* GetMessenger(std::string_view name);
 
 protected:
+    /// Begins a conversation that was chosen or branched to.
+    virtual void Start(Conversation& chosen) { SetConversation(chosen); }
     virtual void SetDialogueUI(Message& message) = 0;
     virtual bool BlocksPlayerInput() const = 0;
     virtual bool MessageIsOut() const = 0;
 
     /// One frame of the player's part in a running conversation.
     void FollowInput();
-    void BecomeIdle();
+    /// Raises `onExit` while the conversation still shows, then goes idle unless a listener began another. True
+    /// when it is idle.
+    bool StopRunning();
+    /// Gives the players their input back unless another conversation runs.
+    void ReleasePlayers();
 
 private:
     void WhenCreated() override;
@@ -53,6 +61,7 @@ private:
 
     Conversation* running = nullptr;
     int startFrame = -1;
+    int conversationsStarted = 0;
 };
 
 }  // namespace Corvane::TaldorEngine

@@ -8,7 +8,9 @@ namespace Corvane::TaldorEngine {
 DESCRIBE(DialogueUI, Component,
          FIELDS(icon, background, nextSignal, messenger, message, choices, onBegin, onEnd, transitionIn, transitionOut,
                 loadMessage),
-         METHODS(TransitionInComplete, TransitionOutComplete, MessageLoadingComplete), WATCHED(isLoading, isLoading));
+         METHODS(StartConversation, EndConversation, TransitionInComplete, TransitionOutComplete,
+                 MessageLoadingComplete),
+         WATCHED(isLoading, isLoading));
 
 void DialogueUI::WhenCreated() {
     if (background) defaultBackground = background->GetSprite();
@@ -112,6 +114,7 @@ void DialogueUI::FlipDialogueBox(MessagePosition direction) {
 
 void DialogueUI::EnableChoices() {
     DisableChoices();
+    bool selected = false;
     for (std::size_t i = 0; i < std::min(choices.size(), next->choice.size()); ++i) {
         Platform::Button* button = choices[i];
         if (!button) continue;
@@ -119,7 +122,7 @@ void DialogueUI::EnableChoices() {
         button->onClick.Add(*this, [choice] { choice->ChoiceSelected(); });
         button->Owner().SetActive(true);
         Widgets::SetText(button->Owner().FindBelow<Platform::TextLabel>(), choice->choice);
-        if (i == 0) Platform::EventSystem::Select(&button->Owner());
+        if (!std::exchange(selected, true)) Platform::EventSystem::Select(&button->Owner());
     }
 }
 

@@ -10,7 +10,7 @@ namespace Corvane::TaldorEngine {
 
 DESCRIBE(Health, WorldFloat,
          FIELDS(recoveryTime, hasShield, readImpactOnly, shieldDirection, impactWE, onShield, onImpact, block),
-         METHODS(CanTakeDamage, HasShield, Recover), WATCHED(cantTakeDamage, cantTakeDamage));
+         METHODS(CanTakeDamage, HasShield, Recover, HideLayer), WATCHED(cantTakeDamage, cantTakeDamage));
 
 Health* Health::Of(Ref<Transform> transform) {
     const auto found = health.find(transform);
@@ -66,6 +66,8 @@ void Health::ReportImpact(Ref<Transform> from, float amount, Vector2 direction) 
 }
 
 bool Health::ShieldFaces(Vector2 direction) const {
+    // Only 1 and -1 name a side; any other value shields nothing.
+    if (shieldDirection != 1 && shieldDirection != -1) return false;
     const Character* character = Owner().Find<Character>();
     return character && direction.x * character->signals.characterDirection * shieldDirection < 0;
 }
@@ -85,7 +87,8 @@ void Health::Recover(bool gameReset) {
 }
 
 void Health::HideLayer(bool isHiding) {
-    currentLayer = isHiding ? WorldManager::hideLayer : originLayer;
+    const int target = isHiding ? WorldManager::hideLayer : originLayer;
+    if (Owner().Layer() != target) currentLayer = target;
     if (!cantTakeDamage() && Owner().Layer() != currentLayer) Owner().SetLayer(currentLayer);
 }
 

@@ -9,7 +9,7 @@ namespace Corvane {
 using TaldorEngine::WorldManager;
 
 DESCRIBE(InventorySO, TaldorEngine::JournalInventory, FIELDS(referenceInventory, defaultItems, inventory),
-         METHODS(Save, DeleteSavedData, RemoveItem));
+         METHODS(Save, DeleteSavedData, RemoveItem, ClearInventories, ClearItemSlotID));
 
 void InventorySO::WhenLoaded() {
     Storage::onFolderChangedOrWiped.Add(*this, [this, authored = inventory.Clone()] { Replace(authored.Clone()); });

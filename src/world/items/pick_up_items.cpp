@@ -128,14 +128,13 @@ void PickUpItems::PutDownSwappedTool(const Transform& place) {
 
 bool PickUpItems::TriggerItemEvent(std::string_view name, float genericFloat, std::string_view genericString,
                                    bool toggle) {
+    itemEventData.Reset(genericFloat, genericString, toggle);
     const ItemEventMapper* mapper = FindMapper(name);
     if (!mapper) return false;
     if (character && !mapper->ConditionSuccess(*character)) {
         mapper->conditionFailed.Raise();
         return false;
     }
-    ItemEventData itemEventData;
-    itemEventData.Reset(genericFloat, genericString, toggle);
     mapper->itemEvent.Raise(itemEventData);
     return itemEventData.success.value_or(true);
 }

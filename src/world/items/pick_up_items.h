@@ -41,6 +41,8 @@ public:
     Event<> onSell;
     Event<> onReject;
 
+    ItemEventData itemEventData;  ///< What the last use handed to its event, and its answer.
+
     void FoundItem(Collider& collider);
     /// False leaves the pick-up in the level.
     bool AddItem(Item& item, int droppedValue);

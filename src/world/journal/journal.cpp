@@ -19,7 +19,7 @@ DESCRIBE(SaveJournal, Record, FIELDS(index, item));
 DESCRIBE(Journal, Component,
          FIELDS(journalName, saveKey, hasRange, range, pauseType, inventory, slot, slotParent, highlight,
                 highlightOffset, icon, title, extraInfo, description, toggle, back, forward, onOpen, onClose),
-         METHODS(Back, Forward, RefreshCompleteStatus, Restore, Save, DeleteSavedData),
+         METHODS(Back, Forward, RefreshCompleteStatus, Restore, Save, DeleteSavedData, RangeView, AddToSystem),
          OVERLOAD(AddToJournal, Ref<JournalObject>), OVERLOAD(RemoveFromJournal),
          OVERLOAD(RemoveFromJournal, Ref<JournalObject>), WATCHED(journal, journal), WATCHED(slotCount, SlotCount));
 
@@ -145,7 +145,11 @@ void Journal::Select(int newIndex, bool callEvent) {
 
 void Journal::Select(const JournalSlot& clicked) {
     const auto row = std::ranges::find(slots, &clicked, &Ref<JournalSlot>::Get);
-    if (row != slots.end()) Select(static_cast<int>(row - slots.begin()), true);
+    if (row == slots.end()) return;
+    RangeView();
+    // Set before the slot raises its event, so that what answers it acts on the entry clicked.
+    journal.index = static_cast<int>(row - slots.begin());
+    (*row)->Select(true);
 }
 
 void Journal::Browse(int newIndex) {

@@ -6,7 +6,8 @@
 
 namespace Corvane::TaldorEngine {
 
-DESCRIBE(JournalSlot, Component, FIELDS(icon, complete, incomplete, title, extraInfo, description, slotClicked));
+DESCRIBE(JournalSlot, Component, FIELDS(icon, complete, incomplete, title, extraInfo, description, slotClicked),
+         METHODS(Select, RefreshCompleteStatus));
 
 void JournalSlot::Set(Journal& journal, JournalObject& object) {
     parent = journal;

@@ -9,7 +9,7 @@ namespace Corvane::TaldorEngine {
 
 DESCRIBE(CheckPoint::Checks, Record, FIELDS(index, onReset, onSave, saveType, playerDirection, bounds));
 DESCRIBE(CheckPoint, Component,
-         FIELDS(checkPointName, hasDefault, defaultIndex, input, onReset, onSave, type, checkPoints, localBounds),
+         FIELDS(checkPointName, hasDefault, defaultIndex, input, onReset, onSave, type, checkPoints),
          METHODS(ResetPlayer, SaveManually, ResetCheckPoint));
 DESCRIBE(BoundaryArea, Component, FIELDS(SimpleBounds));
 
@@ -23,7 +23,7 @@ void CheckPoint::WhenStarted() {
 void CheckPoint::EachFrame() {
     const Transform* player = Player::PlayerTransform();
     if (!player) return;
-    const Vector2 point = player->PositionXY() + Vector2(0, 0.1f) - Origin();
+    const Vector2 point = player->PositionXY() + Vector2(0, 0.1f);
     for (Checks& area : checkPoints) {
         const bool wasInside = std::exchange(area.inside, area.bounds.Contains(point));
         if (area.inside && WantsToSave(area, !wasInside)) Save(area);
@@ -59,7 +59,7 @@ void CheckPoint::ResetPlayer() {
     if (area->playerDirection != PlayerDirection::LeaveAsIs) {
         Player::SetPlayerDirection(static_cast<int>(area->playerDirection));
     }
-    player->SetPosition(Origin() + area->bounds.bottomCenter() + Vector2(0, 0.01f));
+    player->SetPosition(area->bounds.bottomCenter() + Vector2(0, 0.01f));
     GameCamera::ResetCameras();
     area->onReset.Raise();
     onReset.Raise();

@@ -42,7 +42,6 @@ public:
     Event<> onSave;
     CheckPointType type = CheckPointType::Priority;
     std::vector<Checks> checkPoints;
-    bool localBounds = false;  ///< The areas count from this object, as a template needs them to.
 
     static void ResetPlayerAll() { checkPoint.ForEach(&CheckPoint::ResetPlayer); }
 
@@ -61,8 +60,6 @@ private:
     void EachFrame() override;
     void WhenDisabled() override { checkPoint.Remove(this); }
 
-    /// What the areas' positions count from.
-    Vector2 Origin() const { return localBounds ? GetTransform().PositionXY() : Vector2::zero; }
     int SavedIndex(int fallback) const;
     bool WantsToSave(const Checks& area, bool justEntered) const;
     void Save(const Checks& area) const;

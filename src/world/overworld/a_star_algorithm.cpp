@@ -3,11 +3,11 @@
 namespace Corvane::TaldorEngine {
 
 AStarAlgorithm::Path AStarAlgorithm::FindPath(OverworldNode& start, OverworldNode& goal, bool lockPaths) {
+    if (!lockPaths) alternatePaths.clear();
     visits.assign({{&start}});
-    std::optional<std::size_t> firstBarrier;
     while (const std::optional<std::size_t> current = CheapestOpen()) {
         visits[*current].isClosed = true;
-        const OverworldNode& node = *visits[*current].node;
+        OverworldNode& node = *visits[*current].node;
         if (&node == &goal) return PathTo(*current);
 
         for (OverworldNode* neighbour : node.path) {
@@ -15,12 +15,21 @@ AStarAlgorithm::Path AStarAlgorithm::FindPath(OverworldNode& start, OverworldNod
             if (!neighbour || (known != visits.end() && known->isClosed)) continue;
             if (node.LetsThrough(*neighbour)) {
                 Reach(*neighbour, *current, goal);
-            } else if (!firstBarrier && &node != &start) {
-                firstBarrier = current;
+            } else if (!lockPaths && std::ranges::find(alternatePaths, &node) == alternatePaths.end()) {
+                alternatePaths.push_back(&node);
             }
         }
     }
-    return firstBarrier && !lockPaths ? PathTo(*firstBarrier) : Path();
+    return lockPaths ? Path() : WayToAlternate(start);
+}
+
+AStarAlgorithm::Path AStarAlgorithm::WayToAlternate(OverworldNode& start) {
+    // Each search of its own reuses the lists, so the turned-back nodes are walked from a copy.
+    const std::vector<OverworldNode*> alternates = alternatePaths;
+    for (OverworldNode* alternate : alternates) {
+        if (Path path = FindPath(start, *alternate, true); !path.empty()) return path;
+    }
+    return {};
 }
 
 std::optional<std::size_t> AStarAlgorithm::CheapestOpen() const {

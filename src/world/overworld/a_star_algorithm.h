@@ -9,8 +9,9 @@ class AStarAlgorithm {
 public:
     using Path = std::vector<Ref<OverworldNode>>;
 
-    /// The nodes to walk, without `start`. If the goal is shut off, and unless `lockPaths` is set, they lead to the
-    /// first locked node at which the search was turned back. Empty if there is nowhere to go.
+    /// The nodes to walk, without `start`. If the goal is shut off, and unless `lockPaths` is set, they lead by a
+    /// search of their own to the first node at which the search was turned back and that can be reached. Empty if
+    /// there is nowhere to go.
     Path FindPath(OverworldNode& start, OverworldNode& goal, bool lockPaths = false);
 
 private:
@@ -27,8 +28,10 @@ private:
     std::optional<std::size_t> CheapestOpen() const;
     void Reach(OverworldNode& node, std::size_t from, const OverworldNode& goal);
     Path PathTo(std::size_t visit) const;
+    Path WayToAlternate(OverworldNode& start);
 
-    std::vector<Visit> visits;  ///< In the order of discovery, so the start comes first.
+    std::vector<OverworldNode*> alternatePaths;  ///< Where a passage was refused, in the order met.
+    std::vector<Visit> visits;                   ///< In the order of discovery, so the start comes first.
 };
 
 }  // namespace Corvane::TaldorEngine

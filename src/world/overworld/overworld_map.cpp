@@ -22,7 +22,7 @@ DESCRIBE(OverworldMapSave, Record, FIELDS(currentIndex, moveToNextIndex, unlockK
 DESCRIBE(OverworldMap, Component,
          FIELDS(player, enterButton, tween, speed, offset, mapSavekey, list, chainChildren, save, manual, onIdle,
                 onMoveBegin, onMoveFailed, onEnterSuccess, onEnterFailed, onEnteringLevel, onMoving, onSignalUnlock),
-         METHODS(RegisterUnlockKey), WATCHED(currentIndex, currentIndex));
+         METHODS(RegisterUnlockKey, SetIndex, EnterLevel, UnlockBlock, Teleport), WATCHED(currentIndex, currentIndex));
 
 void OverworldMap::WhenLoaded() {
     if (!chainChildren || !list.empty()) return;
@@ -70,9 +70,9 @@ void OverworldMap::EachFrame() {
 bool OverworldMap::AwaitRememberedMove() {
     if (!isMovingNextDelay) return false;
     if (Clock::Timer(isMovingCounter, 1)) {
+        if (OverworldNode* target = GetNode(save.moveToNextIndex)) automatic.AutomaticSetNext(*this, *target);
+        save.moveToNextIndex = OverworldMapSave::noNode;
         isMovingNextDelay = false;
-        OverworldNode* target = GetNode(std::exchange(save.moveToNextIndex, OverworldMapSave::noNode));
-        if (target) automatic.AutomaticSetNext(*this, *target);
     }
     return true;
 }
@@ -102,14 +102,15 @@ bool OverworldMap::WantsToUseNode() {
     return !Input::Touches().empty() && IsAtPixel(*Node(), Input::Touches().front().position);
 }
 
-void OverworldMap::EnterLevel(OverworldNode& node) {
-    if (!node.isLevel() || !CanChangeScenes() || Drevask::Get->isWorking) return;
+void OverworldMap::EnterLevel(Ref<OverworldNode> node) {
+    if (!node || !node->isLevel() || !CanChangeScenes() || Drevask::Get->isWorking) return;
     onEnterSuccess.Raise();
-    Drevask::Get->OpenCircle(node.sceneName, 2, Color::black, "Player"_name);
-    RememberNextPlace(node);
+    Drevask::Get->OpenCircle(node->sceneName, 2, Color::black, "Player"_name);
+    RememberNextPlace(*node);
     if (!ManageScenes::enteringScene) return onEnterFailed.Raise();
     enteringLevel = true;
     onEnterSuccess.Raise();
+    RememberNextPlace(*node);
     // The map is still here at the end only if the level failed to load.
     Drevask::Get->OnTransitionEnd.Add(*this, [this] { enteringLevel = false; });
 }
@@ -120,19 +121,19 @@ void OverworldMap::RememberNextPlace(const OverworldNode& level) {
     if (level.setNextNodeType == SetNextNodeType::MoveTo) save.moveToNextIndex = GetIndex(level.nextNode);
 }
 
-void OverworldMap::UnlockBlock(OverworldNode& node) {
-    if (!node.isBlock() || node.unlocked || !HasKey(node.unlockKey)) return;
-    node.UnlockBlock();
+void OverworldMap::UnlockBlock(Ref<OverworldNode> node) {
+    if (!node || !node->isBlock() || node->unlocked || !HasKey(node->unlockKey)) return;
+    node->UnlockBlock();
     openingBlock = node;
     blockCounter = 0;
 }
 
-void OverworldMap::Teleport(OverworldNode& node) {
-    if (!node.isTeleport() || !node.teleportToNode || !CanChangeScenes() || !player) return;
+void OverworldMap::Teleport(Ref<OverworldNode> node) {
+    if (!node || !node->isTeleport() || !node->teleportToNode || !CanChangeScenes() || !player) return;
     CancelMoves();
-    Marker().SetPosition(StandingPoint(*node.teleportToNode));
-    SetIndex(node.teleportToNode);
-    node.onTeleport.Raise();
+    Marker().SetPosition(StandingPoint(*node->teleportToNode));
+    SetIndex(node->teleportToNode);
+    node->onTeleport.Raise();
 }
 
 bool OverworldMap::CanChangeScenes() const { return Owner().Find<ManageScenes>(); }

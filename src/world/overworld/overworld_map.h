@@ -57,10 +57,10 @@ public:
 
     void RegisterUnlockKey(std::string_view key);
 
-    // Each does nothing for a node of another type.
-    void EnterLevel(OverworldNode& node);
-    void UnlockBlock(OverworldNode& node);
-    void Teleport(OverworldNode& node);
+    // Each does nothing for a missing node, or one of another type.
+    void EnterLevel(Ref<OverworldNode> node);
+    void UnlockBlock(Ref<OverworldNode> node);
+    void Teleport(Ref<OverworldNode> node);
 
     // For the marker's moves.
     Transform& Marker() const { return player->GetTransform(); }

@@ -5,7 +5,7 @@ namespace Corvane::TaldorEngine {
 DESCRIBE(SaveQuest, Record, FIELDS(progress, isActive, isComplete));
 DESCRIBE(QuestRewards, Record, FIELDS(icon, name, description, reward, worldFloat, inventorySO, itemSO));
 DESCRIBE(QuestSO, JournalObject, FIELDS(icon, title, description, goal, rewards),
-         METHODS(AcceptQuest, ProgressQuest, CompleteQuest, ApplyRewards, DeleteSavedData));
+         METHODS(LoadQuestStatus, AcceptQuest, ProgressQuest, CompleteQuest, ApplyRewards, DeleteSavedData));
 DESCRIBE(QuestInventorySO, JournalInventory, FIELDS(questSO));
 
 void QuestRewards::ApplyReward() const {
@@ -16,8 +16,16 @@ void QuestRewards::ApplyReward() const {
     if (inventorySO) inventorySO->AddToInventory(itemSO, 0);
 }
 
+// A stored record is read again for every query, so that quest assets sharing a title share its status too; only
+// the fresh record of a quest that nothing was stored for is kept for the run.
 void QuestSO::LoadQuestStatus() {
-    if (!std::exchange(hasBeenLoaded, true)) saveQuest = Storage::Load(SaveQuest(), Storage::CurrentFolder(), title);
+    if (hasBeenLoaded) return;
+    saveQuest.Clear();
+    hasBeenLoaded = true;
+    if (std::optional<SaveQuest> stored = Storage::Read<SaveQuest>(Storage::CurrentFolder(), title)) {
+        saveQuest = *stored;
+        hasBeenLoaded = false;
+    }
 }
 
 SaveQuest& QuestSO::Status() {

@@ -38,11 +38,10 @@ void QuestUI::DisableRewards(std::span<const QuestRewardsUI> rows) {
 void QuestUIAccept::OpenQuestWindow(Ref<QuestSO> quest) {
     if (!quest) return;
     questSO = quest;
-    // Selected first, so that a button which selects itself as the window opens has the last word.
-    Platform::EventSystem::Select(&Owner());
     Owner().SetActive(true);
     Widgets::SetText(title, quest->title);
     Widgets::SetText(description, quest->description);
+    Platform::EventSystem::Select(&Owner());
     EnableRewards(quest->rewards, rewards);
 }
 

@@ -86,11 +86,11 @@ void SaveMenu::CopySlotData() {
         if (index == save.currentSlot || copy.initialized) continue;
         copy = save.slot[save.currentSlot];
         copy.initialized = true;
-        save.Save();
         if (SaveSlotUI* view = ViewAt(index)) {
             view->Show(copy);
             view->slotHasBeenInitialized.Raise();
         }
+        save.Save();
         return;
     }
 }

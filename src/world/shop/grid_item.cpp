@@ -10,7 +10,7 @@ DESCRIBE(GridItem, Component,
          FIELDS(gridElement, mustPay, cost, save, ID, selectWE, onFocusWE, onOutOfFocusWE, purchaseFailedWE,
                 cantPurchaseWE, purchaseSuccessWE, onHasBeenPurchasedWE, onSelect, onFocus, onOutOfFocus,
                 purchaseSuccess, purchaseFailed, cantPurchase, onHasBeenPurchased),
-         METHODS(OnSelect), WATCHED(rememberPurchase, rememberPurchase));
+         METHODS(OnSelect, OnFocus, OnOutOfFocus, ResetAll), WATCHED(rememberPurchase, rememberPurchase));
 
 void GridItem::Initialize(AI::Grid& parentRef) {
     parent = parentRef;

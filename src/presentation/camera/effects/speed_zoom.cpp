@@ -5,7 +5,7 @@
 
 namespace Corvane::Vantrel2DCamera {
 
-DESCRIBE(SpeedZoomPacket, Record, FIELDS(axis, scale, smooth, threshold));
+DESCRIBE(SpeedZoomPacket, Record, FIELDS(axis, scale, smooth, threshold, open));
 DESCRIBE(SpeedZoom, Record, FIELDS(enable, list));
 
 bool SpeedZoomPacket::Check(Vector2 velocity) const {

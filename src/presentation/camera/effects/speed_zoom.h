@@ -16,6 +16,7 @@ struct SpeedZoomPacket {
     float scale = 1;
     float smooth = 0.75f;
     float threshold = 0;  ///< Units a second.
+    bool open = false;    ///< Whether level tools show it unfolded.
 
     bool Check(Vector2 velocity) const;
 };

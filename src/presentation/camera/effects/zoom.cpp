@@ -30,7 +30,7 @@ void Zoom::Reset(bool resetZoom) {
     scale = startScale = tempScale = speed = 1;
     counter = 0;
     isTween = lockZoom = active = false;
-    if (resetZoom) Apply(TargetCameraSize(1));
+    if (resetZoom) ZoomCamera(1, true);
 }
 
 void Zoom::Set(float newScale, float newDuration, float newSpeed, bool tweens, bool usesTimeScale, bool run) {
@@ -47,8 +47,12 @@ void Zoom::Set(float newScale, float newDuration, float newSpeed, bool tweens, b
 }
 
 void Zoom::Execute() {
-    if (active) Apply(ZoomLerp());
+    if (active) ZoomCamera(scale, false);
     if (pixelPerfect) pixelPerfect->zoomScale = tempScale;
+}
+
+void Zoom::ZoomCamera(float newScale, bool setImmediately) {
+    Apply(setImmediately ? TargetCameraSize(newScale) : ZoomLerp());
 }
 
 float Zoom::ZoomLerp() {

@@ -31,6 +31,13 @@ public:
     void SmoothTo(float newScale, float rate) { Set(newScale, 1, rate, false, true, false); }
     void Execute();
 
+    /// Puts the view at `newScale` now, or takes one step of the request toward it.
+    void ZoomCamera(float newScale, bool setImmediately);
+    /// Advances the request and gives the size, field of view or depth that it has reached.
+    float ZoomLerp();
+    /// The size, field of view or depth that shows `newScale` at once.
+    float TargetCameraSize(float newScale) const;
+
     /// The scale last asked for.
     float Scale() const { return scale; }
     /// Half the view at scale 1.
@@ -43,8 +50,6 @@ private:
     /// The value that the scale multiplies: a size, a field of view or a depth.
     float Origin() const;
     void Apply(float value) const;
-    float ZoomLerp();
-    float TargetCameraSize(float newScale) const;
 
     Ref<Camera> camera;
     Ref<PixelPerfect> pixelPerfect;

@@ -15,7 +15,7 @@ constexpr float smallestMove = 0.01f;
 }  // namespace
 
 DESCRIBE(HighlightTarget::Highlight, Record,
-         FIELDS(type, transform, position, ignoreClamps, stay, name, yOffset, range, speed, duration));
+         FIELDS(type, transform, position, ignoreClamps, stay, name, yOffset, range, speed, duration, open));
 DESCRIBE(HighlightTarget, Record, FIELDS(enable, targets));
 
 void HighlightTarget::Set(const Highlight& highlight, Follow& follow) {

@@ -26,6 +26,7 @@ public:
         float range = 0;  ///< The camera stops this far short.
         float speed = 10;
         float duration = 1;
+        bool open = false;  ///< Whether level tools show it unfolded.
     };
 
     bool enable = false;

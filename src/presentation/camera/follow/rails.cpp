@@ -12,7 +12,9 @@ constexpr float arrivalDistance = 0.01f;
 
 }  // namespace
 
-DESCRIBE(Rail, Record, FIELDS(railType, name, autoSpeed, onComplete, targets, enterRight, enterLeft, pauseAuto));
+DESCRIBE(Rail, Record,
+         FIELDS(railType, name, autoSpeed, offsetLeft, offsetRight, onComplete, targets, enterRight, enterLeft,
+                pauseAuto));
 DESCRIBE(Rails, Record, FIELDS(enable, rails));
 
 bool Rail::Contains(Vector2 target) const {

@@ -18,7 +18,10 @@ public:
     RailType railType = RailType::Horizontal;
     std::string name = "Name";
     float autoSpeed = 2;  ///< Units a second.
-    Event<> onComplete;   ///< An automatic rail reached its last point.
+    // Kept with the rail for level tools; the camera does not read them.
+    Vector2 offsetLeft;
+    Vector2 offsetRight;
+    Event<> onComplete;  ///< An automatic rail reached its last point.
     std::vector<Vector2> targets;
     SimpleBounds enterRight;  ///< Not an entry of an automatic rail.
     SimpleBounds enterLeft;
