@@ -43,6 +43,9 @@ public:
                      float& boostTime, Vector2& push, Ref<Transform>& oldBoost);
 
     bool DetectCharacter(const WorldCollision& character) const;
+    /// Whether a wind event is due, at most one each `windRate` seconds of game time; if so, its time starts over.
+    bool WindTimer() { return IsDue(windTimer, windRate); }
+    bool SlowTimer() { return IsDue(slowTimer, slowRate); }
 
 private:
     void WhenCreated() override { bounds.Initialize(GetTransform()); }
@@ -52,6 +55,7 @@ private:
     static HighJump* Holding(const WorldCollision& character);
     Vector2 Push() const;
     void Announce(Vector2 position);
+    static bool IsDue(float& lastTime, float rate);
 
     float windTimer = 0;  ///< The game time of the last event.
     float slowTimer = 0;

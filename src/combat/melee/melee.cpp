@@ -8,7 +8,7 @@
 
 namespace Corvane::TaldorEngine {
 
-DESCRIBE(Melee, Component, FIELDS(meleeName, collider2DRef, melee, block, coolDown, onCoolDown, pause),
+DESCRIBE(Melee, Component, FIELDS(meleeName, collider2DRef, melee, block, coolDown, onCoolDown, pause, attackNow),
          METHODS(Attack, Pause, AttackFromSleep, Lock, Unlock, UnlockAll, CompleteAttack, BeginVelX, BeginVelY,
                  ResetAll, SkipCoolDown),
          WATCHED(inMelee, inMelee));

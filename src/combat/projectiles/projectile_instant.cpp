@@ -16,7 +16,12 @@ void ProjectileInstant::Scan(Vector2 direction) {
     const bool touches = Compute::Valid(reach.hit);
     const float length = touches ? reach.Length() : reach.hit ? 0 : maxLength;
     beam.SetLocalScale({length, beam.LocalScale().y, beam.LocalScale().z});
-    touches ? Touch(reach.hit, direction) : HideMarker();
+    if (touches) {
+        Touch(reach.hit, direction);
+    } else if (reach.hit || (ignoreEdges != IgnoreEdge::NeverIgnore && !reach.gaveUp)) {
+        // A single ray that misses, or a walk past more edges than it may cast, leaves the marker where it was.
+        HideMarker();
+    }
 }
 
 void ProjectileInstant::Touch(const Hit& hit, Vector2 direction) {

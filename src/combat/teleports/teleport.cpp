@@ -16,6 +16,11 @@ void StopKeepingFacing(Player& player) {
 
 DESCRIBE(Teleport, TeleportBase);
 
+void Teleport::WhenCreated() {
+    TeleportBase::WhenCreated();
+    waitForSeconds = RealSeconds(delay);
+}
+
 bool Teleport::ValidateTransform(Collider& other) {
     const Ref<Transform> target = other.GetTransform();
     std::erase_if(pending, [](const auto& entry) { return !entry.second.IsRunning(); });
@@ -32,7 +37,7 @@ bool Teleport::ValidateTransform(Collider& other) {
 }
 
 Routine Teleport::TeleportDelay(Ref<Transform> target) {
-    co_await RealSeconds(delay);
+    co_await waitForSeconds;
     if (target) TeleportNow(*target);
 }
 
