@@ -2,7 +2,7 @@
 
 namespace Corvane::TaldorEngine::AI {
 
-DESCRIBE(Blackboard, Component, FIELDS(dataName, blackboardType), METHODS(ResetIndex), OVERLOAD(Set, bool),
-         OVERLOAD(Set, float));
+DESCRIBE(Blackboard, Component, FIELDS(dataName, blackboardType, hasNoTargets), METHODS(ResetIndex),
+         OVERLOAD(Set, bool), OVERLOAD(Set, float));
 
 }  // namespace Corvane::TaldorEngine::AI
