@@ -2,6 +2,7 @@
 
 #include "ai/ai_fixture.h"
 #include "ai/blackboard/bezier_path.h"
+#include "ai/blackboard/list_variables.h"
 #include "ai/blackboard/target_lists.h"
 #include "ai/blackboard/targets.h"
 #include "ai/blackboard/variables.h"
@@ -295,6 +296,17 @@ TEST_F(AINodeTest, ListsOfTargetsAvoidRepeatsAndTheDead) {
     EXPECT_EQ(PointOf(transforms), Vector2(5, 0));
     Scene::DestroyNow(At("Far"));
     EXPECT_EQ(PointOf(transforms), std::nullopt);
+}
+
+TEST_F(AINodeTest, EventsSetABlackboardByTheKindOfValueThatTheyGive) {
+    SpawnTree("", R"({"type": "TargetPoint"}, {"type": "Vector3ListVariable"}, {"type": "ColorVariable"},
+        {"type": "WorldFloat", "onValueChanged": [{"call": "TargetPoint.Set", "with": [3, 4]},
+            {"call": "Vector3ListVariable.AddToList", "with": [1, 2, 0]},
+            {"call": "ColorVariable.SetColor", "with": "#ff0000"}]})");
+    Get<WorldFloat>("AI").IncrementValue(nullptr, 1, {});
+    EXPECT_EQ(Get<TargetPoint>("AI").point, Vector2(3, 4));
+    EXPECT_EQ(Get<Vector3ListVariable>("AI").ListCount(), 1);
+    EXPECT_EQ(Get<ColorVariable>("AI").GetColor(), Color(1, 0, 0, 1));
 }
 
 TEST_F(AINodeTest, BezierPathsEndAsTheyAreTold) {
