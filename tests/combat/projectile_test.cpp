@@ -95,25 +95,23 @@ TEST_F(BulletTest, RisesThroughAnEdgeAndLandsOnIt) {
     EXPECT_LT(Bullet().velocity.y, 0);
 }
 
-TEST_F(BulletTest, RaysStepDownTheWorldFromTheOneThatTurnsWithTheBullet) {
-    // Flying up, the top ray starts a unit to the left and the others below it, so nothing on the right is hit.
+TEST_F(BulletTest, RaysSpanBothSidesWhicheverWayItFlies) {
     Arm("Basic", R"("bulletRays": 3, "bulletSize": [0, 2])",
         Target("Left", {-1.2f, 9}) + "," + Target("Right", {11.2f, 9}));
     Fire({0, 5}, Vector2::up);
     Fire({10, 5}, Vector2::up);
     StepSeconds(1);
     EXPECT_EQ(DamageTo("Left"), 1);
-    EXPECT_EQ(DamageTo("Right"), 0);
+    EXPECT_EQ(DamageTo("Right"), 1);
 }
 
-TEST_F(BulletTest, ExpiringAgainstATargetStillHitsItButBlastsOnce) {
+TEST_F(BulletTest, ExpiringAgainstATargetBlastsOnceAndHitsNothingMore) {
     Arm("Basic", R"("lifeSpan": 0, "blastRadius": 2)", Target("Near", {1, 5}) + "," + Target("Far", {4, 5}));
     const auto& impacts = Listen(Bullet().onImpact);
     Fire();
     FlyToTheEnd();
-    ASSERT_EQ(impacts.size(), 1);
-    EXPECT_THAT(impacts[0].bottomPosition, IsNear(Vector2(0.5f, 5), 1e-3));
-    EXPECT_EQ(DamageTo("Near"), 2);
+    EXPECT_TRUE(impacts.empty());
+    EXPECT_EQ(DamageTo("Near"), 1);
     EXPECT_EQ(DamageTo("Far"), 0);
 }
 
@@ -268,14 +266,14 @@ TEST_F(SustainedTest, ABeamEndsWhereItsRuleForEdgesSays) {
     }
 }
 
-TEST_F(SustainedTest, ABeamThatNeverPassesEdgesLeavesItsMarkerWhenItMisses) {
+TEST_F(SustainedTest, ABeamThatNeverPassesEdgesHidesItsMarkerWhenItMisses) {
     Spawn({.objects = beam + Target("Dummy", {10, 5})});
     Get<ProjectileInstant>("Beam").ignoreEdges = IgnoreEdge::NeverIgnore;
     Hold("Beam", {0, 5}, Vector2::right);
+    ASSERT_TRUE(At("Marker").IsActive());
     Hold("Beam", {0, 5}, Vector2::up);
     EXPECT_NEAR(At("Beam").GetTransform().LocalScale().x, 50, 0.01);
-    EXPECT_TRUE(At("Marker").IsActive());
-    EXPECT_THAT(PositionOf("Marker"), IsNear(Vector2(9.5f, 5), 1e-3));
+    EXPECT_FALSE(At("Marker").IsActive());
 }
 
 TEST_F(SustainedTest, FlamesHurtAllInReachAndBurnOutAfterTheTrigger) {

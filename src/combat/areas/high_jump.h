@@ -48,7 +48,7 @@ public:
     bool SlowTimer() { return IsDue(slowTimer, slowRate); }
 
 private:
-    void WhenCreated() override { bounds.Initialize(GetTransform()); }
+    void WhenStarted() override { bounds.Initialize(GetTransform()); }
     void WhenEnabled() override { highJumps.Add(this); }
     void WhenDisabled() override { highJumps.Remove(this); }
 

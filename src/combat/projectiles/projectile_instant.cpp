@@ -18,19 +18,20 @@ void ProjectileInstant::Scan(Vector2 direction) {
     beam.SetLocalScale({length, beam.LocalScale().y, beam.LocalScale().z});
     if (touches) {
         Touch(reach.hit, direction);
-    } else if (reach.hit || (ignoreEdges != IgnoreEdge::NeverIgnore && !reach.gaveUp)) {
-        // A single ray that misses, or a walk past more edges than it may cast, leaves the marker where it was.
+    } else if (!reach.gaveUp) {
+        // A miss shows no marker, however the beam treats edges; only a walk past more edges than it may cast leaves
+        // it where it was.
         HideMarker();
     }
 }
 
 void ProjectileInstant::Touch(const Hit& hit, Vector2 direction) {
+    if (DoseIsDue() && Hurt(hit.transform, direction)) {
+        onImpact.Raise(ImpactPacket::impact.Set(impactEffect, hit.point, direction));
+    }
     if (impactObject) {
         impactObject->GetTransform().SetPosition(hit.point);
         impactObject->SetActive(true);
-    }
-    if (DoseIsDue() && Hurt(hit.transform, direction)) {
-        onImpact.Raise(ImpactPacket::impact.Set(impactEffect, hit.point, direction));
     }
 }
 

@@ -85,15 +85,11 @@ void BulletBase::CollisionDetection(int bulletRays, Vector2 bulletSize) {
     const float travel = step.Length();
     const Vector2 heading = travel > 0 ? step / travel : velocity.Normalized();
 
-    if (bulletRays < 2) {
-        CastRay(position, heading, travel, bulletSize.x);
-    } else {
-        // The top ray turns with the bullet, but the others step down the world's y axis from it.
-        const Vector2 top = position + (rotation * Vector3::up).XY() * (bulletSize.y * 0.5f);
-        const float spacing = bulletSize.y / static_cast<float>(bulletRays - 1);
-        for (int ray = 0; ray < bulletRays; ++ray) {
-            if (CastRay(top - Vector2::up * (spacing * static_cast<float>(ray)), heading, travel, bulletSize.x)) break;
-        }
+    const int gaps = std::max(bulletRays, 1) - 1;
+    const Vector2 height = gaps > 0 ? (rotation * Vector3::up).XY() * bulletSize.y : Vector2::zero;
+    const Vector2 spacing = height / static_cast<float>(std::max(gaps, 1));
+    for (int ray = 0; ray <= gaps && !readyToSleep; ++ray) {
+        if (CastRay(position + height / 2 - spacing * static_cast<float>(ray), heading, travel, bulletSize.x)) break;
     }
     position += velocity * Time::Delta();
 }
@@ -127,9 +123,8 @@ void BulletBase::SleepOnImpact(Vector2 point, Vector2 heading) {
     End();
 }
 
-/// A life span that runs out in the step of a hit ends the bullet twice; it blasts only once.
 void BulletBase::End() {
-    if (!readyToSleep) BlastRadius();
+    BlastRadius();
     readyToSleep = true;
 }
 
