@@ -59,7 +59,7 @@ void JumpingObjects::WhenEnabled() {
     int launched = count;
     if (isRandom) {
         for (int i = 0; i < count; ++i) std::swap(item[i], item[Random::Range(i, count)]);
-        launched = Random::Range(Maths::Clamp(randomMin, 0, count), Maths::Clamp(randomMax, 0, count) + 1);
+        launched = Maths::Clamp(Random::Range(randomMin, randomMax + 1), 0, count);
     }
     for (int i = 0; i < count; ++i) {
         if (i < launched) {
