@@ -166,6 +166,13 @@ TEST_F(TeleportTest, ADelayIsTheOneThatTheTeleportWokeWith) {
     EXPECT_EQ(Position().x, 30);
 }
 
+TEST_F(TeleportTest, AnEventSendsWhatItNamesThrough) {
+    Enter("Teleport",
+          R"("$type": "Button", "onTriggerEnter": [{"target": "A", "call": "TeleportNow", "with": "Hero"}])");
+    StepSeconds(0.5f);
+    EXPECT_NEAR(Position().x, 30, 0.5);
+}
+
 TEST_F(TeleportTest, ADoorReachedInAFadeDoesNotSendThePlayerBack) {
     Enter("TeleportBonus", R"("$type": "Automatic")");
     EXPECT_FALSE(HasControl());

@@ -21,14 +21,15 @@ void Teleport::WhenCreated() {
     waitForSeconds = RealSeconds(delay);
 }
 
-bool Teleport::ValidateTransform(Collider& other) {
-    const Ref<Transform> target = other.GetTransform();
+bool Teleport::ValidateTransform(Collider* other) {
+    if (!other) return false;
+    const Ref<Transform> target = other->GetTransform();
     std::erase_if(pending, [](const auto& entry) { return !entry.second.IsRunning(); });
-    if (!layerMask.Contains(other.Owner().Layer()) || pending.contains(target)) return false;
+    if (!layerMask.Contains(other->Owner().Layer()) || pending.contains(target)) return false;
 
-    if (auto* player = other.Owner().Find<Player>()) StopKeepingFacing(*player);
+    if (auto* player = other->Owner().Find<Player>()) StopKeepingFacing(*player);
     if (delay <= 0) {
-        TeleportNow(*target);
+        TeleportNow(target);
     } else {
         onDelayStart.Raise();
         pending[target] = StartRoutine(TeleportDelay(target));
@@ -38,7 +39,7 @@ bool Teleport::ValidateTransform(Collider& other) {
 
 Routine Teleport::TeleportDelay(Ref<Transform> target) {
     co_await waitForSeconds;
-    if (target) TeleportNow(*target);
+    TeleportNow(target);
 }
 
 }  // namespace Corvane::TaldorEngine::Interactables

@@ -14,7 +14,7 @@ public:
     /// Cancels the delayed teleports.
     static void ResetAll() { teleports.ForEach(&Teleport::StopRoutines); }
 
-    bool ValidateTransform(Collider& other) override;
+    bool ValidateTransform(Collider* other) override;
 
 private:
     void WhenCreated() override;
