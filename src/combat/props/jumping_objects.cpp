@@ -11,8 +11,8 @@ DESCRIBE(JumpingObjects, JumpingSettings, FIELDS(fadeOut, isRandom, randomMin, r
 void JumpingObject::WhenEnabled() {
     counter = 0;
     if (sprite) sprite->SetEnabled(true);
-    const float extraFlight = Random::Range(0.f, 0.2f);
-    motion.Launch(*this, GetTransform(), Random::Value(), extraFlight);
+    motion.Launch(*this, GetTransform(), 0.2f);
+    motion.Vary(*this, Random::Value());
 }
 
 void JumpingObject::EachFrame() {
@@ -30,8 +30,9 @@ void JumpingObjectItem::Launch(JumpingObjects& group) {
     sceneObject->SetActive(true);
 
     counter = fadeCounter = 0;
+    motion.Launch(group, sceneObject->GetTransform(), 0.5f);
     fadeVariance = Random::Range(-group.timeOut / 2, 1.f);
-    motion.Launch(group, sceneObject->GetTransform(), 0, Random::Range(0.f, 0.5f));
+    motion.Vary(group, 0);
 }
 
 void JumpingObjectItem::Step(const JumpingObjects& group, int index) {
