@@ -138,6 +138,21 @@ TEST_F(ActionNodeTest, AKnockBackWithoutAMachineStillPushesAndAFailureKeepsTheFa
     EXPECT_EQ(Brain().root->direction, -1);
 }
 
+TEST_F(ActionNodeTest, AWeaponStuckInAWallIsCaughtWhereTheSlowDownIsDueToBegin) {
+    // The wall's face is at x = 12; at a retrieve speed of 8 the catch ray reaches 0.5 × 0.375 × 8 = 1.5 from the
+    // middle.
+    Spawn("AITree", {regular + R"("root": {"children": [{"type": "ThrowAndRetrieveWeapon", "weapon": "./Axe",
+                         "firePoint": "./Hand", "weaponType": "StickToWall", "throwSpeed": 40, "throwTime": 0.05,
+                         "waitHoldTime": 0.5, "retrieveSpeed": 8, "holdWeaponTime": 9, "holdWeaponSignal": "hold"}]})",
+                     body, ground + R"(, {"name": "Wall", "layer": "World", "position": [12.5, 2],
+                                    "components": [{"type": "BoxCollider", "size": [1, 4]}]})",
+                     R"({"name": "Axe", "active": false, "components": [{"type": "BoxCollider", "size": [0.2, 0.2]}]},
+                        {"name": "Hand", "position": [0.5, 1]})"});
+    // Caught at 10.5 to 10.63, it moves on in that frame and the next, when the signal shows, by up to 0.27.
+    ASSERT_TRUE(StepUntil([&] { return Brain().signals.IsSet("hold"_name); }, 5));
+    EXPECT_NEAR(Position().x, 10.7f, 0.2f);
+}
+
 TEST_F(ActionNodeTest, AKnockBackThatHasNotPushedLeavesTheSpritesAsOthersSetThem) {
     // Waiting for a hit, the node fails and is reset in every frame.
     SpawnTree(R"({"type": "AI.PushBack", "spriteRenderer": ".", "spriteEngine": "."})",

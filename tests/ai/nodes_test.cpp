@@ -2,6 +2,7 @@
 
 #include "ai/ai_fixture.h"
 #include "ai/blackboard/bezier_path.h"
+#include "ai/blackboard/list_variables.h"
 #include "ai/blackboard/target_lists.h"
 #include "ai/blackboard/targets.h"
 #include "ai/blackboard/variables.h"
@@ -263,8 +264,9 @@ TEST_F(AINodeTest, ATargetThatHadNothingToOfferIsAskedAgain) {
 }
 
 TEST_F(AINodeTest, RoutesVisitTheirPointsInOrder) {
+    // Each run of the node starts from the first point, so a route that turns at its end goes straight back to it.
     for (const auto& [settings, visits] : {std::pair{R"("loopSequence": true)", "0120120"},
-                                           {R"("loopSequence": false)", "0121012"},
+                                           {R"("loopSequence": false)", "0120120"},
                                            {R"("loopSequence": false, "resetOnComplete": true)", "0120120"}}) {
         SpawnTree(fmt::format(
             R"({{"type": "FollowTarget", "speed": 20, "target": {{"type": "TargetPoints",
@@ -294,6 +296,17 @@ TEST_F(AINodeTest, ListsOfTargetsAvoidRepeatsAndTheDead) {
     EXPECT_EQ(PointOf(transforms), Vector2(5, 0));
     Scene::DestroyNow(At("Far"));
     EXPECT_EQ(PointOf(transforms), std::nullopt);
+}
+
+TEST_F(AINodeTest, EventsSetABlackboardByTheKindOfValueThatTheyGive) {
+    SpawnTree("", R"({"type": "TargetPoint"}, {"type": "Vector3ListVariable"}, {"type": "ColorVariable"},
+        {"type": "WorldFloat", "onValueChanged": [{"call": "TargetPoint.Set", "with": [3, 4]},
+            {"call": "Vector3ListVariable.AddToList", "with": [1, 2, 0]},
+            {"call": "ColorVariable.SetColor", "with": "#ff0000"}]})");
+    Get<WorldFloat>("AI").IncrementValue(nullptr, 1, {});
+    EXPECT_EQ(Get<TargetPoint>("AI").point, Vector2(3, 4));
+    EXPECT_EQ(Get<Vector3ListVariable>("AI").ListCount(), 1);
+    EXPECT_EQ(Get<ColorVariable>("AI").GetColor(), Color(1, 0, 0, 1));
 }
 
 TEST_F(AINodeTest, BezierPathsEndAsTheyAreTold) {

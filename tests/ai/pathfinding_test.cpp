@@ -154,28 +154,31 @@ TEST_F(PathfindingTest, AHangingLaddersFootIsJoinedToTheFloorUnderIt) {
     EXPECT_THAT(graph.at({3, 5}).neighbor, testing::Not(testing::Contains(Vector2Int{3, 1})));
 }
 
-TEST_F(PathfindingTest, APointOffTheGridCountsAsInItsNearestCell) {
+TEST_F(PathfindingTest, APointOffTheGridCountsAsInTheMirroredOrTheLastCell) {
     LoadBaked(R"({"name": "Level", "components": [{"type": "WorldManager"}]},
         {"name": "Floor", "layer": "World", "position": [3, -0.5], "components": [{"type": "BoxCollider", "size": [6, 1]}]},
         {"name": "Grid", "components": [{"type": "Pathfinding", "layerWorld": ["World"],
             "bounds": {"position": [0, 0], "size": [6, 4]}}]})");
     Pathfinding& grid = Get<Pathfinding>("Grid");
     const std::pair<Vector2, Vector2Int> cases[] = {
-        {{3.4f, 1.95f}, {3, 2}}, {{3.4f, 1.85f}, {3, 1}}, {{-2.5f, 0.5f}, {0, 0}}, {{99, 0.5f}, {5, 0}},
-        {{2, -3}, {2, 0}},       {{2, 99}, {2, 3}},       {{-3e9f, 0.5f}, {0, 0}}};
+        {{3.4f, 1.95f}, {3, 2}}, {{3.4f, 1.85f}, {3, 1}}, {{-2.5f, 0.5f}, {2, 0}}, {{99, 0.5f}, {5, 0}},
+        {{2, -3}, {2, 2}},       {{2, -0.05f}, {2, 0}},   {{2, 99}, {2, 3}},       {{-3e9f, 0.5f}, {5, 0}}};
     for (const auto& [point, cell] : cases)
         EXPECT_EQ(grid.PositionToNode(point).cell(), cell) << point.x << ", " << point.y;
     EXPECT_TRUE(grid.Node(1, 0).ground);
     EXPECT_TRUE(grid.Node(1, 1).air && !grid.Node(1, 1).path());
 }
 
-TEST_F(PathfindingTest, APointOffTheFreeGridCountsAsInItsNearestCell) {
+TEST_F(PathfindingTest, APointOffTheFreeGridCountsAsInTheMirroredOrTheLastCell) {
     LoadBaked(R"({"name": "Level", "components": [{"type": "WorldManager"}]},
         {"name": "Yard", "components": [{"type": "PathfindingBasic", "layerWorld": ["World"],
             "bounds": {"position": [0, 0], "size": [6, 4]}}]})");
     BlackboardData::PathfindingBasic& yard = Get<BlackboardData::PathfindingBasic>("Yard");
-    const std::pair<Vector2, Vector2Int> cases[] = {
-        {{3.4f, 1.5f}, {3, 1}}, {{-2.5f, 0.5f}, {0, 0}}, {{2.5f, -3}, {2, 0}}, {{99, 99}, {5, 3}}};
+    const std::pair<Vector2, Vector2Int> cases[] = {{{3.4f, 1.5f}, {3, 1}},
+                                                    {{-2.5f, 0.5f}, {2, 0}},
+                                                    {{2.5f, -3}, {2, 3}},
+                                                    {{-4.5f, 1.5f}, {4, 1}},
+                                                    {{99, 99}, {5, 3}}};
     for (const auto& [point, cell] : cases) {
         const BlackboardData::BasicNode& node = yard.PositionToNode(point);
         EXPECT_EQ((Vector2Int{node.gridX, node.gridY}), cell) << point.x << ", " << point.y;

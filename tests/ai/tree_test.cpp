@@ -229,10 +229,9 @@ TEST_F(AITreeTest, ASlowDownThatEndsMidStepDoesNotReachTheNextAI) {
     const std::string move = R"({"type": "Move", "velocity": [60, 0]})";
     SpawnTree(move, "",
               R"({"name": "Slow", "components": [{"type": "AITree", "$type": "NoCollisionChecks",
+                            "slowDownActive": true, "timeScaleIntensity": 0.5,
                             "root": {"children": [{"type": "ScriptedRecovery"}, )" +
                   move + "]}}]}");
-    Get<AIBase>("Slow").slowDownActive = true;
-    Get<AIBase>("Slow").timeScaleIntensity = 0.5f;
     Step();
     EXPECT_NEAR(PositionOf("Slow").x, 0.5f, 1e-4f);
     EXPECT_NEAR(Position().x, 1, 1e-4f);
@@ -244,11 +243,13 @@ TEST_F(AITreeTest, ContactDamageHeedsDifficultyLayersAndItsPause) {
                                {{"type": "Health", "currentValue": 10, "recoveryTime": 5}}]}})",
                            layer);
     };
-    Spawn("AITree", {R"("root": {}, "damage": {"canDealDamage": true, "layer": "Player", "damage": 1.5})",
-                     R"({"type": "BoxCollider", "isTrigger": true})", victim("Player") + "," + victim("Enemy")});
+    // A pause of 0.5 s on a timer that the level started at 0.2 s.
+    Spawn("AITree",
+          {R"("root": {}, "damage": {"canDealDamage": true, "layer": "Player", "damage": 1.5, "counter": 0.2})",
+           R"({"type": "BoxCollider", "isTrigger": true})", victim("Player") + "," + victim("Enemy")});
     AIDamage::difficulty = 2;
     Brain().PauseDamageTimer(0.5f);
-    StepSeconds(0.45f);
+    StepSeconds(0.25f);
     EXPECT_EQ(Get<Health>("Player").GetValue(), 10);
     StepSeconds(0.15f);
     EXPECT_EQ(Get<Health>("Player").GetValue(), 7);

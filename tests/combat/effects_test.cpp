@@ -141,6 +141,14 @@ TEST_F(EffectsTest, SlowMotionSurvivesAPauseAndEndsWithItsTimeOrItsOwner) {
     EXPECT_NEAR(Time::Scale(), 0.75, 0.001);
     StepSeconds(1.1f);
     EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(Get<SlowMotion>("Effects").active);
+
+    // Switched off from outside, it ends without touching the scale.
+    Get<SlowMotion>("Effects").Activate(Packet(""));
+    Get<SlowMotion>("Effects").active = false;
+    Step();
+    EXPECT_FALSE(SlowMotion::inSlowMotion);
+    EXPECT_EQ(Time::Scale(), 0.5f);
 
     Get<SlowMotion>("Effects").Activate(Packet(""));
     WorldManager::get->Pause();

@@ -274,6 +274,9 @@ TEST_F(HookTest, LiftsTheHolderHoldsThroughAPauseAndWorksAgainAfterAJump) {
         Press(KeyCode::Space);
         Step();
         EXPECT_EQ(Velocity().y, 15);
+        // While the rope winds in, the hook is back at the barrel.
+        Step();
+        EXPECT_THAT(PositionOf("Claw"), IsNear(PositionOf("Hero/Gun/Tip"), 0.5));
         Release(KeyCode::Space);
         StepSeconds(2);
         EXPECT_FALSE(At("Claw").IsActive());

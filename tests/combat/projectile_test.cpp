@@ -105,10 +105,12 @@ TEST_F(BulletTest, RaysSpanBothSidesWhicheverWayItFlies) {
     EXPECT_EQ(DamageTo("Right"), 1);
 }
 
-TEST_F(BulletTest, ExpiringAgainstATargetBlastsOnce) {
+TEST_F(BulletTest, ExpiringAgainstATargetBlastsOnceAndHitsNothingMore) {
     Arm("Basic", R"("lifeSpan": 0, "blastRadius": 2)", Target("Near", {1, 5}) + "," + Target("Far", {4, 5}));
+    const auto& impacts = Listen(Bullet().onImpact);
     Fire();
     FlyToTheEnd();
+    EXPECT_TRUE(impacts.empty());
     EXPECT_EQ(DamageTo("Near"), 1);
     EXPECT_EQ(DamageTo("Far"), 0);
 }
@@ -262,6 +264,16 @@ TEST_F(SustainedTest, ABeamEndsWhereItsRuleForEdgesSays) {
         EXPECT_NEAR(At("Beam").GetTransform().LocalScale().x, length, 0.01);
         EXPECT_EQ(At("Marker").IsActive(), marked);
     }
+}
+
+TEST_F(SustainedTest, ABeamThatNeverPassesEdgesHidesItsMarkerWhenItMisses) {
+    Spawn({.objects = beam + Target("Dummy", {10, 5})});
+    Get<ProjectileInstant>("Beam").ignoreEdges = IgnoreEdge::NeverIgnore;
+    Hold("Beam", {0, 5}, Vector2::right);
+    ASSERT_TRUE(At("Marker").IsActive());
+    Hold("Beam", {0, 5}, Vector2::up);
+    EXPECT_NEAR(At("Beam").GetTransform().LocalScale().x, 50, 0.01);
+    EXPECT_FALSE(At("Marker").IsActive());
 }
 
 TEST_F(SustainedTest, FlamesHurtAllInReachAndBurnOutAfterTheTrigger) {

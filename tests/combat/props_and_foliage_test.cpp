@@ -201,6 +201,26 @@ TEST_F(FoliageTest, AFieldOfAnySizeIsDrawnWholeAndBladesOfNoWidthStillBend) {
     EXPECT_TRUE(field.foliage.calculateJob.passers.empty()) << "an inactive character passes nothing";
 }
 
+TEST(FoliageJobTest, ABladeThatGrowsFromASideHeedsOnlyTheFirstCharacterInReach) {
+    using Interactables::FoliageJob;
+    using Interactables::FoliageOrientation;
+    // The first stands within reach; the second runs across the blade's centre line.
+    const FoliageJob::Passer still{.position = {0.2f, 0.1f}, .oldPosition = {0.2f, 0.1f}};
+    const FoliageJob::Passer runner{
+        .position = {0.1f, -0.1f}, .oldPosition = {-0.1f, -0.1f}, .displacement = {0.2f, 0}};
+    for (const auto& [orientation, bends] : {std::pair{FoliageOrientation::Bottom, true},
+                                             {FoliageOrientation::Top, true},
+                                             {FoliageOrientation::Left, false},
+                                             {FoliageOrientation::Right, false}}) {
+        FoliageJob job{.blades = {{.center = {0, 0}, .interact = 1, .orientation = orientation}},
+                       .passers = {still, runner},
+                       .movement = {0},
+                       .deltaTime = 0.02f};
+        job.Execute(0);
+        EXPECT_EQ(job.movement[0] != 0, bends) << static_cast<int>(orientation);
+    }
+}
+
 using RoundWaterTest = HeroTest;
 
 TEST_F(RoundWaterTest, OfNoWidthItHasAMeshWithoutInfinities) {

@@ -158,6 +158,21 @@ TEST_F(TeleportTest, AHeldButtonMakesOneTripAndAResetCancelsADelayedOne) {
     EXPECT_EQ(Position().x, 3);
 }
 
+TEST_F(TeleportTest, ADelayIsTheOneThatTheTeleportWokeWith) {
+    Enter("Teleport", R"("$type": "Button", "delay": 0.5)");
+    Get<Interactables::TeleportBase>("A").delay = 5;
+    Tap(KeyCode::UpArrow, 5);
+    StepSeconds(1);
+    EXPECT_EQ(Position().x, 30);
+}
+
+TEST_F(TeleportTest, AnEventSendsWhatItNamesThrough) {
+    Enter("Teleport",
+          R"("$type": "Button", "onTriggerEnter": [{"target": "A", "call": "TeleportNow", "with": "Hero"}])");
+    StepSeconds(0.5f);
+    EXPECT_NEAR(Position().x, 30, 0.5);
+}
+
 TEST_F(TeleportTest, ADoorReachedInAFadeDoesNotSendThePlayerBack) {
     Enter("TeleportBonus", R"("$type": "Automatic")");
     EXPECT_FALSE(HasControl());

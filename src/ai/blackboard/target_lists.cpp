@@ -4,7 +4,7 @@
 
 namespace Corvane::TaldorEngine::AI::BlackboardData {
 
-DESCRIBE(TargetList, Blackboard, FIELDS(findType, loopSequence, resetOnComplete));
+DESCRIBE(TargetList, Blackboard, FIELDS(findType, loopSequence, resetOnComplete, previousRandom));
 DESCRIBE(TargetPoints, TargetList, FIELDS(randomOffset, point));
 DESCRIBE(TargetTransforms, TargetList, FIELDS(transforms));
 

@@ -9,7 +9,7 @@ DESCRIBE(TargetPoint, Blackboard, FIELDS(point, randomOffset));
 DESCRIBE(TargetMouse, Blackboard);
 DESCRIBE(TargetTransform, Blackboard, FIELDS(target, offset));
 DESCRIBE(TargetAI, Blackboard, FIELDS(offset));
-DESCRIBE(TargetPlayer, Blackboard, FIELDS(type, offset));
+DESCRIBE(TargetPlayer, Blackboard, FIELDS(type, offset, randomIndex));
 DESCRIBE(TargetCharacter, Blackboard, FIELDS(layer, offset, ignoreInactive));
 
 Vector2 Jitter(Vector2 point, Vector2 reach) {

@@ -10,7 +10,9 @@ class AIClean final : public Component {
 };
 DESCRIBE(AIClean, Component);
 
-DESCRIBE(AIBase, Character, FIELDS(root, thisIsPlayer, resetToActive, movingPlatformGravity, gravity, damage, data),
+DESCRIBE(AIBase, Character,
+         FIELDS(root, thisIsPlayer, resetToActive, movingPlatformGravity, gravity, damage, data, velocity,
+                slowDownActive, timeScaleIntensity),
          METHODS(ChangeState, ChangeStateCheckInterrupt, Pause, IsPaused, PauseDamage, PauseDamageTimer,
                  IncreaseDamage_Add, IncreaseDamage_Multiply));
 
@@ -111,9 +113,12 @@ Vector2 AIBase::MovePlatform() {
         if (Root::deltaTime != 0) movingPlatform.UpdatePlatform(move / Root::deltaTime, root->isShaking, false);
         return move;
     }
-    movingPlatform.UpdatePlatform(velocity, root->isShaking, true);
-    if (!movingPlatformGravity) return std::exchange(velocity, {velocity.x, 0});
+    if (!movingPlatformGravity) {
+        movingPlatform.UpdatePlatform(velocity, root->isShaking, true);
+        return std::exchange(velocity, {velocity.x, 0});
+    }
     world.ResetCollisionInfo();
+    movingPlatform.UpdatePlatform(velocity, root->isShaking, true);
     return velocity;
 }
 

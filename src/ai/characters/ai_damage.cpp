@@ -8,7 +8,8 @@
 namespace Corvane::TaldorEngine::AI {
 
 DESCRIBE(AIDamagePack, Record,
-         FIELDS(layer, direction, canDealDamage, pauseTimer, damage, force, pauseDamage, pauseDamageTimer));
+         FIELDS(layer, direction, canDealDamage, pauseTimer, damage, force, counter, damageFoldOut, pauseDamage,
+                pauseDamageTimer));
 DESCRIBE(AIDamage, Component);
 
 void AIDamagePack::PauseTimer() {

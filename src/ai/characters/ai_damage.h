@@ -24,7 +24,8 @@ struct AIDamagePack {
     bool pauseDamageTimer = false;  ///< It is harmless until `pauseTimer` has run out.
     float pauseTimer = 0;           ///< Seconds.
 
-    float counter = 0;
+    float counter = 0;           ///< Of the timed pause, in seconds; a level may start it part way.
+    bool damageFoldOut = false;  ///< Only for those who write levels: it changes nothing in the game.
 
     /// One frame of the timed pause.
     void PauseTimer();

@@ -7,8 +7,9 @@ namespace {
 
 constexpr float lift = 0.1f;  ///< Of a cell: a point this little under a row's bottom counts as in that row.
 
+/// A point left of or below the grid counts as in the mirrored column or row.
 int CellOf(float offset, float cellSize, int lines, float raise = 0) {
-    const int cell = Maths::FloorToInt(std::min(offset / cellSize + raise, static_cast<float>(lines - 1)));
+    const int cell = Maths::FloorToInt(std::min(std::abs(offset / cellSize + raise), static_cast<float>(lines - 1)));
     return Maths::Clamp(cell, 0, std::max(lines - 1, 0));
 }
 
@@ -55,7 +56,6 @@ void Pathfinding::InitializeJobSystem() {
     }
 }
 
-// A point left of or below the grid counts as in its first column or row, not as the mirrored one.
 PathNode& Pathfinding::PositionToNode(Vector2 position) {
     const Vector2 offset = position - bounds.position;
     const int column = CellOf(offset.x, cellSize, linesX);

@@ -18,8 +18,9 @@ std::array<Vector2, 3> CornerPoints(Vector2 a, Vector2 b, Vector2 c) {
     return {first, (b + (first + last) / 2) / 2, last};
 }
 
+/// A point left of or below the grid counts as in the mirrored column or row.
 int CellOf(float offset, float cellSize, int lines) {
-    const int cell = Maths::FloorToInt(std::min(offset / cellSize, static_cast<float>(lines - 1)));
+    const int cell = Maths::FloorToInt(std::min(std::abs(offset / cellSize), static_cast<float>(lines - 1)));
     return Maths::Clamp(cell, 0, std::max(lines - 1, 0));
 }
 

@@ -3,7 +3,8 @@
 namespace Corvane::TaldorEngine::AI {
 
 DESCRIBE(StateNode, Record, FIELDS(node, onSuccess, onFailure, goToSuccess, goToFailure));
-DESCRIBE(AIState, Record, FIELDS(action, stateName, defaultSignal, cantInterrupt, useSignal, enabled, type));
+DESCRIBE(AIState, Record,
+         FIELDS(action, stateName, defaultSignal, cantInterrupt, useSignal, enabled, childIndex, type));
 
 Name StateNode::NextState(NodeState result) const {
     if (result == NodeState::Success && goToSuccess) return onSuccess;

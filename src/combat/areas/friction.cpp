@@ -2,6 +2,6 @@
 
 namespace Corvane::TaldorEngine::Interactables {
 
-DESCRIBE(Friction, Component, FIELDS(type, friction, slideSpeed, autoSpeed));
+DESCRIBE(Friction, Component, FIELDS(type, friction, slideSpeed, autoSpeed, foldOut));
 
 }  // namespace Corvane::TaldorEngine::Interactables

@@ -16,6 +16,7 @@ public:
     float friction = 0.25f;  ///< A factor on the walking speed.
     float slideSpeed = 5;    ///< How fast the speed changes on ice, a second; four times that while steering.
     float autoSpeed = 5;     ///< The conveyor's.
+    bool foldOut = false;    ///< Only for those who write levels: it changes nothing in the game.
 };
 
 }  // namespace Corvane::TaldorEngine::Interactables

@@ -1,19 +1,10 @@
 #include "combat/areas/high_jump.h"
 
 namespace Corvane::TaldorEngine::Interactables {
-namespace {
-
-bool IsDue(float& lastTime, float rate) {
-    if (Time::Now() < lastTime + rate) return false;
-    lastTime = Time::Now();
-    return true;
-}
-
-}  // namespace
-
 DESCRIBE(HighJump, Component,
          FIELDS(type, force, timer, windRate, slowRate, trampolineWE, windWE, speedBoostWE, slowDownWE, moveWithParent,
-                windDirection, onTrampoline, onWind, onSlowDown, onSpeedBoost, collider2DRef, bounds));
+                windDirection, onTrampoline, onWind, onSlowDown, onSpeedBoost, collider2DRef, bounds),
+         METHODS(WindTimer, SlowTimer));
 
 bool HighJump::Find(WorldCollision& character, float characterVelocityY, std::optional<HighJumpType>& kind,
                     float& boostTime, Vector2& push, Ref<Transform>& oldBoost) {
@@ -34,6 +25,12 @@ bool HighJump::Find(WorldCollision& character, float characterVelocityY, std::op
     kind = area->type;
     push = area->Push();
     area->Announce(character.position());
+    return true;
+}
+
+bool HighJump::IsDue(float& lastTime, float rate) {
+    if (Time::Now() < lastTime + rate) return false;
+    lastTime = Time::Now();
     return true;
 }
 
@@ -61,8 +58,8 @@ void HighJump::Announce(Vector2 position) {
     };
     if (type == HighJumpType::Trampoline) raise(onTrampoline, trampolineWE);
     if (type == HighJumpType::SpeedBoost) raise(onSpeedBoost, speedBoostWE);
-    if (type == HighJumpType::Wind && IsDue(windTimer, windRate)) raise(onWind, windWE);
-    if (type == HighJumpType::SlowDown && IsDue(slowTimer, slowRate)) raise(onSlowDown, slowDownWE);
+    if (type == HighJumpType::Wind && WindTimer()) raise(onWind, windWE);
+    if (type == HighJumpType::SlowDown && SlowTimer()) raise(onSlowDown, slowDownWE);
 }
 
 }  // namespace Corvane::TaldorEngine::Interactables

@@ -43,15 +43,19 @@ public:
                      float& boostTime, Vector2& push, Ref<Transform>& oldBoost);
 
     bool DetectCharacter(const WorldCollision& character) const;
+    /// Whether a wind event is due, at most one each `windRate` seconds of game time; if so, its time starts over.
+    bool WindTimer() { return IsDue(windTimer, windRate); }
+    bool SlowTimer() { return IsDue(slowTimer, slowRate); }
 
 private:
-    void WhenCreated() override { bounds.Initialize(GetTransform()); }
+    void WhenStarted() override { bounds.Initialize(GetTransform()); }
     void WhenEnabled() override { highJumps.Add(this); }
     void WhenDisabled() override { highJumps.Remove(this); }
 
     static HighJump* Holding(const WorldCollision& character);
     Vector2 Push() const;
     void Announce(Vector2 position);
+    static bool IsDue(float& lastTime, float rate);
 
     float windTimer = 0;  ///< The game time of the last event.
     float slowTimer = 0;

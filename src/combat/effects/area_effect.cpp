@@ -8,7 +8,7 @@ namespace Corvane::TaldorEngine {
 DESCRIBE(AreaEffect, Component,
          FIELDS(type, time, rate, radius, size, directions, speed, angle, offset, gravity, frequency, amplitude,
                 rotationSpeed, offOnComplete, controller, effect, fixedPosition),
-         METHODS(Activate));
+         METHODS(Activate, Circle, Box, Directional, Fixed, RotateToObjDirection));
 
 void AreaEffect::WhenEnabled() {
     if (WorldEffectPool::currentImpact) impact.Copy(*WorldEffectPool::currentImpact);
@@ -33,41 +33,45 @@ void AreaEffect::Activate() {
     if (!effects || effect.empty()) return;
     impact.name = WorldEffects::PickName(effect);
     switch (type) {
-        case AreaEffectType::Circle: return Circle(*effects);
-        case AreaEffectType::Box: return Box(*effects);
-        case AreaEffectType::Directional: return Directional(*effects);
-        case AreaEffectType::Fixed: return Fixed(*effects);
+        case AreaEffectType::Circle: return Circle(effects);
+        case AreaEffectType::Box: return Box(effects);
+        case AreaEffectType::Directional: return Directional(effects);
+        case AreaEffectType::Fixed: return Fixed(effects);
     }
 }
 
-void AreaEffect::Circle(WorldEffects& effects) {
+void AreaEffect::Circle(WorldEffects* effects) {
+    if (!effects) return;
     const Vector2 direction = Compute::RotateVector(Vector2::right, Random::Range(0.f, 360.f));
-    effects.Activate(ImpactAt(direction * (Random::Range(0.25f, 1.f) * radius)));
+    effects->Activate(ImpactAt(direction * (Random::Range(0.25f, 1.f) * radius)));
 }
 
-void AreaEffect::Box(WorldEffects& effects) {
+void AreaEffect::Box(WorldEffects* effects) {
+    if (!effects) return;
     const float x = Random::Range(-size.x / 2, size.x / 2);
     const float y = Random::Range(-size.y / 2, size.y / 2);
-    effects.Activate(ImpactAt({x, y}));
+    effects->Activate(ImpactAt({x, y}));
 }
 
-void AreaEffect::Directional(WorldEffects& effects) {
+void AreaEffect::Directional(WorldEffects* effects) {
+    if (!effects) return;
     const float firstAngle = offset - angle * (directions - 1) / 2 + rotationAngle;
     const float wave = amplitude > 0 ? std::sin(sineAngle) * amplitude : 0;
     for (int ray = 0; ray < directions; ++ray) {
         const Vector2 straight = RotateToObjDirection(Compute::RotateVector(Vector2::right, firstAngle + angle * ray));
         impact.direction = straight + Vector2::down * gravityEffect;
-        effects.ActivateWithDirection(
+        effects->ActivateWithDirection(
             ImpactAt(impact.direction * counterLength + impact.direction.Perpendicular() * wave));
     }
 }
 
-void AreaEffect::Fixed(WorldEffects& effects) {
+void AreaEffect::Fixed(WorldEffects* effects) {
+    if (!effects) return;
     if (nextFixed >= fixedPosition.size()) {
         if (offOnComplete || fixedPosition.empty()) return Owner().SetActive(false);
         nextFixed = 0;
     }
-    effects.Activate(ImpactAt(RotateToObjDirection(fixedPosition[nextFixed++])));
+    effects->Activate(ImpactAt(RotateToObjDirection(fixedPosition[nextFixed++])));
 }
 
 const ImpactPacket& AreaEffect::ImpactAt(Vector2 fromCentre) {

@@ -36,16 +36,17 @@ public:
 
     /// One spawn.
     void Activate();
+    // One spawn of each pattern, from the given controller; none does nothing.
+    void Circle(WorldEffects* effects);
+    void Box(WorldEffects* effects);
+    void Directional(WorldEffects* effects);
+    void Fixed(WorldEffects* effects);
     Vector2 RotateToObjDirection(Vector2 direction) const;
 
 private:
     void WhenEnabled() override;
     void EachLateFrame() override;
 
-    void Circle(WorldEffects& effects);
-    void Box(WorldEffects& effects);
-    void Directional(WorldEffects& effects);
-    void Fixed(WorldEffects& effects);
     const ImpactPacket& ImpactAt(Vector2 fromCentre);
 
     float counterTime = 0;

@@ -20,6 +20,8 @@ public:
     float intensity = 1;  ///< The time scale.
     float duration = 1;   ///< Unscaled seconds.
     SlowMotionType type = SlowMotionType::Constant;
+    /// Running. Cleared by its own end; clearing it from outside ends it at the next step, at whatever scale.
+    bool active = false;
 
     // For the level's steps.
     static void Run();

@@ -3,7 +3,7 @@
 namespace Corvane::TaldorEngine {
 
 DESCRIBE(TagListSO, Asset, FIELDS(tags));
-DESCRIBE(TaldorTag, Component, FIELDS(tagListSO, tags), METHODS(AddTag));
+DESCRIBE(TaldorTag, Component, FIELDS(tagListSO, tags), METHODS(AddTag, Contains));
 DESCRIBE(Tag, Component, FIELDS(tagID));
 
 bool TaldorTag::ObjectHasTag(const Transform* transform, Name tag) {

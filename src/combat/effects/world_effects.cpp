@@ -3,7 +3,7 @@
 namespace Corvane::TaldorEngine {
 
 DESCRIBE(WorldEffectPool, Record, FIELDS(sceneObject));
-DESCRIBE(WorldEffects, Component, FIELDS(effect),
+DESCRIBE(WorldEffects, Component, FIELDS(effect, container),
          METHODS(Activate, ActivateWithDirection, ActivateWithInvertedDirection, ActivateAndClearDirection));
 
 void WorldEffectPool::Initialize(Transform& container) {
@@ -47,9 +47,9 @@ void WorldEffectPool::ResetAll() {
 
 void WorldEffects::WhenCreated() {
     get = this;
-    Transform& container = Scene::Create("Container", &GetTransform()).GetTransform();
+    container = Scene::Create("Container", &GetTransform());
     for (std::size_t i = 0; i < effect.size(); ++i) {
-        effect[i].Initialize(container);
+        effect[i].Initialize(container->GetTransform());
         if (effect[i].sceneObject) particleList.emplace(Name(effect[i].sceneObject->GetName()), i);
     }
 }

@@ -41,6 +41,8 @@ public:
 
     /// Of two templates with one name, the first counts.
     std::vector<WorldEffectPool> effect;
+    /// The child "Container", made when it wakes, that holds the instances beyond each template.
+    Ref<SceneObject> container;
 
     static void ResetEffects();
     /// `preferred`, or else the scene's; null without either.

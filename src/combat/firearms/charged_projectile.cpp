@@ -17,7 +17,8 @@ DESCRIBE(ChargedProjectile, Record,
          FIELDS(canCharge, projectile, waitForAnimation, recoil, recoilOnDischarge, chargeMaxTime, chargeMinTime,
                 dischargeTime, coolDownTime, onCharging, onDischarging, onCoolingDown, onChargingBegin,
                 onChargingComplete, onDischargingComplete, onDischargingFailed),
-         WATCHED(percentCharged, percentCharged), WATCHED(isDischarging, isDischarging));
+         WATCHED(percentCharged, percentCharged), WATCHED(isDischarging, isDischarging),
+         WATCHED(recoilMany, recoilMany));
 
 bool ChargedProjectile::Charge(bool overUI, InputButtonSO& input, AnimationSignals& signals) {
     if (!canCharge || !projectile) return false;
@@ -64,7 +65,7 @@ void ChargedProjectile::Execute(Firearm& firearm, Character& holder) {
     if (!waitForAnimation.AnimationNotPlaying(fire, counter, holder.signals)) return;
     Discharge(holder.signals);
     if (firearm.FireProjectile(projectile, recoil, true, counter)) {
-        recoil.canRecoil = recoilOnDischarge == RecoilOnDischarge::RecoilMany;
+        recoil.canRecoil = recoilMany();
     }
 }
 

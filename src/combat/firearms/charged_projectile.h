@@ -20,6 +20,7 @@ public:
     WaitForAnimation waitForAnimation;
     Recoil recoil;
     RecoilOnDischarge recoilOnDischarge = RecoilOnDischarge::RecoilOnce;
+    bool recoilMany() const { return recoilOnDischarge == RecoilOnDischarge::RecoilMany; }
     float chargeMaxTime = 2;
     float chargeMinTime = 2;
     float dischargeTime = 3;  ///< At full charge.

@@ -11,9 +11,9 @@ DESCRIBE(DefaultProjectile, Record,
 void DefaultProjectile::Execute(Firearm& firearm, bool fire, Character& holder) {
     if (!waitForAnimation.AnimationNotPlaying(fire, counter, holder.signals)) return;
     if (firearm.FireProjectile(projectile, recoil, fire, counter)) {
+        onFireSuccess.Raise();
         dischargeCounter = 0;
         beginDischarge = autoDischarge > 0;
-        onFireSuccess.Raise();
     } else if (beginDischarge) {
         Burst(firearm);
     }

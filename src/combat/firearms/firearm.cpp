@@ -10,7 +10,7 @@ namespace Corvane::TaldorEngine {
 
 DESCRIBE(Firearm, Tool,
          FIELDS(firePoint, defaultProjectile, chargedProjectile, projectileInventory, rotate, lineOfSight,
-                turnOffNearWall, stopVelocity, stopType, stopTime, onActivated),
+                turnOffNearWall, stopVelocity, stopType, stopTime, onActivated, fireNow),
          METHODS(Shoot, ChangeDefaultProjectile, ChangeChargeProjectile, ChangeAmmo));
 
 void Firearm::WhenCreated() {

@@ -5,7 +5,7 @@
 
 namespace Corvane::TaldorEngine {
 
-DESCRIBE(Recoil, Record, FIELDS(recoil, type, condition, recoilDistance, recoilTime, hasGravity));
+DESCRIBE(Recoil, Record, FIELDS(recoil, type, condition, recoilDistance, recoilTime, hasGravity, canRecoil));
 
 void Recoil::Set(Vector2 aim, const Character& holder) {
     if (!recoil || isRecoiling || !canRecoil || recoilTime <= 0) return;

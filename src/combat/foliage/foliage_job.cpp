@@ -16,11 +16,15 @@ DESCRIBE(FoliageJobSetup, Record, FIELDS(frequency, damping, uniformity, windFre
 
 void FoliageJob::Execute(int id) {
     Blade& blade = blades[id];
+    const bool growsFromASide =
+        blade.orientation == FoliageOrientation::Left || blade.orientation == FoliageOrientation::Right;
     for (const Passer& passer : passers) {
+        if (!InReach(passer, blade)) continue;
         const std::optional<float> push = PushOf(passer, blade);
-        if (!push) continue;
-        blade.velocity = *push;
-        break;
+        if (push) blade.velocity = *push;
+        // Upright blades take the first character that crosses them; one that grows from a side heeds only the
+        // first within its reach, crossing or not.
+        if (push || growsFromASide) break;
     }
 
     const float pull = -25 * jiggle * blade.vertexOffset * deltaTime - damping * blade.velocity;
@@ -33,14 +37,20 @@ void FoliageJob::Execute(int id) {
     movement[id] = (wind * strength + blade.vertexOffset) * sizeScale;
 }
 
-std::optional<float> FoliageJob::PushOf(const Passer& passer, const Blade& blade) const {
-    const bool hangs = blade.orientation == FoliageOrientation::Top;
-    const Vector2 lift(0, hangs ? passer.height : 0);
-    const Vector2 now = passer.position + lift;
-    if (blade.interact <= 0 || (now - blade.center).LengthSquared() >= squareDistance) return {};
+Vector2 FoliageJob::Lift(const Passer& passer, const Blade& blade) {
+    return {0, blade.orientation == FoliageOrientation::Top ? passer.height : 0};
+}
 
-    const Vector2 before = passer.oldPosition + lift;
-    const bool isUpright = hangs || blade.orientation == FoliageOrientation::Bottom;
+bool FoliageJob::InReach(const Passer& passer, const Blade& blade) const {
+    return blade.interact > 0 &&
+           (passer.position + Lift(passer, blade) - blade.center).LengthSquared() < squareDistance;
+}
+
+std::optional<float> FoliageJob::PushOf(const Passer& passer, const Blade& blade) const {
+    const Vector2 now = passer.position + Lift(passer, blade);
+    const Vector2 before = passer.oldPosition + Lift(passer, blade);
+    const bool isUpright =
+        blade.orientation == FoliageOrientation::Top || blade.orientation == FoliageOrientation::Bottom;
     if (CrossedThreshold(now.y, before.y, blade.center.y)) {
         const float push = blade.interact * std::min(std::abs(passer.displacement.y), 0.1f);
         if (isUpright) return push * (now.x > blade.center.x ? -0.7f : 0.7f);

@@ -42,6 +42,9 @@ struct FoliageJob {
     }
 
 private:
+    /// A hanging blade is brushed by the head, the others by the feet.
+    static Vector2 Lift(const Passer& passer, const Blade& blade);
+    bool InReach(const Passer& passer, const Blade& blade) const;
     /// The speed that it gives the blade, if it crossed one of the blade's centre lines.
     std::optional<float> PushOf(const Passer& passer, const Blade& blade) const;
 };

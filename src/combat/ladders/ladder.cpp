@@ -2,7 +2,9 @@
 
 namespace Corvane::TaldorEngine::Interactables {
 
-DESCRIBE(Ladder, Component, FIELDS(canFlip, canFlipX, canFlipY, reverseTime, fenceFlip, ladder, localBounds));
+DESCRIBE(Ladder, Component,
+         FIELDS(canFlip, canFlipX, canFlipY, reverseTime, fenceFlip, ladder, localBounds, foldOut, reverseFoldOut,
+                test));
 
 void Ladder::WhenCreated() {
     ladder.InitializeToTarget(GetTransform());

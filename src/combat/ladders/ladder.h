@@ -19,6 +19,10 @@ public:
     FenceFlip fenceFlip;
     LadderInstance ladder;
     bool localBounds = false;  ///< The rectangle is given relative to the object, as a template needs.
+    // Only for those who write levels: they change nothing in the game.
+    bool foldOut = false;
+    bool reverseFoldOut = false;
+    bool test = false;
 
     /// The newest ladder that the character's head or feet are on, or null.
     static Ladder* Find(const WorldCollision& character, Vector2 velocity);

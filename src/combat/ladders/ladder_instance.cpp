@@ -2,7 +2,8 @@
 
 namespace Corvane::TaldorEngine::Interactables {
 
-DESCRIBE(LadderInstance, Record, FIELDS(size, bottomLeft, canJumpUp, stopSideJump, standOnLadder, alignToCenter));
+DESCRIBE(LadderInstance, Record,
+         FIELDS(size, bottomLeft, canJumpUp, stopSideJump, standOnLadder, alignToCenter, editorCheck, foldOut));
 DESCRIBE(LadderGroup, Component, FIELDS(ladder));
 
 void LadderInstance::InitializeToTarget(Transform& transform) {
@@ -16,8 +17,13 @@ void LadderInstance::SetPositionAndSize(Vector2 position, Vector2 newSize) {
 }
 
 void LadderGroup::CreateAndClean(const std::vector<Vector2>& position, const std::vector<Vector2>& size) {
-    ladder.resize(position.size());
-    for (std::size_t i = 0; i < position.size(); ++i) ladder[i].SetPositionAndSize(position[i], size.at(i));
+    for (LadderInstance& each : ladder) each.editorCheck = false;
+    if (ladder.size() < position.size()) ladder.resize(position.size());
+    for (std::size_t i = 0; i < position.size(); ++i) {
+        ladder[i].SetPositionAndSize(position[i], size.at(i));
+        ladder[i].editorCheck = true;
+    }
+    std::erase_if(ladder, [](const LadderInstance& each) { return !each.editorCheck; });
 }
 
 }  // namespace Corvane::TaldorEngine::Interactables

@@ -14,6 +14,9 @@ struct LadderInstance {
     bool stopSideJump = false;  ///< Sideways jumps work only near its sides.
     bool standOnLadder = true;  ///< Its top can be stood on.
     bool alignToCenter = true;
+    // Only for the tools that write levels: they change nothing in the game.
+    bool editorCheck = false;
+    bool foldOut = false;
 
     Ref<Transform> target;
     Vector2 startOffset;

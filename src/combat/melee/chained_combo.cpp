@@ -18,11 +18,12 @@ void ChainedCombo::Initialize(Ref<Collider> hitCollider) {
     WorldManager::RegisterInput(input2);
 }
 
-void ChainedCombo::Reset() {
+bool ChainedCombo::Reset() {
     lateCounter = earlyCounter = 0;
     goToNextMelee = inMelee = false;
     index = -1;
     if (collider2DRef) collider2DRef->SetEnabled(false);
+    return true;
 }
 
 bool ChainedCombo::ValidateInputs() const {
@@ -68,10 +69,7 @@ void ChainedCombo::Begin(int direction) {
     for (MeleeCombo& attack : combo) attack.Reset();
 }
 
-bool ChainedCombo::End() {
-    Reset();
-    return true;
-}
+bool ChainedCombo::End() { return Reset(); }
 
 bool ChainedCombo::MayWaitForPress() { return Count() > 1 && !Clock::Timer(lateCounter, delayTime); }
 

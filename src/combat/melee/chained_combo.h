@@ -29,7 +29,8 @@ public:
     bool inMelee = false;
 
     void Initialize(Ref<Collider> hitCollider);
-    void Reset();
+    /// Always true, so that a step that ends the combo can return it.
+    bool Reset();
 
     int inputs() const { return (input ? 1 : 0) + (input2 ? 1 : 0); }
     bool ValidateInputs() const;

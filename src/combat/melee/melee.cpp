@@ -8,9 +8,9 @@
 
 namespace Corvane::TaldorEngine {
 
-DESCRIBE(Melee, Component, FIELDS(meleeName, collider2DRef, melee, block, coolDown, onCoolDown, pause),
+DESCRIBE(Melee, Component, FIELDS(meleeName, collider2DRef, melee, block, coolDown, onCoolDown, pause, attackNow),
          METHODS(Attack, Pause, AttackFromSleep, Lock, Unlock, UnlockAll, CompleteAttack, BeginVelX, BeginVelY,
-                 ResetAll, SkipCoolDown),
+                 ResetAll, SkipCoolDown, ActivateFromSleep, FlipCollider),
          WATCHED(inMelee, inMelee));
 
 void Melee::WhenCreated() {

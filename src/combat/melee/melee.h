@@ -24,6 +24,7 @@ public:
     float coolDown = 0;     ///< Seconds after a combo. Without any, the combo starts over after its last attack.
     EventFloat onCoolDown;  ///< From 0 to 1, and then 1 in every frame.
     bool pause = false;
+    bool attackNow = false;  ///< Presses its buttons at its next check, as `Attack` does.
 
     bool inMelee = false;
 
@@ -58,7 +59,6 @@ private:
     bool CoolDownIsOver();
     void SetLocked(int index, bool locked);
 
-    bool attackNow = false;
     float coolDownCounter = 0;
     Ref<ThePlayer::Melee> meleeRef;
 };

@@ -42,6 +42,7 @@ void FlameThrower::WhenEnabled() {
 void FlameThrower::EachFrame() {
     if (projectiles.empty()) return;
     const bool dyingOut = projectile && projectile->triggerReleased;
+    if (dyingOut) projectile->Owner().SetActive(true);
     if (!dyingOut && Clock::Timer(counter, emissionPeriod)) Emit();
     StepAndDraw();
     if (!dyingOut || BurningCount() > 0) return;
@@ -62,13 +63,12 @@ void FlameThrower::Emit() {
 void FlameThrower::StepAndDraw() {
     colors.clear();
     poses.clear();
+    // Sleeping flames stay in the draw, transparent, so that each keeps its instance.
     for (FlameParticle& particle : projectiles) {
-        const Color color = particle.Execute(properties);
-        if (particle.sleep) continue;
-        colors.push_back(color);
+        colors.push_back(particle.Execute(properties));
         poses.push_back(particle.transformData());
     }
-    if (!material || poses.empty()) return;
+    if (!material) return;
     propertyBlock.SetColors("colors"_name, colors);
     Platform::DrawQueue::AddInstances(mesh, material, poses, propertyBlock);
 }

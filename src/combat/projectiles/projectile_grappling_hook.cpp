@@ -41,11 +41,13 @@ void ProjectileGrapplingHook::Attach(const Hit& hit, float distance) {
     handle.Set(Origin(), -gravity, false);
     itemTransform = hit.transform;
     grabItemState = GrabItemState::Extending;
+    onHook.Raise(ImpactPacket::impact.Set(hookWE, hit.point, hit.normal));
     if (lineRenderer) {
-        lineRenderer->SetPositionCount(0);
+        const int points = std::max(pointsInLine, 2);
+        lineRenderer->SetPositionCount(points);
+        for (int i = 0; i < points; ++i) lineRenderer->SetPosition(i, hit.transform->Position());
         lineRenderer->SetEnabled(true);
     }
-    onHook.Raise(ImpactPacket::impact.Set(hookWE, hit.point, hit.normal));
 }
 
 void ProjectileGrapplingHook::LetGo() {
@@ -88,7 +90,7 @@ void ProjectileGrapplingHook::LateExecute(Firearm& firearm, AbilityManager& play
         ExtendRope(-1.5f * speed, 0.4f);
     }
     if (!anchorSet) {
-        if (!retreat && firearm.firePoint) PlaceHook(firearm.firePoint->PositionXY(), firearm.Aim());
+        if (firearm.firePoint) PlaceHook(firearm.firePoint->PositionXY(), firearm.Aim());
         return;
     }
     Retract(player);
@@ -169,8 +171,8 @@ bool ProjectileGrapplingHook::BeginGrab() {
         onItemGrabFailed.Raise();
         return false;
     }
-    grabbingItem = true;
     onItemGrabFound.Raise();
+    grabbingItem = true;
     return true;
 }
 

@@ -16,16 +16,22 @@ void ProjectileInstant::Scan(Vector2 direction) {
     const bool touches = Compute::Valid(reach.hit);
     const float length = touches ? reach.Length() : reach.hit ? 0 : maxLength;
     beam.SetLocalScale({length, beam.LocalScale().y, beam.LocalScale().z});
-    touches ? Touch(reach.hit, direction) : HideMarker();
+    if (touches) {
+        Touch(reach.hit, direction);
+    } else if (!reach.gaveUp) {
+        // A miss shows no marker, however the beam treats edges; only a walk past more edges than it may cast leaves
+        // it where it was.
+        HideMarker();
+    }
 }
 
 void ProjectileInstant::Touch(const Hit& hit, Vector2 direction) {
+    if (DoseIsDue() && Hurt(hit.transform, direction)) {
+        onImpact.Raise(ImpactPacket::impact.Set(impactEffect, hit.point, direction));
+    }
     if (impactObject) {
         impactObject->GetTransform().SetPosition(hit.point);
         impactObject->SetActive(true);
-    }
-    if (DoseIsDue() && Hurt(hit.transform, direction)) {
-        onImpact.Raise(ImpactPacket::impact.Set(impactEffect, hit.point, direction));
     }
 }
 

@@ -17,8 +17,8 @@ bool SustainedProjectile::Sustain(Vector2 position, Quaternion rotation, int cos
     activated = true;
     GetTransform().SetPosition(position);
     GetTransform().SetRotation(rotation);
-    Activate(true);
     Scan((rotation * Vector3::right).XY());
+    Activate(true);
     onFire.Raise();
     return true;
 }

@@ -2,7 +2,7 @@
 
 namespace Corvane::TaldorEngine {
 
-DESCRIBE(GrabItem, Component, FIELDS(deactivate, onGrab), METHODS(OnGrab));
+DESCRIBE(GrabItem, Component, FIELDS(deactivate, onGrab, foldOut), METHODS(OnGrab));
 DESCRIBE(Grab, Component, FIELDS(layer));
 
 void GrabItem::OnGrab() {

@@ -12,6 +12,7 @@ class GrabItem final : public Component {
 public:
     bool deactivate = false;
     Event<> onGrab;
+    bool foldOut = false;  ///< Only for those who write levels: it changes nothing in the game.
 
     void OnGrab();
 };

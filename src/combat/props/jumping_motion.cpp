@@ -18,14 +18,17 @@ DESCRIBE(JumpingSettings, Component,
                 objectRadius, timeOut, useRandomRotation, randomRotation, target, flyToTarget, waitTime, flyTime, curve,
                 useRadius, flyToRadius));
 
-void JumpingMotion::Launch(const JumpingSettings& settings, Transform& transform, float extraWait, float extraFlight) {
+void JumpingMotion::Launch(const JumpingSettings& settings, Transform& transform, float flySpread) {
     *this = {};
     if (settings.useRandomRotation) transform.SetEuler({0, 0, Random::Range(0.f, settings.randomRotation)});
     const Vector2 side = settings.useDamageDirection ? ImpactPacket::impact.direction : Vector2::one;
     x.tempForce = x.velocity = Random::Range(settings.jumpForceXMin, settings.jumpForceXMax) * Maths::Sign(side.x);
     y.tempForce = y.velocity = Random::Range(settings.jumpForceYMin, settings.jumpForceYMax) * Maths::Sign(side.y);
+    flyVariance = Random::Range(0.f, flySpread);
+}
+
+void JumpingMotion::Vary(const JumpingSettings& settings, float extraWait) {
     waitVariance = extraWait;
-    flyVariance = extraFlight;
     curveVariance = settings.curve > 0 ? Random::Value() : 0;
 }
 

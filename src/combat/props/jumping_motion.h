@@ -39,8 +39,10 @@ protected:
 /// The motion of one such sprite.
 class JumpingMotion {
 public:
-    /// Starts over. The wait and the flight take this much longer than the settings say.
-    void Launch(const JumpingSettings& settings, Transform& transform, float extraWait, float extraFlight);
+    /// Starts over, with a flight up to `flySpread` seconds longer than the settings say. Vary follows.
+    void Launch(const JumpingSettings& settings, Transform& transform, float flySpread);
+    /// The wait takes this much longer, and the curve stands a little higher.
+    void Vary(const JumpingSettings& settings, float extraWait);
     /// One frame. `sprite`, which may be null, is hidden as it arrives.
     void Step(const JumpingSettings& settings, Transform& transform, Platform::SpriteRenderer* sprite);
 

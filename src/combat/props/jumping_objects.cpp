@@ -11,8 +11,8 @@ DESCRIBE(JumpingObjects, JumpingSettings, FIELDS(fadeOut, isRandom, randomMin, r
 void JumpingObject::WhenEnabled() {
     counter = 0;
     if (sprite) sprite->SetEnabled(true);
-    const float extraFlight = Random::Range(0.f, 0.2f);
-    motion.Launch(*this, GetTransform(), Random::Value(), extraFlight);
+    motion.Launch(*this, GetTransform(), 0.2f);
+    motion.Vary(*this, Random::Value());
 }
 
 void JumpingObject::EachFrame() {
@@ -30,8 +30,9 @@ void JumpingObjectItem::Launch(JumpingObjects& group) {
     sceneObject->SetActive(true);
 
     counter = fadeCounter = 0;
+    motion.Launch(group, sceneObject->GetTransform(), 0.5f);
     fadeVariance = Random::Range(-group.timeOut / 2, 1.f);
-    motion.Launch(group, sceneObject->GetTransform(), 0, Random::Range(0.f, 0.5f));
+    motion.Vary(group, 0);
 }
 
 void JumpingObjectItem::Step(const JumpingObjects& group, int index) {
@@ -59,7 +60,7 @@ void JumpingObjects::WhenEnabled() {
     int launched = count;
     if (isRandom) {
         for (int i = 0; i < count; ++i) std::swap(item[i], item[Random::Range(i, count)]);
-        launched = Random::Range(Maths::Clamp(randomMin, 0, count), Maths::Clamp(randomMax, 0, count) + 1);
+        launched = Maths::Clamp(Random::Range(randomMin, randomMax + 1), 0, count);
     }
     for (int i = 0; i < count; ++i) {
         if (i < launched) {

@@ -16,14 +16,20 @@ void StopKeepingFacing(Player& player) {
 
 DESCRIBE(Teleport, TeleportBase);
 
-bool Teleport::ValidateTransform(Collider& other) {
-    const Ref<Transform> target = other.GetTransform();
-    std::erase_if(pending, [](const auto& entry) { return !entry.second.IsRunning(); });
-    if (!layerMask.Contains(other.Owner().Layer()) || pending.contains(target)) return false;
+void Teleport::WhenCreated() {
+    TeleportBase::WhenCreated();
+    waitForSeconds = RealSeconds(delay);
+}
 
-    if (auto* player = other.Owner().Find<Player>()) StopKeepingFacing(*player);
+bool Teleport::ValidateTransform(Collider* other) {
+    if (!other) return false;
+    const Ref<Transform> target = other->GetTransform();
+    std::erase_if(pending, [](const auto& entry) { return !entry.second.IsRunning(); });
+    if (!layerMask.Contains(other->Owner().Layer()) || pending.contains(target)) return false;
+
+    if (auto* player = other->Owner().Find<Player>()) StopKeepingFacing(*player);
     if (delay <= 0) {
-        TeleportNow(*target);
+        TeleportNow(target);
     } else {
         onDelayStart.Raise();
         pending[target] = StartRoutine(TeleportDelay(target));
@@ -32,8 +38,8 @@ bool Teleport::ValidateTransform(Collider& other) {
 }
 
 Routine Teleport::TeleportDelay(Ref<Transform> target) {
-    co_await RealSeconds(delay);
-    if (target) TeleportNow(*target);
+    co_await waitForSeconds;
+    TeleportNow(target);
 }
 
 }  // namespace Corvane::TaldorEngine::Interactables

@@ -14,15 +14,17 @@ public:
     /// Cancels the delayed teleports.
     static void ResetAll() { teleports.ForEach(&Teleport::StopRoutines); }
 
-    bool ValidateTransform(Collider& other) override;
+    bool ValidateTransform(Collider* other) override;
 
 private:
+    void WhenCreated() override;
     void WhenEnabled() override { teleports.Add(this); }
     void WhenDisabled() override { teleports.Remove(this); }
 
     Routine TeleportDelay(Ref<Transform> target);
 
     std::map<Ref<Transform>, RoutineHandle> pending;
+    Platform::Wait waitForSeconds;  ///< Of `delay` as it was when the teleport woke.
 };
 
 }  // namespace Corvane::TaldorEngine::Interactables

@@ -27,8 +27,9 @@ public:
     bool pause = false;  ///< The next entry is an arrival, and is ignored.
 
     /// Sends the collider's object on its way, if it may go. True if it did.
-    virtual bool ValidateTransform(Collider& other) = 0;
-    void TeleportNow(Transform& target);
+    virtual bool ValidateTransform(Collider* other) = 0;
+    /// Nothing without a target or a destination.
+    void TeleportNow(Transform* target);
 
 protected:
     void WhenCreated() override;

@@ -58,10 +58,12 @@ void TeleportBonus::WhenButtonUsed() {
     if (DisableDoorInput) Collider2D->SetEnabled(false);
 }
 
-bool TeleportBonus::ValidateTransform(Collider& other) {
-    if (!layerMask.Contains(other.Owner().Layer()) || CoroutineWorking || Drevask::Get->isWorking) return false;
+bool TeleportBonus::ValidateTransform(Collider* other) {
+    if (!other || !layerMask.Contains(other->Owner().Layer()) || CoroutineWorking || Drevask::Get->isWorking) {
+        return false;
+    }
     onDelayStart.Raise();
-    Drevask::Get->StartRoutine(TeleportDelay(this, other.GetTransform()));
+    Drevask::Get->StartRoutine(TeleportDelay(this, other->GetTransform()));
     return true;
 }
 
@@ -69,7 +71,7 @@ Routine TeleportBonus::TeleportDelay(Ref<TeleportBonus> door, Ref<Transform> tar
     Passage passage(door);
     Drevask& changer = *Drevask::Get;
     changer.BeforeSceneLoad.Add(changer, [door, target] {
-        if (door && target) door->TeleportNow(*target);
+        if (door) door->TeleportNow(target);
     });
     changer.AfterSceneLoad.Add(changer, CenterCamera);
     co_await changer.YieldFadeScreen(fadeSeconds, fadeColor);

@@ -17,7 +17,7 @@ public:
     /// A fade that has begun is not the door's own routine, and runs to its end.
     static void ResetAll() { teleports.ForEach(&TeleportBonus::StopRoutines); }
 
-    bool ValidateTransform(Collider& other) override;
+    bool ValidateTransform(Collider* other) override;
 
 private:
     void WhenCreated() override;

@@ -53,11 +53,18 @@ void Bridge::CreatePlankObjects() {
     }
     for (Tether* old : std::exchange(plankList, {first})) Scene::DestroyNow(old->Owner());
 
+    // In a straight row along the chain; the physics step then hangs them from it.
+    const float plankLength = endOffset.Length() / static_cast<float>(planks);
+    const Vector3 along = endOffset.Normalized();
+    first.GetTransform().SetPosition(GetTransform().Position() + along * (plankLength / 2));
+    const Vector3 firstPosition = first.GetTransform().Position();
     for (int i = 1; i < planks; ++i) {
-        plankList.push_back(Scene::Instantiate(first, {.parent = &GetTransform()}));
+        const Vector3 place = firstPosition + along * (plankLength * static_cast<float>(i));
+        plankList.push_back(Scene::Instantiate(
+            first,
+            {.parent = &GetTransform(), .position = Vector3(place.x, place.y, 0), .rotation = Quaternion::identity}));
         plankList.back()->Owner().SetName(fmt::format("{}_{}", plankSprite->GetName(), i + 1));
     }
-    LayPlanks();
 }
 
 void Bridge::EachPhysicsStep() {

@@ -119,8 +119,9 @@ private:
         if (world.boxCollider && weapon->IsTouching(*world.boxCollider)) return true;
         if (world.onWall() || Time::Now() - timeOut > lostAfter) return true;
         if (weaponType == WeaponWallType::StickToWall) {
-            // Near enough to a wall to stop in time.
-            const float stopping = world.box.sizeX * 0.5f + 0.375f * retrieveSpeed;
+            // Near enough to a wall to stop in time: 0.375 × speed is how far the slow-down runs, scaled by the
+            // half width.
+            const float stopping = world.box.sizeX * 0.5f * 0.375f * retrieveSpeed;
             if (Physics::CastRay(world.box.center(), throwingDirection(), stopping, WorldManager::collisionMask))
                 return true;
         }

@@ -65,6 +65,7 @@ private:
     void WhenCreated() override { initialPosition = GetTransform().Position(); }
 
     NodeState RunNodeLogic(Root& root) override {
+        if (!IsFirstFrame()) return Failure;  // It acts once a run.
         if (IsDeadForGood()) {
             if (deactivateIfDead) Owner().SetActive(false);
             return Success;

@@ -44,12 +44,7 @@ private:
     void Begin() {
         xVelRef = counter = 0;
         pauseX = crossedThreshold = false;
-        // A route that has turned round is walked back from its end, point by point.
-        if (!reversing) index = Time::Frame() - frameExit <= 1 ? 0 : startIndex;
-    }
-
-    void OnReset(bool, bool enteredState) override {
-        if (enteredState) reversing = false;
+        index = Time::Frame() - frameExit <= 1 ? 0 : startIndex;
     }
 
     // Each steers for one frame, and says whether it has arrived.
