@@ -65,7 +65,8 @@ public:
     static void OccupiedNodes() {}
 
     void InitializeJobSystem();
-    /// A point beyond the grid counts as in the nearest cell.
+    /// A point left of or below the grid counts as in the mirrored column or row, one right of or above it as in the
+    /// last.
     BasicNode& PositionToNode(Vector2 position);
     bool Contains(Vector2 position) const override { return bounds.Contains(position); }
 
