@@ -88,6 +88,9 @@ public:
 
     std::vector<Vector2> path;  ///< The points still to fly through, the nearest at the back.
     bool activeUnit = true;
+    // Only for those who write levels: they change nothing in the game.
+    bool wait = false;
+    float counter = 0;
     Vector2 shift;
 
     Vector2 GetTarget(int = 0) override { return OwnPosition(); }

@@ -16,7 +16,8 @@ SolidCells TilesOf(const Platform::Tilemap& tilemap) {
 }  // namespace
 
 DESCRIBE(PathfindingRT, Blackboard,
-         FIELDS(cellSize, maxJump, addExtra, tilemaps, cellOffset, layerWorld, map, wall, ladder, bridge, ceiling));
+         FIELDS(cellSize, maxJump, addExtra, tilemaps, createPaths, cellOffset, layerWorld, map, wall, ladder, bridge,
+                ceiling));
 
 void PathfindingRT::OccupiedNodes() { maps.ForEach(&PathfindingRT::SetOccupiedPaths); }
 
