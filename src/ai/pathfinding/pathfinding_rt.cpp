@@ -93,6 +93,7 @@ void PathfindingRT::StoreGraph() {
 
 void PathfindingRT::CreateJobSystem() {
     creatingMap = true;
+    // Every node is copied afresh: one kept from the copy before would lack the jumps that new tiles gave it.
     jobPath = {};
     for (const auto& [cell, node] : graph) {
         jobPath.nodes[cell] = {.x = node.x,
