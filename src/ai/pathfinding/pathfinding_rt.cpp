@@ -17,7 +17,8 @@ SolidCells TilesOf(const Platform::Tilemap& tilemap) {
 
 DESCRIBE(PathfindingRT, Blackboard,
          FIELDS(cellSize, maxJump, addExtra, tilemaps, createPaths, cellOffset, layerWorld, map, wall, ladder, bridge,
-                ceiling));
+                ceiling),
+         OVERLOAD(AddTilemaps, Ref<Platform::Tilemap>));
 
 void PathfindingRT::OccupiedNodes() { maps.ForEach(&PathfindingRT::SetOccupiedPaths); }
 
