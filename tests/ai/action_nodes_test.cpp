@@ -338,6 +338,25 @@ TEST_F(ActionNodeTest, AKnockBackLeavesAStateThatMayBeLeftOnly) {
     }
 }
 
+TEST_F(ActionNodeTest, ASelectiveKnockBackActsOnlyWhileTheRootAllowsIt) {
+    // A level may start the root allowing it; a knock-back that it lets through clears that again.
+    for (const bool allowed : {true, false}) {
+        Spawn("AIFSM", {regular + fmt::format(R"("root": {{"selectInterrupt": {}}}, "state": [
+                         {{"stateName": "Guard", "action": [{{"node": {{"type": "Idle"}}}}]}},
+                         {{"stateName": "Hurt", "action": [{{"node": {{"type": "AI.PushBack", "id": "push",
+                             "stateName": "Hurt", "selectInterrupt": true}}}}]}}])",
+                                              allowed),
+                        body + R"(, {"type": "Health", "currentValue": 3, "recoveryTime": 0,
+                                     "onValueDecreased": [{"target": "#push", "call": "ActivatePushBack"}]})",
+                        ground + R"(, {"name": "Foe", "position": [-3, 0]})"});
+        Step(2);
+        Health::IncrementHealth(At("Foe").GetTransform(), At("AI").GetTransform(), -1, {1, 0});
+        Step();
+        EXPECT_EQ(Get<AIFSM>("AI").CurrentStateName().Text(), allowed ? "Hurt" : "Guard") << allowed;
+        EXPECT_FALSE(Brain().root->selectInterrupt);
+    }
+}
+
 TEST_F(ActionNodeTest, AGravityOfItsOwnGrowsEveryFrame) {
     // Falling at 2 * n * dt in the n-th frame: after 60 frames, 2 * 1830 / 60² units.
     Spawn("AITree", {regular + R"("root": {"children": [{"type": "ApplyGravity", "direction": [0, -1], "force": 2}]})",

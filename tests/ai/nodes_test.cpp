@@ -107,7 +107,8 @@ TEST_F(AINodeTest, MovementNodesEndUpWhereTheyShould) {
              Point(3, 4) + "}",
          {4, 5}},
         {R"({"type": "Slide", "speed": 2, "time": 1.01})", {0.5f, 0}},
-        {R"({"type": "Move", "velocity": [9, -9]}, {"type": "Clamp", "clampX": true, "clampY": true, "distanceX": 1, "distanceY": 2})",
+        {R"({"type": "Move", "velocity": [9, -9]}, {"type": "Clamp", "clampX": true, "clampY": true, "distanceX": 1, "distanceY": 2,
+            "bounds": {"position": [-9, -9], "size": [1, 1]}})",
          {1, -2}},
         {R"({"type": "Move", "velocity": [9, -9]}, {"type": "FreezeAtPosition"})", {0, 0}},
         {R"({"type": "RotatePosition", "center": [1, 1], "radius": 2, "speed": 90})", {1, 3}},
@@ -126,7 +127,8 @@ TEST_F(AINodeTest, MovementNodesEndUpWhereTheyShould) {
 }
 
 TEST_F(AINodeTest, ALookingTurretStaysOnItsSideOfTheForbiddenArc) {
-    SpawnTree(R"({"type": "RotateLookAt", "range": true, "upperLimit": 90, "lookAt": )" + Point(1, 1) + "}");
+    SpawnTree(R"({"type": "RotateLookAt", "range": true, "speed": 3, "upperLimit": 90, "lookAt": )" + Point(1, 1) +
+              "}");
     for (const auto& [target, angle] : {std::pair{Vector2(1, 1), 45}, {{1, -1}, 0}, {{0.1f, 9}, 89}, {{-3, -1}, 90}}) {
         Get<Blackboard>("AI").Set(target);
         StepSeconds(1);
@@ -299,14 +301,26 @@ TEST_F(AINodeTest, ListsOfTargetsAvoidRepeatsAndTheDead) {
 }
 
 TEST_F(AINodeTest, EventsSetABlackboardByTheKindOfValueThatTheyGive) {
+    // A bare path names the object; one that names a component gives that.
     SpawnTree("", R"({"type": "TargetPoint"}, {"type": "Vector3ListVariable"}, {"type": "ColorVariable"},
+        {"type": "TargetTransform"}, {"type": "SceneObjectVariable"}, {"type": "TransformListVariable"},
         {"type": "WorldFloat", "onValueChanged": [{"call": "TargetPoint.Set", "with": [3, 4]},
             {"call": "Vector3ListVariable.AddToList", "with": [1, 2, 0]},
-            {"call": "ColorVariable.SetColor", "with": "#ff0000"}]})");
+            {"call": "ColorVariable.SetColor", "with": "#ff0000"},
+            {"call": "TargetTransform.Set", "with": "Post:Transform"},
+            {"call": "SceneObjectVariable.Set", "with": "Post"},
+            {"call": "TransformListVariable.AddToList", "with": "Post:Transform"},
+            {"call": "TransformListVariable.AddToList", "with": "AI:Transform"},
+            {"call": "TransformListVariable.RemoveFromList", "with": "Post:Transform"}]})",
+              R"({"name": "Post", "position": [7, 1]})");
     Get<WorldFloat>("AI").IncrementValue(nullptr, 1, {});
     EXPECT_EQ(Get<TargetPoint>("AI").point, Vector2(3, 4));
     EXPECT_EQ(Get<Vector3ListVariable>("AI").ListCount(), 1);
     EXPECT_EQ(Get<ColorVariable>("AI").GetColor(), Color(1, 0, 0, 1));
+    EXPECT_EQ(Get<TargetTransform>("AI").GetTarget(), Vector2(7, 1));
+    EXPECT_EQ(Get<SceneObjectVariable>("AI").GetSceneObject(), &At("Post"));
+    EXPECT_EQ(Get<TransformListVariable>("AI").GetTransform(), &At("AI").GetTransform());
+    EXPECT_EQ(Get<TransformListVariable>("AI").ListCount(), 1);
 }
 
 TEST_F(AINodeTest, BezierPathsEndAsTheyAreTold) {

@@ -6,6 +6,7 @@
 #include "core/input/input_button.h"
 #include "platform/content/assets.h"
 #include "platform/tiles/tilemap.h"
+#include "world/variables/world_float.h"
 
 namespace Corvane::TaldorEngine::AI {
 namespace {
@@ -131,7 +132,8 @@ TEST_F(PathFollowingTest, TilesAddedWhileSearchesRunGiveNewJumpsFromOldLedges) {
             "#################"]}, {"type": "TilemapCollider"}]},
         {"name": "Stone", "layer": "World", "position": [7, -1], "components": [{"type": "Tilemap", "rows": ["###"]},
             {"type": "TilemapCollider"}]},
-        {"name": "Graph", "components": [{"type": "PathfindingRT", "tilemaps": ["Banks"]}]},
+        {"name": "Graph", "components": [{"type": "PathfindingRT", "tilemaps": ["Banks"]},
+            {"type": "WorldFloat", "onValueChanged": [{"call": "PathfindingRT.AddTilemaps", "with": "Stone"}]}]},
         {"name": "Goal", "components": [{"type": "TargetPoint", "point": [14.5, 0]}]},
         {"name": "AI", "position": [2.5, 0], "components": [{"type": "BoxCollider", "size": [0.9, 0.7], "offset": [0, 0.35]},
             {"type": "TargetPathfindingRT", "map": "Graph", "followSpeed": 4},
@@ -144,9 +146,10 @@ TEST_F(PathFollowingTest, TilesAddedWhileSearchesRunGiveNewJumpsFromOldLedges) {
     Get<TargetPoint>("Goal").point = {16.5f, 0};
     ASSERT_TRUE(StepUntil([&] { return follower.waitForPath(); }, 2));
     const Ref<PathNode> held = follower.currentNode;
-    held->isOccupied = true;  // As if another follower stood there at the rebuild.
-    Get<PathfindingRT>("Graph").AddTilemaps(Get<Platform::Tilemap>("Stone"));
+    held->isOccupied = true;                                  // As if another follower stood there at the rebuild.
+    Get<WorldFloat>("Graph").IncrementValue(nullptr, 1, {});  // Level content adds the stone.
     Step();
+    EXPECT_TRUE(Get<PathfindingRT>("Graph").Contains(8, 0));
     EXPECT_TRUE(held) << "a node it held outlives the rebuild";
     EXPECT_FALSE(held->isOccupied) << "and nobody can stand in it again, so nobody waits for it";
     Get<TargetPoint>("Goal").point = {14.5f, 0};

@@ -42,7 +42,8 @@ public:
     static void OccupiedNodes();
 
     void InitializeJobSystem();
-    /// The node whose cell holds the point; a point beyond the grid counts as in the nearest cell.
+    /// The node whose cell holds the point. A point left of or below the grid counts as in the mirrored column or row,
+    /// one right of or above it as in the last.
     PathNode& PositionToNode(Vector2 position);
     PathNode& Node(int x, int y);
     Ref<PathNode> Hold(PathNode& node) const { return {*this, node}; }

@@ -60,7 +60,8 @@ private:
 
 DESCRIBE(BasicNode, Record, FIELDS(gridX, gridY, penalty, position, path));
 DESCRIBE(PathfindingBasic, Blackboard, FIELDS(layerWorld, cellSize, penalty, grid, bounds, linesX, linesY));
-DESCRIBE(TargetPathfindingBasic, Blackboard, FIELDS(map, followSpeed), WATCHED(waitForPath, waitForPath));
+DESCRIBE(TargetPathfindingBasic, Blackboard, FIELDS(map, followSpeed, wait, counter),
+         WATCHED(waitForPath, waitForPath));
 
 void PathfindingBasicJob::Execute() {
     FreeSearch search(*this);

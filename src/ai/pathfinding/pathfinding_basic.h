@@ -65,7 +65,8 @@ public:
     static void OccupiedNodes() {}
 
     void InitializeJobSystem();
-    /// A point beyond the grid counts as in the nearest cell.
+    /// A point left of or below the grid counts as in the mirrored column or row, one right of or above it as in the
+    /// last.
     BasicNode& PositionToNode(Vector2 position);
     bool Contains(Vector2 position) const override { return bounds.Contains(position); }
 
@@ -87,6 +88,9 @@ public:
 
     std::vector<Vector2> path;  ///< The points still to fly through, the nearest at the back.
     bool activeUnit = true;
+    // Only for those who write levels: they change nothing in the game.
+    bool wait = false;
+    float counter = 0;
     Vector2 shift;
 
     Vector2 GetTarget(int = 0) override { return OwnPosition(); }

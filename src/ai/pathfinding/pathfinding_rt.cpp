@@ -16,7 +16,9 @@ SolidCells TilesOf(const Platform::Tilemap& tilemap) {
 }  // namespace
 
 DESCRIBE(PathfindingRT, Blackboard,
-         FIELDS(cellSize, maxJump, addExtra, tilemaps, cellOffset, layerWorld, map, wall, ladder, bridge, ceiling));
+         FIELDS(cellSize, maxJump, addExtra, tilemaps, createPaths, cellOffset, layerWorld, map, wall, ladder, bridge,
+                ceiling),
+         OVERLOAD(AddTilemaps, Ref<Platform::Tilemap>));
 
 void PathfindingRT::OccupiedNodes() { maps.ForEach(&PathfindingRT::SetOccupiedPaths); }
 
@@ -92,6 +94,7 @@ void PathfindingRT::StoreGraph() {
 
 void PathfindingRT::CreateJobSystem() {
     creatingMap = true;
+    // Every node is copied afresh: one kept from the copy before would lack the jumps that new tiles gave it.
     jobPath = {};
     for (const auto& [cell, node] : graph) {
         jobPath.nodes[cell] = {.x = node.x,

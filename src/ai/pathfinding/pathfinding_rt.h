@@ -22,6 +22,7 @@ public:
     Vector2 maxJump{4, 4};  ///< In cells: sideways reach, which also sets how deep a drop may be, and upward reach.
     AddExtras addExtra = AddExtras::None;
     std::vector<Ref<Platform::Tilemap>> tilemaps;  ///< What the bake builds from.
+    bool createPaths = false;                      ///< Only for those who write levels: it changes nothing in the game.
     Vector2 cellOffset;
     LayerMask layerWorld;       ///< Only tilemaps on these layers are solid.
     std::vector<PathNode> map;  ///< The baked graph.

@@ -4,7 +4,7 @@
 
 namespace Corvane::TaldorEngine::AI {
 
-DESCRIBE(Composite, Node, FIELDS(canInterrupt, onInterrupt, children, defaultSignal, useSignal));
+DESCRIBE(Composite, Node, FIELDS(canInterrupt, onInterrupt, children, defaultSignal, useSignal, currentChildIndex));
 DESCRIBE(Decorator, Composite);
 
 void Composite::WhenLoaded() {

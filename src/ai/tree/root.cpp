@@ -4,7 +4,7 @@
 
 namespace Corvane::TaldorEngine::AI {
 
-DESCRIBE(Root, Composite, FIELDS(pause, pauseCollision, moveWithTranslate));
+DESCRIBE(Root, Composite, FIELDS(pause, pauseCollision, moveWithTranslate, selectInterrupt));
 
 void Root::RunTree(Vector2& aiVelocity, int& aiDirection, Vector2 aiPosition) {
     onSurface = hasJumped = false;

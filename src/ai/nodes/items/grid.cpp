@@ -23,7 +23,7 @@ GridItem* ItemIn(const Transform& cell) {
 DESCRIBE(Grid, Action,
          FIELDS(setGrid, rowLength, space, offset, highlight, highlightOffset, left, right, up, down, select, onGridSet,
                 payment, useTempValue, saveKey),
-         METHODS(EndGrid, SelectThisGridItem, SaveItem, SaveManually), WATCHED(realIndex, realIndex));
+         METHODS(EndGrid, SelectThisGridItem, SaveItem, ItemIsPurchased, SaveManually), WATCHED(realIndex, realIndex));
 
 void Grid::WhenCreated() {
     for (InputButtonSO* button : {left, right, up, down, select}) WorldManager::RegisterInput(button);

@@ -1,4 +1,5 @@
 #include "ai/tree/root.h"
+#include "core/maths/simple_bounds.h"
 #include "player/player.h"
 
 namespace Corvane::TaldorEngine::AI {
@@ -55,6 +56,7 @@ public:
     float right = 0;
     float up = 0;
     float down = 0;
+    SimpleBounds bounds;  ///< Only for those who write levels: it changes nothing in the game.
 
     bool IsClampingLeft(const Root& root) const { return clampX && root.position.x <= left; }
     bool IsClampingRight(const Root& root) const { return clampX && root.position.x >= right; }
@@ -89,7 +91,7 @@ private:
         root.velocity.*axis = 0;
     }
 };
-DESCRIBE(Clamp, Action, FIELDS(type, clampX, clampY, distanceX, distanceY, left, right, up, down));
+DESCRIBE(Clamp, Action, FIELDS(type, clampX, clampY, distanceX, distanceY, left, right, up, down, bounds));
 
 enum class ClampDirection { Left, Right, Up, Down, Any };
 

@@ -45,6 +45,7 @@ class RotateLookAt final : public Action {
 
 public:
     Ref<Blackboard> lookAt;
+    float speed = 0;     ///< Only for those who write levels: it changes nothing in the game.
     bool range = false;  ///< It turns smoothly and within the limits, in place of snapping.
     float lowerLimit = 0;
     float upperLimit = 360;
@@ -81,7 +82,7 @@ private:
 
     float previousAngle = 0;
 };
-DESCRIBE(RotateLookAt, Action, FIELDS(lookAt, lowerLimit, upperLimit, range));
+DESCRIBE(RotateLookAt, Action, FIELDS(lookAt, speed, lowerLimit, upperLimit, range));
 
 /// Swings its object round a target, turning it as it goes.
 class RotateAround final : public Action {
