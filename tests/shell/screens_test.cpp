@@ -162,14 +162,23 @@ TEST_F(ScreensTest, DeletingTheDataBringsTheIntroBack) {
     EXPECT_FALSE(Stored("Level_1"));
 }
 
-TEST_F(ScreensTest, QuitDuringASceneChangeIsDropped) {
+TEST_F(ScreensTest, TheMenusButtonsDoNothingDuringASceneChange) {
     Storage::Save(SaveBool{true}, "Tovalee", "Level_1");
     Launch("MainMenu");
     Tap(KeyCode::Return);
     ASSERT_TRUE(SceneChange::IsRunning());
-    Get<MainMenuManager>("UI").QuitGame();
+    auto& menu = Get<MainMenuManager>("UI");
+    for (void (MainMenuManager::*button)() :
+         {&MainMenuManager::QuitGame, &MainMenuManager::ShowQuitGameView, &MainMenuManager::OnClickSettings,
+          &MainMenuManager::SettingsViewOnClickDeleteAllData, &MainMenuManager::DeleteDataViewOnClickYes}) {
+        (menu.*button)();
+    }
+    StepSeconds(0.2f);
+    EXPECT_TRUE(Shows("UI/Main"));
+    EXPECT_FALSE(Shows("UI/Quit") || Shows("UI/Settings") || Shows("UI/Delete"));
     AwaitScene("Overworld-Map");
     EXPECT_FALSE(Platform::Application::IsQuitting());
+    EXPECT_TRUE(Stored("Level_1")) << "nothing was deleted";
 }
 
 TEST_F(ScreensTest, SettingsAreChangedByKeysAndHoldInTheNextRun) {
