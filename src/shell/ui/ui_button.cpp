@@ -50,7 +50,7 @@ void UIButton::WhenPointerUp(const Pointer& pointer) {
 
 void UIButton::WhenPointerEntered(const Pointer& pointer) {
     Selectable::WhenPointerEntered(pointer);
-    if (SelectableIndicatorEnable && navigable && isActiveAndInteractable()) {
+    if (SelectableIndicatorEnable && isActiveAndInteractable()) {
         Select();
         UISelectReticle::Instance().OnChangeParent(&GetRectTransform());
     }
@@ -68,9 +68,7 @@ void UIButton::WhenSelected() {
     OnSelectEvent.Raise();
 }
 
-void UIButton::WhenDeselected() {
-    Selectable::WhenDeselected();
-    UISelectReticle::Instance().OnChangeParent(nullptr);
-}
+// The look of a deselected button is left as it is: only the reticle leaves it.
+void UIButton::WhenDeselected() { UISelectReticle::Instance().OnChangeParent(nullptr); }
 
 }  // namespace ombrix::games::brellix::runtime
