@@ -84,11 +84,21 @@ TEST_F(ScreensTest, AndroidAsksForConsentOnlyOnce) {
     ASSERT_TRUE(AwaitView("UI/Consent"));
     Get<Platform::Slider>("UI/Consent/Panel/Age/Slider").SetValue(9);
     EXPECT_EQ(TextOf("UI/Consent/Panel/Age/Years"), "9");
+    TakeLog();
+    Touch("UI/Consent/Panel/Documents/Privacy");
+    Touch("UI/Consent/Panel/Documents/Terms");
+    StepSeconds(0.5f);
+    EXPECT_THAT(TakeLog(), testing::IsSupersetOf(
+                               {testing::StartsWith("Opening https://"), testing::StartsWith("Opening https://")}));
     Touch("UI/Consent/Panel/Agree");
     EXPECT_TRUE(AwaitView("UI/Logo"));
     AwaitScene("MainMenu");
     EXPECT_EQ(Platform::Preferences::GetInt("UserAge"), 9);
     EXPECT_EQ(TextOf("UI/Main/Version"), "v 1.0 Build 1");
+    for (const auto* desktopOnly : {"FullScreen", "Resolution"}) {
+        EXPECT_FALSE(At(fmt::format("UI/Settings/Panel/Options/General/{}", desktopOnly)).IsActive()) << desktopOnly;
+    }
+    EXPECT_FALSE(At("UI/Settings/Panel/Options/Keys").IsActive()) << "a phone has no keys to rebind";
 
     Platform::Preferences::Flush();
     Platform::Preferences::Unload();
