@@ -72,15 +72,18 @@ DESCRIBE(InputPrompt, Component, FIELDS(text, buttons), REQUIRES(Platform::TextL
 
 InputPrompt::Device InputPrompt::CurrentDevice() {
     if (!Platform::Host::Current().IsDesktop() && !Platform::Host::Current().isTelevision) return Device::Touch;
-    if (lastDeviceFrame == Time::Frame()) return lastDevice;
-    if (lastDeviceFrame < 0) {
+    const int frame = Time::Frame();
+    if (lastDeviceFrame == frame) return lastDevice;
+    // Where no prompt watched the devices, as in the menus, a connected gamepad is taken to be the one in hand.
+    if (lastDeviceFrame < 0 || frame - lastDeviceFrame > 1) {
         lastDevice = Platform::Gamepads::Connected().empty() ? Device::Keyboard : Device::Gamepad;
-    } else if (AnyGamepadUse()) {
+    }
+    if (AnyGamepadUse()) {
         lastDevice = Device::Gamepad;
     } else if (Platform::Input::AnyKeyPressed()) {
         lastDevice = Device::Keyboard;
     }
-    lastDeviceFrame = Time::Frame();
+    lastDeviceFrame = frame;
     return lastDevice;
 }
 
@@ -90,8 +93,9 @@ void InputPrompt::WhenEnabled() {
 }
 
 void InputPrompt::EachFrame() {
-    if (text.empty()) return;
+    // Every prompt watches the devices, even one without words, so that none misses the player's change.
     const Device device = CurrentDevice();
+    if (text.empty()) return;
     if (ChosenKeysChanged(device) || !written) Write(device);
 }
 
