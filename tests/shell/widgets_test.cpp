@@ -80,6 +80,12 @@ TEST_F(WidgetsTest, TheSelectionAndItsReticleStayInAViewUntilItHides) {
     UIView& view = LoadView(R"("OnStart": "InstantShow")");
     const Transform& reticle = UISelectReticle::Instance().GetTransform();
     EXPECT_EQ(reticle.Parent(), &At("UI/View/A").GetTransform());
+    const auto shown = [&](const char* button) { return Get<Platform::Image>(button).Shown()->GetName(); };
+    EXPECT_EQ(shown("UI/View/A"), "button_highlighted");
+    Tap(KeyCode::DownArrow);
+    EXPECT_EQ(shown("UI/View/B"), "button_highlighted");
+    EXPECT_EQ(shown("UI/View/A"), "button") << "only the selected button looks selected";
+    Tap(KeyCode::UpArrow);
     At("UI/View/A").SetActive(false);
     Step(3);
     EXPECT_EQ(reticle.Parent(), &At("UI/View/B").GetTransform());

@@ -68,7 +68,11 @@ void UIButton::WhenSelected() {
     OnSelectEvent.Raise();
 }
 
-// The look of a deselected button is left as it is: only the reticle leaves it.
-void UIButton::WhenDeselected() { UISelectReticle::Instance().OnChangeParent(nullptr); }
+// The toolkit's own step stays: a selected control wears the highlighted look, which every button that the keys pass
+// over would otherwise keep.
+void UIButton::WhenDeselected() {
+    Selectable::WhenDeselected();
+    UISelectReticle::Instance().OnChangeParent(nullptr);
+}
 
 }  // namespace ombrix::games::brellix::runtime
