@@ -179,7 +179,7 @@ TEST_F(WidgetsTest, ABindingWithAPictureShowsItInPlaceOfItsName) {
 TEST_F(WidgetsTest, APromptNamesTheControlThePlayerHas) {
     Load(R"({"name": "Sign", "components": [{"type": "TextLabel"}, {"type": "InputPrompt",
         "text": "Jump with {0}, then {1}; {0} again",
-        "buttons": [{"button": "assets/input/jump", "touch": "the round button"}, {"button": "assets/input/up"}]}]})");
+        "buttons": [{"button": "assets/input/jump", "touch": "the big button"}, {"button": "assets/input/up"}]}]})");
     Step();
     const auto text = [&] { return Get<Platform::TextLabel>("Sign").Text(); };
     EXPECT_EQ(text(), "Jump with Space, then ↑; Space again");
@@ -192,10 +192,14 @@ TEST_F(WidgetsTest, APromptNamesTheControlThePlayerHas) {
     EXPECT_EQ(text(), "Jump with A, then up; A again") << "the gamepad's buttons, once it is used";
     Tap(KeyCode::Q);
     EXPECT_EQ(text(), "Jump with K, then ↑; K again") << "and the keys again";
+    jump->OverrideMouseKey(0);
+    jump->OverrideType(Corvane::TaldorEngine::InputType::Mouse);
+    Step();
+    EXPECT_EQ(text(), "Jump with the left mouse button, then ↑; the left mouse button again") << "a click";
 
     Platform::Host::Current().kind = Platform::Host::Kind::Android;
     Step();
-    EXPECT_EQ(text(), "Jump with the round button, then Up; the round button again") << "on a phone";
+    EXPECT_EQ(text(), "Jump with the big button, then Up; the big button again") << "on a phone";
     Platform::Host::Current().kind = Platform::Host::Kind::Desktop;
 }
 

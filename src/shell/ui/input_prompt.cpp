@@ -35,13 +35,19 @@ std::string_view ShownName(KeyCode key) {
         case KeyCode::PadDown: return "down";
         case KeyCode::PadLeft: return "left";
         case KeyCode::PadRight: return "right";
+        case KeyCode::MouseLeft: return "the left mouse button";
+        case KeyCode::MouseRight: return "the right mouse button";
+        case KeyCode::MouseMiddle: return "the middle mouse button";
         default: return Platform::KeyName(key);
     }
 }
 
-/// The button's own key on a keyboard; with a gamepad the first bound gamepad button.
+/// The button's own key or mouse button on a keyboard; with a gamepad the first bound gamepad button.
 KeyCode KeyFor(const InputButtonSO& button, InputPrompt::Device device) {
-    if (device == InputPrompt::Device::Keyboard) return button.type == InputType::Keyboard ? button.key : KeyCode::None;
+    if (device == InputPrompt::Device::Keyboard) {
+        if (button.type == InputType::Mouse) return Platform::MouseKey(static_cast<int>(button.mouse));
+        return button.type == InputType::Keyboard ? button.key : KeyCode::None;
+    }
     const auto isPad = [](const InputButtonSO& one) {
         return one.type == InputType::Keyboard && Platform::IsGamepadKey(one.key);
     };

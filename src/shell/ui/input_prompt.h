@@ -11,7 +11,7 @@ struct PromptButton {
     DESCRIBED(PromptButton);
 
     Ref<Corvane::TaldorEngine::InputButtonSO> button;
-    std::string touch;  ///< The on-screen button's words, "the round button".
+    std::string touch;  ///< The on-screen button's words, "the big button".
 };
 
 /// Writes words into the text label of its object that name the controls the player has: `{0}` is the first of
