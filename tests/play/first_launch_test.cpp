@@ -14,6 +14,20 @@ TEST_F(FirstLaunchTest, AHeroDiesTriesAgainPausesAndQuits) {
     EXPECT_EQ(run.exitCode, 0) << run.log;
 }
 
+TEST_F(FirstLaunchTest, ReturnPressedInAHurryLeadsThroughTheStory) {
+    const ProgramRun run = RunProgram(
+        fmt::format("--headless --strict --scene Intro --data '{}/data' --input tests/play/story_in_a_hurry.input",
+                    scratchFolder.string()));
+    EXPECT_EQ(run.exitCode, 0) << run.log;
+}
+
+TEST_F(FirstLaunchTest, GamepadBGoesBackFromThePauseScreenAndItsQuestions) {
+    const ProgramRun run = RunProgram(
+        fmt::format("--headless --strict --scene Playground --data '{}/data' --input tests/play/back_by_gamepad.input",
+                    scratchFolder.string()));
+    EXPECT_EQ(run.exitCode, 0) << run.log;
+}
+
 TEST_F(FirstLaunchTest, APhoneIsPlayedByTouchAlone) {
     const ProgramRun run = RunProgram(
         fmt::format("--headless --strict --platform android --data '{}/data' --input tests/play/android_by_touch.input",

@@ -16,6 +16,16 @@ TEST_F(PlaygroundTest, TheScriptReachesTheFlagAndDoesSoTheSameWayEveryTime) {
     EXPECT_TRUE(RunProgram(arguments).output == first.output);
 }
 
+TEST_F(PlaygroundTest, AReplayWithFewerStarsKeepsTheStarsEarnedBefore) {
+    const std::string data = scratchFolder.string() + "/data";
+    const ProgramRun first = RunProgram(
+        fmt::format("--headless --strict --scene Playground --data '{}' --input tests/play/playground.txt", data));
+    ASSERT_EQ(first.exitCode, 0) << first.log;
+    const ProgramRun replay = RunProgram(fmt::format(
+        "--headless --strict --scene Playground --data '{}' --input tests/play/replay_with_fewer_stars.input", data));
+    EXPECT_EQ(replay.exitCode, 0) << replay.log;
+}
+
 TEST_F(PlaygroundTest, TheHeroIsHeard) {
     ASSERT_TRUE(Platform::AudioOutput::OpenLoopback());
     const auto loudestDuring = [&](int frames) {

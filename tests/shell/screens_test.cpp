@@ -86,11 +86,21 @@ TEST_F(ScreensTest, AndroidAsksForConsentOnlyOnce) {
     ASSERT_TRUE(AwaitView("UI/Consent"));
     Get<Platform::Slider>("UI/Consent/Panel/Age/Slider").SetValue(9);
     EXPECT_EQ(TextOf("UI/Consent/Panel/Age/Years"), "9");
+    TakeLog();
+    Touch("UI/Consent/Panel/Documents/Privacy");
+    Touch("UI/Consent/Panel/Documents/Terms");
+    StepSeconds(0.5f);
+    EXPECT_THAT(TakeLog(), testing::IsSupersetOf(
+                               {testing::StartsWith("Opening https://"), testing::StartsWith("Opening https://")}));
     Touch("UI/Consent/Panel/Agree");
     EXPECT_TRUE(AwaitView("UI/Logo"));
     AwaitScene("MainMenu");
     EXPECT_EQ(Platform::Preferences::GetInt("UserAge"), 9);
     EXPECT_EQ(TextOf("UI/Main/Version"), "v 1.0 Build 1");
+    for (const auto* desktopOnly : {"FullScreen", "Resolution"}) {
+        EXPECT_FALSE(At(fmt::format("UI/Settings/Panel/Options/General/{}", desktopOnly)).IsActive()) << desktopOnly;
+    }
+    EXPECT_FALSE(At("UI/Settings/Panel/Options/Keys").IsActive()) << "a phone has no keys to rebind";
 
     Platform::Preferences::Flush();
     Platform::Preferences::Unload();
@@ -164,14 +174,23 @@ TEST_F(ScreensTest, DeletingTheDataBringsTheIntroBack) {
     EXPECT_FALSE(Stored("Level_1"));
 }
 
-TEST_F(ScreensTest, QuitDuringASceneChangeIsDropped) {
+TEST_F(ScreensTest, TheMenusButtonsDoNothingDuringASceneChange) {
     Storage::Save(SaveBool{true}, "Tovalee", "Level_1");
     Launch("MainMenu");
     Tap(KeyCode::Return);
     ASSERT_TRUE(SceneChange::IsRunning());
-    Get<MainMenuManager>("UI").QuitGame();
+    auto& menu = Get<MainMenuManager>("UI");
+    for (void (MainMenuManager::*button)() :
+         {&MainMenuManager::QuitGame, &MainMenuManager::ShowQuitGameView, &MainMenuManager::OnClickSettings,
+          &MainMenuManager::SettingsViewOnClickDeleteAllData, &MainMenuManager::DeleteDataViewOnClickYes}) {
+        (menu.*button)();
+    }
+    StepSeconds(0.2f);
+    EXPECT_TRUE(Shows("UI/Main"));
+    EXPECT_FALSE(Shows("UI/Quit") || Shows("UI/Settings") || Shows("UI/Delete"));
     AwaitScene("Overworld-Map");
     EXPECT_FALSE(Platform::Application::IsQuitting());
+    EXPECT_TRUE(Stored("Level_1")) << "nothing was deleted";
 }
 
 TEST_F(ScreensTest, SettingsAreChangedByKeysAndHoldInTheNextRun) {

@@ -1,7 +1,9 @@
+#include "platform/services/application.h"
 #include "platform/ui/events/event_system.h"
 #include "shell/options/input_rumble.h"
 #include "shell/options/rebind_input_button.h"
 #include "shell/touch/gesture_controller.h"
+#include "shell/ui/input_prompt.h"
 #include "shell/ui/toast_manager.h"
 #include "shell/ui/ui_button.h"
 #include "shell/ui/ui_select_reticle.h"
@@ -78,6 +80,12 @@ TEST_F(WidgetsTest, TheSelectionAndItsReticleStayInAViewUntilItHides) {
     UIView& view = LoadView(R"("OnStart": "InstantShow")");
     const Transform& reticle = UISelectReticle::Instance().GetTransform();
     EXPECT_EQ(reticle.Parent(), &At("UI/View/A").GetTransform());
+    const auto shown = [&](const char* button) { return Get<Platform::Image>(button).Shown()->GetName(); };
+    EXPECT_EQ(shown("UI/View/A"), "button_highlighted");
+    Tap(KeyCode::DownArrow);
+    EXPECT_EQ(shown("UI/View/B"), "button_highlighted");
+    EXPECT_EQ(shown("UI/View/A"), "button") << "only the selected button looks selected";
+    Tap(KeyCode::UpArrow);
     At("UI/View/A").SetActive(false);
     Step(3);
     EXPECT_EQ(reticle.Parent(), &At("UI/View/B").GetTransform());
@@ -166,6 +174,33 @@ TEST_F(WidgetsTest, ABindingWithAPictureShowsItInPlaceOfItsName) {
     Tap(KeyCode::Return);
     EXPECT_TRUE(At("Row/Text").IsActive());
     EXPECT_FALSE(At("Row/Icon").IsActive());
+}
+
+TEST_F(WidgetsTest, APromptNamesTheControlThePlayerHas) {
+    Load(R"({"name": "Sign", "components": [{"type": "TextLabel"}, {"type": "InputPrompt",
+        "text": "Jump with {0}, then {1}; {0} again",
+        "buttons": [{"button": "assets/input/jump", "touch": "the big button"}, {"button": "assets/input/up"}]}]})");
+    Step();
+    const auto text = [&] { return Get<Platform::TextLabel>("Sign").Text(); };
+    EXPECT_EQ(text(), "Jump with Space, then ↑; Space again");
+
+    auto& jump = Get<InputPrompt>("Sign").buttons[0].button;
+    jump->OverrideKeyboardKey(KeyCode::K);
+    Step();
+    EXPECT_EQ(text(), "Jump with K, then ↑; K again") << "a new binding";
+    Tap(KeyCode::PadNorth);
+    EXPECT_EQ(text(), "Jump with A, then up; A again") << "the gamepad's buttons, once it is used";
+    Tap(KeyCode::Q);
+    EXPECT_EQ(text(), "Jump with K, then ↑; K again") << "and the keys again";
+    jump->OverrideMouseKey(0);
+    jump->OverrideType(Corvane::TaldorEngine::InputType::Mouse);
+    Step();
+    EXPECT_EQ(text(), "Jump with the left mouse button, then ↑; the left mouse button again") << "a click";
+
+    Platform::Host::Current().kind = Platform::Host::Kind::Android;
+    Step();
+    EXPECT_EQ(text(), "Jump with the big button, then Up; the big button again") << "on a phone";
+    Platform::Host::Current().kind = Platform::Host::Kind::Desktop;
 }
 
 TEST_F(WidgetsTest, RumbleRampsPulsesAndEnds) {

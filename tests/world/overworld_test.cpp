@@ -79,6 +79,17 @@ TEST_F(OverworldTest, ATeleportLeadsToABlockThatOpensForGoodWithItsKey) {
     EXPECT_EQ(Settle(), "Beyond");
 }
 
+TEST_F(OverworldTest, AnArrowWalksOnlyTowardsANodeThatLiesItsWay) {
+    Tap(KeyCode::UpArrow);
+    ASSERT_EQ(Settle(), "Portal");
+    for (const KeyCode key : {KeyCode::LeftArrow, KeyCode::RightArrow}) {
+        Tap(key);
+        EXPECT_EQ(Settle(), "Portal") << "Home and Level lie below, 80 and 63 degrees off";
+    }
+    Tap(KeyCode::DownArrow);
+    EXPECT_EQ(Settle(), "Home");
+}
+
 TEST_F(OverworldTest, ATapNearTheEndOfAStepReplacesIt) {
     Tap(KeyCode::RightArrow);
     StepUntil([&] { return PositionOf("Marker").x > 3; });

@@ -50,7 +50,9 @@ void InputButtonSO::WithBindings(Change change) {
 
 bool InputButtonSO::Pressed(bool checkBindings) {
     if (axisPressFrame != Time::Frame()) CloseAxisPress();
-    if (inputPressed || Input::KeyPressed(DeviceKey())) return true;
+    // A press that the UI has already answered is not the game's to act on as well.
+    const KeyCode device = DeviceKey();
+    if (inputPressed || (Input::KeyPressed(device) && !Input::PressTaken(device))) return true;
     OpenAxisPress();
     if (AxisIsPushed() && axisPressFrame == Time::Frame()) return true;
     return checkBindings && AnyBinding(&InputButtonSO::Pressed);

@@ -14,6 +14,7 @@ void KeyState::Feed(bool down) {
 }
 
 void KeyState::BeginFrame() {
+    taken = false;
     changed = changesWaiting > 0;
     if (!changed) return;
     --changesWaiting;

@@ -19,9 +19,13 @@ public:
     bool WasPressed() const { return changed && held; }
     bool WasReleased() const { return changed && !held; }
 
+    void TakePress() { taken |= WasPressed(); }
+    bool PressTaken() const { return taken; }
+
 private:
     bool held = false;
     bool changed = false;
+    bool taken = false;
     int changesWaiting = 0;
 };
 

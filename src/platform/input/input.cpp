@@ -16,6 +16,12 @@ bool KeyPressed(KeyCode key) { return StateOf(key).WasPressed(); }
 bool KeyHeld(KeyCode key) { return StateOf(key).IsHeld(); }
 bool KeyReleased(KeyCode key) { return StateOf(key).WasReleased(); }
 
+void TakePress(KeyCode key) {
+    if (KeyState* state = DeviceState::Get().FindKey(key)) state->TakePress();
+}
+
+bool PressTaken(KeyCode key) { return StateOf(key).PressTaken(); }
+
 bool AnyKeyPressed() { return DeviceState::Get().anyKeyPressed; }
 bool AnyKeyHeld() { return DeviceState::Get().anyKeyHeld; }
 

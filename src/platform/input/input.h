@@ -30,6 +30,11 @@ bool KeyHeld(KeyCode key);
 /// Went up this frame.
 bool KeyReleased(KeyCode key);
 
+/// Says that the UI has acted on this frame's press of the key, so that the game's own buttons leave it alone: one
+/// press of Escape closes a panel or opens the pause screen, never both. `KeyPressed` still sees it.
+void TakePress(KeyCode key);
+bool PressTaken(KeyCode key);
+
 /// Mouse and gamepad buttons count as keys; touches do not.
 bool AnyKeyPressed();
 bool AnyKeyHeld();

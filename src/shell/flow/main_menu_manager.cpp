@@ -32,6 +32,7 @@ void MainMenuManager::OnClickStartGame() {
 }
 
 void MainMenuManager::QuitGame() {
+    if (SceneChange::IsRunning()) return;
     SceneChange::WhenNextCovered(Utils::QuitGame);
     SceneChange::FadeTo(Drevask::noScene, 0.5f);
 }
@@ -43,8 +44,13 @@ void MainMenuManager::HideAllViews() {
 }
 
 void MainMenuManager::ShowOnly(UIView& view) {
+    if (SceneChange::IsRunning()) return;
     HideAllViews();
     view.Show(false);
+}
+
+void MainMenuManager::DeleteDataViewOnClickYes() {
+    if (!SceneChange::IsRunning()) StartRoutine(DeleteAllData());
 }
 
 Routine MainMenuManager::DeleteAllData() {

@@ -31,7 +31,7 @@ public:
     void OnClickDeleteData() { ShowOnly(*DeleteDataView); }
     void SettingsViewOnClickDeleteAllData() { ShowOnly(*DeleteDataView); }
     void DeleteDataViewOnClickNo() { ShowOnly(*SettingsView); }
-    void DeleteDataViewOnClickYes() { StartRoutine(DeleteAllData()); }
+    void DeleteDataViewOnClickYes();
     void HideAllViews();
 
 private:

@@ -60,9 +60,13 @@ Routine Splash::LeaveAfterConsent() {
     LoadMainScene();
 }
 
-void Splash::OnClickPrivacyPolicy() { Platform::Application::OpenUrl(Settings::Get().services.privacyPolicyUrl); }
+void Splash::OnClickPrivacyPolicy() {
+    if (!SceneChange::IsRunning()) Platform::Application::OpenUrl(Settings::Get().services.privacyPolicyUrl);
+}
 
-void Splash::OnClickTermsOfService() { Platform::Application::OpenUrl(Settings::Get().services.termsOfServiceUrl); }
+void Splash::OnClickTermsOfService() {
+    if (!SceneChange::IsRunning()) Platform::Application::OpenUrl(Settings::Get().services.termsOfServiceUrl);
+}
 
 void Splash::LoadMainScene() {
     if (SceneChange::IsRunning()) return;

@@ -57,6 +57,7 @@ void BoosterView::OnClickHealthCoins() {
 }
 
 void BoosterView::OnClickSkip() {
+    if (SceneChange::IsRunning()) return;
     UIView->Hide(false);
     WorldManagerExtras::get->OnHideBoosterView();
 }

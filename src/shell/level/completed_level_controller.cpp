@@ -40,6 +40,7 @@ Routine CompletedLevelController::Celebrate() {
 }
 
 void CompletedLevelController::OnClickMainMenu() {
+    if (SceneChange::IsRunning()) return;
     SceneChange::WhenNextCovered(Utils::ShowInterstitial);
     SceneChange::FadeTo(SceneChange::overworldIndex);
 }

@@ -31,11 +31,13 @@ Routine GameOverManager::Lament() {
 }
 
 void GameOverManager::OnClickRestart() {
+    if (SceneChange::IsRunning()) return;
     SceneChange::WhenNextCovered(Utils::ShowInterstitial);
     SceneChange::FadeTo(Platform::SceneLoader::CurrentName());
 }
 
 void GameOverManager::OnClickExit() {
+    if (SceneChange::IsRunning()) return;
     SceneChange::WhenNextCovered(Utils::ShowInterstitial);
     SceneChange::FadeTo(SceneChange::overworld);
 }

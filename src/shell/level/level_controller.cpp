@@ -70,7 +70,8 @@ void LevelController::SaveResult(int stars) {
     worldBool->SetTrue();
     worldBool->SaveManually();
     if (WorldLevelData* record = FindRecord()) {
-        record->currentValue.CollectedStars = stars;
+        // A worse replay keeps what the player earned before.
+        record->currentValue.CollectedStars = std::max(record->currentValue.CollectedStars, stars);
         record->SaveManually();
     }
 }

@@ -29,30 +29,40 @@ void PauseManager::HidePauseGame() {
     if (TouchController::get) TouchController::get->Show();
 }
 
-void PauseManager::OnClickResume() { Corvane::TaldorEngine::WorldManager::get->Unpause(); }
+void PauseManager::OnClickResume() {
+    if (SceneChange::IsRunning()) return;
+    Corvane::TaldorEngine::WorldManager::get->Unpause();
+}
 
 void PauseManager::OnClickRestart() {
+    if (SceneChange::IsRunning()) return;
     PauseView->Hide(false);
     QuitGameView->Hide(false);
     RestartGameView->Show(false);
 }
 
 void PauseManager::OnClickQuitGame() {
+    if (SceneChange::IsRunning()) return;
     PauseView->Hide(false);
     QuitGameView->Show(false);
 }
 
 void PauseManager::OnClickQuitGameCancel() {
+    if (SceneChange::IsRunning()) return;
     QuitGameView->Hide(false);
     PauseView->Show(false);
 }
 
 void PauseManager::QuitLevel() {
+    if (SceneChange::IsRunning()) return;
     SceneChange::WhenNextCovered([] { Log::Info("Leaving the level in frame {}", Time::Frame()); });
     SceneChange::WhenNextLoaded([] { Log::Info("Back on the map in frame {}", Time::Frame()); });
     SceneChange::FadeTo(SceneChange::overworldIndex);
 }
 
-void PauseManager::RestartGame() { SceneChange::FadeTo(Platform::SceneLoader::CurrentName()); }
+void PauseManager::RestartGame() {
+    if (SceneChange::IsRunning()) return;
+    SceneChange::FadeTo(Platform::SceneLoader::CurrentName());
+}
 
 }  // namespace TovaleeAdventure

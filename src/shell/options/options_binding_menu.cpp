@@ -64,7 +64,9 @@ void OptionsBindingMenu::SetResolution() {
     int currentIndex = 0;
     for (const DisplayMode& mode : res) {
         if (mode == current) currentIndex = static_cast<int>(entries.size());
-        entries.push_back(fmt::format("{} x {} @ {}", mode.width, mode.height, mode.refreshRate));
+        // A display that does not report its refresh rate gives 0, which would read as a mode that never draws.
+        entries.push_back(mode.refreshRate > 0 ? fmt::format("{} x {} @ {}", mode.width, mode.height, mode.refreshRate)
+                                               : fmt::format("{} x {}", mode.width, mode.height));
     }
     resolutions->SetOptions(std::move(entries));
     resolutions->SetIndexSilently(currentIndex);

@@ -22,12 +22,11 @@ DESCRIBE(OverworldLevel, Component, FIELDS(LockImage, LabelNumber), REQUIRES(Wor
 
 Routine OverworldManager::ShowStarsOnceLoaded() {
     co_await NextFrame();
+    const std::vector<WorldLevelData*> records = OverworldMap->Owner().FindAllBelow<WorldLevelData>();
+    AllWorldsData.assign(records.begin(), records.end());
     std::int64_t total = 0;
-    for (const WorldLevelData* record : OverworldMap->Owner().FindAllBelow<WorldLevelData>()) {
-        total += record->GetValue().CollectedStars;
-    }
+    for (const WorldLevelData* record : records) total += record->GetValue().CollectedStars;
     labelTotalStars->SetText(std::to_string(total));
-    OnEnterNodeLevel(OverworldMap->Node());
 }
 
 void OverworldManager::OnEnterNodeLevel(Ref<OverworldNode> nodeLevel) {

@@ -17,6 +17,8 @@ public:
     Ref<Corvane::TaldorEngine::OverworldMap> OverworldMap;
     Ref<Platform::TextLabel> levelStarsLabel;
     Ref<Platform::TextLabel> labelTotalStars;
+    /// Every level record under the map, once the first frame has loaded them.
+    std::vector<Ref<::WorldLevelData>> AllWorldsData;
 
     void OnEnterNodeLevel(Ref<OverworldNode> nodeLevel);
     void OnExitNodeLevel(Ref<OverworldNode>) { levelStarsLabel->SetText(""); }
@@ -41,6 +43,10 @@ class OverworldLevel final : public Component {
 public:
     Ref<SceneObject> LockImage;
     Ref<SceneObject> LabelNumber;
+    Ref<::WorldLevelData> WorldLevelData;  ///< Its own, taken as it wakes.
+
+private:
+    void WhenCreated() override { WorldLevelData = Owner().Find<::WorldLevelData>(); }
 };
 
 }  // namespace TovaleeAdventure

@@ -50,7 +50,7 @@ void UIButton::WhenPointerUp(const Pointer& pointer) {
 
 void UIButton::WhenPointerEntered(const Pointer& pointer) {
     Selectable::WhenPointerEntered(pointer);
-    if (SelectableIndicatorEnable && navigable && isActiveAndInteractable()) {
+    if (SelectableIndicatorEnable && isActiveAndInteractable()) {
         Select();
         UISelectReticle::Instance().OnChangeParent(&GetRectTransform());
     }
@@ -68,6 +68,8 @@ void UIButton::WhenSelected() {
     OnSelectEvent.Raise();
 }
 
+// The toolkit's own step stays: a selected control wears the highlighted look, which every button that the keys pass
+// over would otherwise keep.
 void UIButton::WhenDeselected() {
     Selectable::WhenDeselected();
     UISelectReticle::Instance().OnChangeParent(nullptr);

@@ -7,10 +7,12 @@
 namespace Corvane::TaldorEngine {
 namespace {
 
-/// Of the neighbours that lie on the input's side along the given axes, the one most in line with it.
+/// Of the neighbours that lie on the input's side along the given axes, the one most in line with it. One that lies
+/// nearer another arrow's way on the map is left to that arrow, so each arrow walks the way that it points.
 OverworldNode* BestNeighbour(const OverworldNode& from, Vector2 input, bool alongX, bool alongY) {
+    constexpr float widestAngle = 60;  // Degrees either side of the arrow.
     OverworldNode* best = nullptr;
-    float bestAngle = Maths::infinity;
+    float bestAngle = widestAngle;
     for (OverworldNode* neighbour : from.path) {
         if (!neighbour) continue;
         const Vector2 way = neighbour->position() - from.position();

@@ -4,6 +4,7 @@
 #include "platform/input/input.h"
 #include "platform/ui/events/dispatch.h"
 #include "platform/ui/events/pointer_tracker.h"
+#include "platform/ui/events/ui_events.h"
 
 namespace Platform::EventSystem {
 namespace {
@@ -67,15 +68,21 @@ Vector2 HeldDirection() {
 
 bool AnyPressed(std::initializer_list<KeyCode> keys) { return std::ranges::any_of(keys, Input::KeyPressed); }
 
+void GoBack() {
+    SceneObject* taker = Dispatch::Nearest<CancelHandler>(selected);
+    if (!taker) taker = UiEvents::LastOpenTakingCancels();
+    if (!taker) return;
+    Dispatch::Send(taker, &CancelHandler::WhenCancelled);
+    for (const KeyCode key : {KeyCode::Escape, KeyCode::PadEast}) Input::TakePress(key);
+}
+
 void FollowKeys() {
     using enum KeyCode;
     if (const Vector2 direction = HeldDirection(); repeater.Fires(direction)) {
         Dispatch::Send(selected, &SelectionHandler::WhenNavigated, direction);
     }
     if (AnyPressed({Return, KeypadEnter, Space, PadSouth})) Dispatch::Send(selected, &SelectionHandler::WhenSubmitted);
-    if (AnyPressed({Escape, PadEast})) {
-        Dispatch::Send(Dispatch::Nearest<CancelHandler>(selected), &CancelHandler::WhenCancelled);
-    }
+    if (AnyPressed({Escape, PadEast})) GoBack();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/event.h"
+#include "platform/scene/registry.h"
 #include "platform/ui/events/ui_handlers.h"
 #include "platform/ui/rect_transform.h"
 
@@ -8,6 +9,9 @@ namespace Platform {
 
 /// Lets content wire what the event system tells its object. It takes presses, drags and cancels from the objects above
 /// only when something listens for them.
+///
+/// A panel that listens for cancels is also where Escape and B go when the selection lies outside every such panel, as
+/// when a bar that is always shown keeps it: the one opened last, which lies over the others.
 class UiEvents final : public Component,
                        public HoverHandler,
                        public PressHandler,
@@ -22,7 +26,13 @@ public:
     Event<> onBeginDrag, onDrag, onEndDrag;
     Event<> onSelect, onDeselect, onSubmit, onCancel;
 
+    /// The object of the panel opened last that is still open and listens for cancels, or null.
+    static SceneObject* LastOpenTakingCancels();
+
 private:
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+
     void WhenPointerEntered(const Pointer&) override { onEnter.Raise(); }
     void WhenPointerExited(const Pointer&) override { onExit.Raise(); }
 

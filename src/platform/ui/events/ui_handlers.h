@@ -72,7 +72,8 @@ protected:
     ~SelectionHandler() = default;
 };
 
-/// Escape or the gamepad's east button, while the selection is at or below the object.
+/// Escape or the gamepad's east button, while the selection is at or below the object (or, for `UiEvents`, while it
+/// lies below no object that takes them). The game's buttons then do not see that press.
 class CancelHandler {
 public:
     virtual bool TakesCancels() const { return true; }

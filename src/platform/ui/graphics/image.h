@@ -19,6 +19,8 @@ public:
     void SetSprite(Ref<Sprite> value) { Change(sprite, value); }
     /// Shown in place of the sprite while it is set; a control shows its state with it.
     void SetStandIn(Ref<Sprite> value) { Change(standIn, value); }
+    /// What is drawn: the stand-in while there is one, else the sprite.
+    const Sprite* Shown() const { return standIn ? standIn : sprite; }
 
     float FillAmount() const { return fillAmount; }
     /// Kept within 0..1.
@@ -29,7 +31,6 @@ public:
 private:
     void BuildQuads(std::vector<Vertex>& corners) override;
 
-    const Sprite* Shown() const { return standIn ? standIn : sprite; }
     Rect Area() const;
     void CutToFill(std::vector<Vertex>& corners, const Rect& area) const;
 
