@@ -13,7 +13,7 @@ class Ability : public Component {
 
 public:
     int ID = 0;
-    Name abilityName;             ///< What exceptions call it. Defaults to the name of its type.
+    Name abilityName;             ///< What exceptions call it. An ability without a name is nobody's exception.
     bool pause = false;           ///< Each ability heeds this itself, by not asking to run.
     std::vector<Name> exception;  ///< The abilities that may run beside this one when it is chosen.
 

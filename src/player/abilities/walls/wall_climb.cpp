@@ -27,11 +27,11 @@ DESCRIBE(WallClimb, Record,
          WATCHED(isHolding, isHolding));
 
 void WallClimb::Reset(const AbilityManager& player) {
-    if (std::exchange(isHolding, false)) onExit.Raise(player.Effect(exitWE, player.world.box.down));
-    upJump = fallToCorner = monitorJumpHeight = clearBarrierY = false;
+    if (isHolding) onExit.Raise(player.Effect(exitWE, player.world.box.down));
+    upJump = fallToCorner = monitorJumpHeight = clearBarrierY = isHolding = false;
     autoCornerJump.Reset();
     jumpCounter = 0;
-    climbCounter = fallCounter = slideAccel = 0;
+    climbCounter = fallCounter = 0;
     ResetStickTime();
 }
 
