@@ -43,6 +43,10 @@ protected:
     ///
     ///     onJump.Raise(Effect(player, jumpWE, player.world.box.down));
     ImpactPacket& Effect(const AbilityManager& player, Name worldEffect, Vector2 direction) const;
+
+public:
+    /// The same, placed where this ability's transform is rather than where the body is.
+    ImpactPacket& EffectHere(const AbilityManager& player, Name worldEffect, Vector2 direction) const;
 };
 
 /// An ability that gives way to any other by dropping what it was doing.

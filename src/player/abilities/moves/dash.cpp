@@ -53,7 +53,7 @@ void Dash::ExecuteAbility(AbilityManager& player, Vector2& velocity, bool) {
     }
     isDashing = dash.Execute(player, velocity);
     if (!isDashing) {
-        onEnd.Raise(DashEffect(player, onEndWE, dash.Backward(player)));
+        onEnd.Raise(EffectHere(player, onEndWE, dash.Backward(player)));
         player.dashBoost = 1;
     } else if (velocity.x != 0) {
         player.UpdateVelocityGround();
@@ -106,7 +106,7 @@ void Dash::SetDash(AbilityManager& player, Vector2 velocity) {
     startedOnGround = player.ground();
     if (airDashLimit > 0) CountAirDash(player);
     dash.Begin(player, velocity);
-    onStart.Raise(DashEffect(player, onStartWE, dash.Backward(player)));
+    onStart.Raise(EffectHere(player, onStartWE, dash.Backward(player)));
 }
 
 void Dash::CountAirDash(AbilityManager& player) {
@@ -117,12 +117,6 @@ void Dash::CountAirDash(AbilityManager& player) {
     if (!player.ground() && airDashCount < std::max(airDashLimit, 2)) {
         player.CheckForAirJumps(player.airJumpCount, false);
     }
-}
-
-ImpactPacket& Dash::DashEffect(const AbilityManager& player, Name worldEffect, Vector2 direction) const {
-    ImpactPacket& packet = Effect(player, worldEffect, direction);
-    packet.bottomPosition = GetTransform().PositionXY();
-    return packet;
 }
 
 bool Dash::IsCancelledByJump(const AbilityManager& player) const {

@@ -51,9 +51,6 @@ public:
 
     void DashInPlace(bool value) { dashInPlace = value; }
 
-    /// The record of the dash's events: at the dash's own transform, with the body's box.
-    ImpactPacket& DashEffect(const AbilityManager& player, Name worldEffect, Vector2 direction) const;
-
 private:
     void Initialize(Player&) override { dash.Initialize(); }
     void Reset(AbilityManager& player) override;

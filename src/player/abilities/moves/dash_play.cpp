@@ -108,7 +108,7 @@ void DashPlay::Move(AbilityManager& player, Vector2& velocity, float duration, b
         player.signals.SetDirection(player.playerDirection);
     }
     if (Clock::Every(dashRateCounter, dash.onDashRate))
-        dash.onDash.Raise(dash.DashEffect(player, dash.worldEffect, direction));
+        dash.onDash.Raise(dash.EffectHere(player, dash.worldEffect, direction));
 }
 
 void DashPlay::DealDamage(const WorldCollision& world) {
