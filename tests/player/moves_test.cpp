@@ -1,4 +1,5 @@
 #include "core/level/world_manager.h"
+#include "platform/scene/object_path.h"
 #include "player/abilities/damage/push_back.h"
 #include "player/abilities/moves/dash.h"
 #include "player/abilities/moves/infinite_walk.h"
@@ -302,6 +303,30 @@ TEST_F(MovesTest, WallJumpsClimbASingleWall) {
     EXPECT_LT(Position().x, 0.2f);
     ASSERT_TRUE(StepUntil([&] { return Velocity().y == -2; }));
     EXPECT_GT(Position().y, start + 3);
+}
+
+TEST_F(MovesTest, AWallPartTakesHoldOnceItsEnterEventIsOut) {
+    const struct {
+        const char* wall;
+        const char* held;
+        Corvane::EventEffect& (*enter)(ThePlayer::Wall&);
+    } cases[] = {
+        {R"({"type": "Wall", "ID": 30})", "Hero:Wall.wallSlide.isSliding",
+         [](ThePlayer::Wall& wall) -> Corvane::EventEffect& { return wall.wallSlide.onEnter; }},
+        {R"({"type": "Wall", "ID": 30, "$type": "Climb"})", "Hero:Wall.wallClimb.isHolding",
+         [](ThePlayer::Wall& wall) -> Corvane::EventEffect& { return wall.wallClimb.onEnter; }},
+    };
+    for (const auto& [wall, held, enter] : cases) {
+        SCOPED_TRACE(held);
+        SpawnWith(wall, Block({1, 0}, {3, 50}), {0, 10});
+        std::vector<bool> heldAtEnter;
+        enter(Get<ThePlayer::Wall>("Hero")).Add(*hero, [&, held](Corvane::ImpactPacket&) {
+            heldAtEnter.push_back(Platform::ReadMember(held)->Bool());
+        });
+        Press(RightArrow), Step(10);
+        EXPECT_EQ(heldAtEnter, std::vector<bool>{false});
+        EXPECT_TRUE(Platform::ReadMember(held)->Bool());
+    }
 }
 
 TEST_F(MovesTest, AClimberHopsOverTheTop) {

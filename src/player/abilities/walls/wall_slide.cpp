@@ -60,7 +60,8 @@ void WallSlide::SlideDownWall(AbilityManager& player, int wallDirection, Vector2
     }
 
     const BoxInfo& box = player.world.box;
-    if (!std::exchange(isSliding, true)) onEnter.Raise(player.Effect(enterWE, box.down));
+    if (!isSliding) onEnter.Raise(player.Effect(enterWE, box.down));
+    isSliding = true;
     SignalOnWall(player.signals, wallDirection, "wallSlide"_name);
     if (Clock::Every(onSlideRateCounter, onSlideRate))
         onSlide.Raise(player.Effect(onSlideWE, box.right * wallDirection));
