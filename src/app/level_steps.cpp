@@ -33,7 +33,7 @@ namespace {
 /// The order of everything in a level. Each list reads from top to bottom, one system a line.
 class GameSteps final : public LevelSteps {
     void Create(WorldManager& level) override {
-        AI::AIDamage::difficulty = 1;
+        level.ResetDifficultyVariables();
         level.InitializeSaveState();
         Journal::Find(level.GetTransform());
         WorldManager::FindLayers();
@@ -67,13 +67,13 @@ class GameSteps final : public LevelSteps {
     }
 
     void EndOfFrame(WorldManager& level) override {
-        WorldManager::ClearInputs();
+        level.ClearInputs();
         level.endOfFrameUpdate.Raise(false);
         Inventory::blockInventories = false;
     }
 
     void Reset(WorldManager& level) override {
-        WorldManager::ResetInputs();
+        level.ResetInputs();
         level.update.Raise(true);
         level.lateUpdate.Raise(true);
         level.endOfFrameUpdate.Raise(true);
@@ -113,6 +113,7 @@ class GameSteps final : public LevelSteps {
         InventorySO::ClearTempChildren();
     }
 
+    void ResetDifficultyVariables() override { AI::AIDamage::difficulty = 1; }
     void BlockPlayers(bool block) override { Player::BlockAllInputs(block); }
     void BlockPlayersForPause(bool block) override { Player::BlockAllInputsRemember(block); }
 };

@@ -15,4 +15,10 @@ ImpactPacket& Ability::Effect(const AbilityManager& player, Name worldEffect, Ve
     return packet;
 }
 
+ImpactPacket& Ability::EffectHere(const AbilityManager& player, Name worldEffect, Vector2 direction) const {
+    ImpactPacket& packet = Effect(player, worldEffect, direction);
+    packet.bottomPosition = GetTransform().PositionXY();
+    return packet;
+}
+
 }  // namespace Corvane::TaldorEngine::ThePlayer

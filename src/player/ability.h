@@ -13,7 +13,7 @@ class Ability : public Component {
 
 public:
     int ID = 0;
-    Name abilityName;             ///< What exceptions call it. Defaults to the name of its type.
+    Name abilityName;             ///< What exceptions call it. An ability without a name is nobody's exception.
     bool pause = false;           ///< Each ability heeds this itself, by not asking to run.
     std::vector<Name> exception;  ///< The abilities that may run beside this one when it is chosen.
 
@@ -43,6 +43,10 @@ protected:
     ///
     ///     onJump.Raise(Effect(player, jumpWE, player.world.box.down));
     ImpactPacket& Effect(const AbilityManager& player, Name worldEffect, Vector2 direction) const;
+
+public:
+    /// The same, placed where this ability's transform is rather than where the body is.
+    ImpactPacket& EffectHere(const AbilityManager& player, Name worldEffect, Vector2 direction) const;
 };
 
 /// An ability that gives way to any other by dropping what it was doing.

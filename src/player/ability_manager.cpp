@@ -31,9 +31,6 @@ AbilityManager::AbilityManager(Player& player)
 void AbilityManager::Initialize(Player& player) {
     gravity.Initialize();
     walk.Initialize();
-    CallEach(ability, [](Ability& each) {
-        if (each.abilityName.IsEmpty()) each.abilityName = Name(each.GetType().ShortName());
-    });
     CallEach(ability, &Ability::Initialize, player);
 }
 

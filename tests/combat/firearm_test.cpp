@@ -13,7 +13,8 @@ namespace {
 class FirearmTest : public WeaponTest {
 protected:
     static constexpr auto abilities =
-        R"({"type": "ThePlayer.Jump", "ID": 100}, {"type": "Firearms", "ID": 90, "exception": ["Jump"]})";
+        R"({"type": "ThePlayer.Jump", "abilityName": "Jump", "ID": 100},
+           {"type": "Firearms", "ID": 90, "exception": ["Jump"]})";
 
     /// A gun that is held one unit above the feet, and whose barrel is one unit long.
     static std::string Gun(std::string_view name, float x, std::string_view members) {

@@ -32,6 +32,9 @@ TEST_F(WaterTest, AFloaterSettlesDivesSurfacesAndJumpsOut) {
     Drop(Pool("Pool", 0, R"("canSwitch": "Yes")"), 7);
     const auto& entries = Listen(Get<ThePlayer::Swim>("Hero").onEnter);
     const auto& exits = Listen(Get<ThePlayer::Swim>("Hero").onExit);
+    bool exitSawTheSwim = false;
+    Get<ThePlayer::Swim>("Hero").onExit.Add(
+        *hero, [&](Corvane::ImpactPacket&) { exitSawTheSwim = Signal("inWater") && Signal("floating"); });
     StepSeconds(6);
     EXPECT_NEAR(Position().y, 5 - 1.2, 0.15) << "the surface crosses its box at 0.6 of the height";
     EXPECT_TRUE(Signal("floating"));
@@ -44,6 +47,8 @@ TEST_F(WaterTest, AFloaterSettlesDivesSurfacesAndJumpsOut) {
     EXPECT_EQ(entries.size(), 1);
     Tap(KeyCode::Space);
     EXPECT_EQ(exits.size(), 1);
+    EXPECT_TRUE(exitSawTheSwim) << "the exit is raised before the swim is cleared";
+    EXPECT_FALSE(Signal("inWater"));
     EXPECT_TRUE(StepUntil([&] { return Position().y > 5.3f; }, 1));
 }
 

@@ -71,6 +71,18 @@ TEST_F(MoverTest, AFurtherMoveIsStoppedTooAndKeepsTheFramesContacts) {
     EXPECT_TRUE(World().rightWall && World().onGround);
 }
 
+TEST_F(MoverTest, ABoxFlushBetweenTwoWallsNeitherCreepsUpThemNorIsHeldDownInAJump) {
+    Start(floor + Solid({-3, 0}, {-0.5f, 9}) + Solid({0.5f, 0}, {3, 9}), {0, 0});
+    for (int frame = 0; frame < 20; ++frame) Step();
+    EXPECT_THAT(Feet(), IsNear(Vector2::zero, 1e-5));
+    EXPECT_TRUE(World().onGround);
+
+    walker->Jump(5);
+    Step();
+    EXPECT_GT(Feet().y, 0.05f);
+    EXPECT_FALSE(World().onCeiling);
+}
+
 TEST_F(MoverTest, AClimbIsAsLongAsTheStrideUnlessTheSlopeIsTooSteepOrTheJumpFaster) {
     const Vector2 atTheFoot{-0.5f, 0};
     Start(Ramp(30), atTheFoot, climbs);

@@ -116,6 +116,8 @@ TEST_F(LadderTest, AnAutomaticClimberGoesUpByItselfUntilItsMiddleIsAtTheTop) {
 TEST_F(LadderTest, PausedOnAMovingLadderItLetsGoAndIsCarriedNoFurther) {
     Climb(Ladder("Lift", {0, 0}, {1, 5}));
     const auto& exits = Listen(Climber().onExit);
+    bool heldAtExit = false;
+    Climber().onExit.Add(*hero, [&](Corvane::ImpactPacket&) { heldAtExit = Watched("Hero:LadderClimb.onLadder"); });
     StepsWhile(KeyCode::UpArrow, [&] { return Position().y > 1; });
     Climber().Pause(true);
     const float height = Position().y;
@@ -125,6 +127,7 @@ TEST_F(LadderTest, PausedOnAMovingLadderItLetsGoAndIsCarriedNoFurther) {
     }
     EXPECT_LE(Position().y, height);
     EXPECT_EQ(exits.size(), 1);
+    EXPECT_TRUE(heldAtExit) << "the exit is raised before the ladder is let go of";
     EXPECT_TRUE(StepUntil([&] { return OnGround(); }, 2));
 }
 
@@ -139,10 +142,16 @@ protected:
                                       rope),
                .position = {0, 1},
                .bake = true});
+        auto& swing = Get<ThePlayer::RopeSwing>("Hero");
+        for (Corvane::EventEffect* event : {&swing.onEnter, &swing.onExit})
+            event->Add(*hero,
+                       [this](Corvane::ImpactPacket&) { holdingAtEvents.push_back(Watched("Hero:RopeSwing.onRope")); });
         ASSERT_TRUE(StepUntil([&] { return Watched("Hero:RopeSwing.onRope"); }, 1));
         Tap(KeyCode::RightArrow, 40);
     }
     float Tilt() const { return std::abs(Angle(Vector2::up, hero->world.box.up)); }
+
+    std::vector<bool> holdingAtEvents;  ///< Whether the rope was held as each later event was raised.
 };
 
 TEST_F(RopeTest, AWalkerPushesAnIdleRopeAsideAndCannotHoldIt) {
@@ -188,6 +197,7 @@ TEST_F(RopeTest, ARopeTakenAwayLeavesTheSwingerUprightAgain) {
     StepSeconds(2);
     EXPECT_FALSE(Watched("Hero:RopeSwing.onRope"));
     EXPECT_LT(Tilt(), 1);
+    EXPECT_THAT(holdingAtEvents, ElementsAre(true)) << "the exit is raised before the rope is let go of";
 }
 
 class ZiplineTest : public HeroTest {

@@ -72,23 +72,24 @@ protected:
     /// lick's begin in the units, its end in the tens, a swallow in the hundreds, a miss in the thousands, a shot in
     /// the ten thousands.
     void SpawnTongue(std::string_view objects,
-                     std::string_view tongueSprite = R"({"type": "SpriteRenderer", "sprite": "builtin/white"})") {
+                     std::string_view tongueSprite = R"({"type": "SpriteRenderer", "sprite": "builtin/white"})",
+                     float tongueScale = 1) {
         const auto count = [](int amount) {
             return fmt::format(R"([{{"target": "Counts", "call": "Health.IncrementValueBypass", "with": {}}}])",
                                amount);
         };
-        Spawn(
-            {.components = fmt::format(R"({{"type": "GulpaTongue", "layer": "Enemy", "button": "Interact",
+        Spawn({.components = fmt::format(R"({{"type": "GulpaTongue", "layer": "Enemy", "button": "Interact",
                                               "tongue": "./Tongue", "tongueTip": "./Tip", "weapons": ["./Gun"],
                                               "onBegin": {}, "onEnd": {}, "onClose": {}, "onFail": {}, "onShoot": {}}})",
-                                       count(1), count(10), count(100), count(1000), count(10000)),
-             .objects =
-                 R"({"name": "Counts", "components": [{"type": "Health", "currentValue": 0, "maxValue": 100000}]})" +
-                 std::string(objects.empty() ? "" : ",") + std::string(objects),
-             .children = fmt::format(R"({{"name": "Tongue", "active": false, "position": [0.5, 1], "components": [{}]}},
+                                         count(1), count(10), count(100), count(1000), count(10000)),
+               .objects =
+                   R"({"name": "Counts", "components": [{"type": "Health", "currentValue": 0, "maxValue": 100000}]})" +
+                   std::string(objects.empty() ? "" : ",") + std::string(objects),
+               .children = fmt::format(R"({{"name": "Tongue", "active": false, "position": [0.5, 1], "scale": [{}, 1],
+                                           "components": [{}]}},
                                           {{"name": "Tip", "active": false}},
                                           {{"name": "Gun", "components": [{{"type": "Firearm"}}]}})",
-                                     tongueSprite)});
+                                       tongueScale, tongueSprite)});
     }
     GulpaTongue& Tongue() const { return Get<GulpaTongue>("Hero"); }
     TongueState State() const { return Tongue().GetState(); }
@@ -197,12 +198,31 @@ TEST_F(TongueTest, ALickThatMissesAfterASwallowHasNoWeaponToFire) {
     }
 }
 
-TEST_F(TongueTest, ATongueWithoutAWidthStretchesAsIfItWereOneWide) {
-    SpawnTongue("", R"({"type": "SpriteRenderer", "drawMode": "Tiled", "size": [0, 0.5]})");
+TEST_F(TongueTest, ATongueStretchesByTheWidthItIsDrawnAtOrAsIfOneWideWithoutOne) {
+    const struct {
+        const char* sprite;
+        float scale, stretched;
+    } cases[] = {{R"({"type": "SpriteRenderer", "drawMode": "Tiled", "size": [0, 0.5]})", 1, 5},
+                 {R"({"type": "SpriteRenderer", "sprite": "builtin/white"})", 2, 2.5f}};
+    for (const auto& [sprite, scale, stretched] : cases) {
+        SCOPED_TRACE(scale);
+        SpawnTongue("", sprite, scale);
+        Tap(KeyCode::E);
+        ASSERT_TRUE(StepUntil([&] { return State() == TongueState::Retract; }, 1));
+        EXPECT_NEAR(At("Hero/Tongue").GetTransform().LocalScale().x, stretched, 0.01f);
+        EXPECT_NEAR(PositionOf("Hero/Tip").x - PositionOf("Hero/Tongue").x, 5, 0.01f);
+    }
+}
+
+TEST_F(TongueTest, ASwallowedCatchLeftActiveGoesOnToTheMouth) {
+    SpawnTongue(Creature("Bug", 3, R"(, {"type": "CapturedByGulpa", "weapon": -1})"));
+    Tongue().deactivateTarget = false;
     Tap(KeyCode::E);
-    ASSERT_TRUE(StepUntil([&] { return State() == TongueState::Retract; }, 1));
-    EXPECT_NEAR(At("Hero/Tongue").GetTransform().LocalScale().x, 5, 0.01f);
-    EXPECT_NEAR(PositionOf("Hero/Tip").x - PositionOf("Hero/Tongue").x, 5, 0.01f);
+    ASSERT_TRUE(StepUntil([&] { return State() == TongueState::End; }, 2));
+    EXPECT_TRUE(At("Bug").IsActive());
+    EXPECT_NEAR(PositionOf("Bug").x, PositionOf("Hero/Tongue").x, 0.01f);
+    EXPECT_EQ(StateOf("Bug"), "Killed"_name);
+    EXPECT_EQ(Counts(), 111) << "swallowed once";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "core/level/world_manager.h"
+#include "platform/scene/object_path.h"
 #include "player/abilities/damage/push_back.h"
+#include "player/abilities/moves/dash.h"
 #include "player/abilities/moves/infinite_walk.h"
 #include "player/abilities/walls/wall.h"
 #include "support/hero_test.h"
@@ -101,6 +103,22 @@ TEST_F(MovesTest, AnInstantDashWaitsForTime) {
     Time::SetScale(1);
     Step(3);
     EXPECT_THAT(Position(), IsNear(Vector2(5, 0), 0.01f));
+}
+
+TEST_F(MovesTest, ADashKeptOnAChildTellsItsEventsWhereItIs) {
+    Spawn({.player = R"("ability": ["#dash"])", .children = R"({"name": "Kit", "position": [0, 1], "components": [
+               {"type": "ThePlayer.Dash", "id": "dash", "ID": 50, "extraDashButton": "Dash", "onDashRate": 1}]})"});
+    auto& dash = Get<Corvane::TaldorEngine::ThePlayer::Dash>("Hero/Kit");
+    const auto& starts = Listen(dash.onStart);
+    const auto& dashes = Listen(dash.onDash);
+    const auto& ends = Listen(dash.onEnd);
+    Tap(LeftShift, 3);
+    ASSERT_EQ(std::tuple(starts.size(), dashes.size(), ends.size()), std::tuple(1u, 1u, 1u));
+    for (const Corvane::ImpactPacket* record : {&starts[0], &dashes[0], &ends[0]}) {
+        EXPECT_EQ(record->transform.Get(), &dash.GetTransform());
+        EXPECT_EQ(record->colliderRef.Get(), hero->world.boxCollider.Get());
+        EXPECT_THAT(record->bottomPosition, IsNear(Vector2(0, 1), 1e-4f)) << "the kit's, not the body's";
+    }
 }
 
 TEST_F(MovesTest, DashTapsKeepTheAxesApart) {
@@ -287,6 +305,30 @@ TEST_F(MovesTest, WallJumpsClimbASingleWall) {
     EXPECT_GT(Position().y, start + 3);
 }
 
+TEST_F(MovesTest, AWallPartTakesHoldOnceItsEnterEventIsOut) {
+    const struct {
+        const char* wall;
+        const char* held;
+        Corvane::EventEffect& (*enter)(ThePlayer::Wall&);
+    } cases[] = {
+        {R"({"type": "Wall", "ID": 30})", "Hero:Wall.wallSlide.isSliding",
+         [](ThePlayer::Wall& wall) -> Corvane::EventEffect& { return wall.wallSlide.onEnter; }},
+        {R"({"type": "Wall", "ID": 30, "$type": "Climb"})", "Hero:Wall.wallClimb.isHolding",
+         [](ThePlayer::Wall& wall) -> Corvane::EventEffect& { return wall.wallClimb.onEnter; }},
+    };
+    for (const auto& [wall, held, enter] : cases) {
+        SCOPED_TRACE(held);
+        SpawnWith(wall, Block({1, 0}, {3, 50}), {0, 10});
+        std::vector<bool> heldAtEnter;
+        enter(Get<ThePlayer::Wall>("Hero")).Add(*hero, [&, held](Corvane::ImpactPacket&) {
+            heldAtEnter.push_back(Platform::ReadMember(held)->Bool());
+        });
+        Press(RightArrow), Step(10);
+        EXPECT_EQ(heldAtEnter, std::vector<bool>{false});
+        EXPECT_TRUE(Platform::ReadMember(held)->Bool());
+    }
+}
+
 TEST_F(MovesTest, AClimberHopsOverTheTop) {
     SpawnWith(R"({"type": "Wall", "ID": 30, "$type": "Climb", "climbFromGround": true})", Block({1, 0}, {9, 5}));
     Tap(RightArrow, 10);
@@ -298,7 +340,7 @@ TEST_F(MovesTest, AClimberHopsOverTheTop) {
     EXPECT_TRUE(OnGround());
 }
 
-TEST_F(MovesTest, EachAcceleratingSlideStartsSlowly) {
+TEST_F(MovesTest, AnAcceleratingSlideKeepsItsSpeedThroughAReset) {
     SpawnWith(R"({"type": "Wall", "ID": 30, "$type": "Climb",
                   "wallClimb": {"slideDown": "OnNoInputUp", "slideDownSpeed": "Accelerate"}})",
               Block({1, 0}, {3, 50}), {0, 20});
@@ -306,7 +348,7 @@ TEST_F(MovesTest, EachAcceleratingSlideStartsSlowly) {
     EXPECT_NEAR(Velocity().y, -5.5f, 0.2f);
     hero->ResetAbilities();
     Step(3);
-    EXPECT_NEAR(Velocity().y, -0.7f, 0.2f);
+    EXPECT_NEAR(Velocity().y, -5.8f, 0.2f);
 }
 
 TEST_F(MovesTest, EveryKindOfGrabEndsOnTop) {

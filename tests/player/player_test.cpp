@@ -40,6 +40,8 @@ TEST_F(PlayerTest, TheLowestIdRunsWithItsExceptionsUnlessAnotherRefusesToStop) {
         {Probe("A", 1) + "," + Probe("B", 1), "-B+A"},
         {Probe("A", 1, R"("pause": true)") + "," + Probe("B", 2), "+B"},
         {Probe("A", 3) + "," + Probe("B", 1, R"("exception": ["A"])") + "," + Probe("C", 2), "-C+B&A"},
+        // An exception names an ability by its `abilityName` alone, never by its type.
+        {R"({"type": "ProbeAbility", "ID": 3}, )" + Probe("B", 1, R"("exception": ["ProbeAbility"])"), "-+B"},
         // A yields to C's refusal, and then B, which had agreed to stop, yields too.
         {Probe("A", 1) + "," + Probe("B", 2) + "," + Probe("C", 3, R"("refuses": true)"), "-B-C-A-C-B+C"},
     };
@@ -64,7 +66,6 @@ TEST_F(PlayerTest, OnlyARunningAbilityThatMakesNoExceptionHasHigherPriority) {
     EXPECT_TRUE(Abilities().HigherPriority("Sword"_name, 6));
     EXPECT_FALSE(Abilities().HigherPriority("Sword"_name, 5));
     EXPECT_FALSE(Abilities().HigherPriority("Gun"_name, 6));
-    EXPECT_EQ(hero->ability.at(1)->abilityName, "Jump"_name);
 
     Scene::DestroyNow(Get<ProbeAbility>("Hero"));
     Step();

@@ -203,6 +203,31 @@ TEST_F(WidgetsTest, APromptNamesTheControlThePlayerHas) {
     Platform::Host::Current().kind = Platform::Host::Kind::Desktop;
 }
 
+TEST_F(WidgetsTest, ACaptureAnnouncesEachStartWaitsWhileHiddenAndACancelChangesNothing) {
+    Load(R"({"name": "Row", "components": [
+        {"type": "RebindInputButtonSO", "inputButtonSO": "assets/input/interact", "bindingLabel": "./Text"}],
+        "children": [{"template": "templates/ui/caption"}]})");
+    Step();
+    auto& rebind = Get<Corvane::TaldorEngine::RebindInputButtonSO>("Row");
+    int starts = 0, stops = 0, updates = 0;
+    rebind.rebindStartEvent.Add(rebind, [&] { ++starts; });
+    rebind.rebindStopEvent.Add(rebind, [&] { ++stops; });
+    rebind.updateEvent.Add(rebind, [&](const Corvane::TaldorEngine::BindingDisplay&) { ++updates; });
+
+    rebind.StartRebind();
+    rebind.StartRebind();
+    Tap(KeyCode::Escape);
+    EXPECT_EQ(std::tuple(starts, stops, updates), std::tuple(2, 1, 0)) << "a cancel shows nothing new";
+
+    rebind.StartRebind();
+    At("Row").SetActive(false);
+    Tap(KeyCode::Q);
+    At("Row").SetActive(true);
+    Tap(KeyCode::Z);
+    EXPECT_EQ(std::tuple(starts, stops, updates), std::tuple(3, 2, 1));
+    EXPECT_EQ(Get<Platform::TextLabel>("Row/Text").Text(), "Z");
+}
+
 TEST_F(WidgetsTest, RumbleRampsPulsesAndEnds) {
     InputFeed::ConnectGamepad(0);
     Load(R"({"name": "Pad", "components": [{"type": "InputRumble"}]})");
@@ -218,6 +243,13 @@ TEST_F(WidgetsTest, RumbleRampsPulsesAndEnds) {
 
     rumble.RumblePulse(0.8f, 0, 0.2f, 1);
     for (const float low : {0.8f, 0.f, 0.8f}) EXPECT_EQ(lowAfter(0.18f), low);
+
+    rumble.RumbleLinear(0, 1, 0, 1, 2);
+    StepSeconds(0.5f);
+    InputFeed::DisconnectGamepad(0);
+    StepSeconds(0.5f);
+    InputFeed::ConnectGamepad(0);
+    EXPECT_NEAR(lowAfter(0.02f), 0.25f, 0.02f) << "the ramp waits while no gamepad is there";
 
     Time::SetScale(0);
     rumble.RumbleLinear(0.3f, 1, 0, 1, 0);

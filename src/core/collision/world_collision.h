@@ -153,6 +153,7 @@ private:
 
     void HorizontalPass(Vector2& displacement, Slopes slopes);
     void VerticalPass(Vector2& displacement);
+    Hit VerticalCast(int ray, Vector2 origin, float sign, float length) const;
     std::optional<float> BlockingDistance(const Hit& hit, float sign, bool rising) const;
     void HorizontalCornerPass(Vector2& displacement);
     bool MayLandOnPeak(Vector2 displacement) const;

@@ -57,7 +57,7 @@ void WorldCollision::VerticalPass(Vector2& displacement) {
     float length = nearest;
 
     for (int ray = 0; ray < box.rays.y; ++ray) {
-        const Hit hit = Cast(box.VerticalRayOrigin(sign, ray, displacement.x), box.up * sign, length);
+        const Hit hit = VerticalCast(ray, box.VerticalRayOrigin(sign, ray, displacement.x), sign, length);
         if (!hit || (IsEdge(hit) && IgnoreEdge2D(*hit.transform, sign))) {
             missedAVertical = true;
             continue;
@@ -72,6 +72,16 @@ void WorldCollision::VerticalPass(Vector2& displacement) {
         verticalTransform = hit.transform;
         verticalCollider = hit.collider;
     }
+}
+
+/// The outer rays run along the box's sides. A side lying on a wall's face starts its ray on the wall's border, which
+/// counts as inside the wall: taken as it stands, that would push the box out along the face, up the wall a skin a
+/// frame. Such a ray starts again a horizontal skin inward, where only what lies under or over the box can stop it.
+Hit WorldCollision::VerticalCast(int ray, Vector2 origin, float sign, float length) const {
+    const Hit hit = Cast(origin, box.up * sign, length);
+    if (!hit || hit.distance > 0) return hit;
+    const float inward = ray == 0 ? 1.0f : ray == box.rays.y - 1 ? -1.0f : 0.0f;
+    return inward == 0 ? hit : Cast(origin + box.right * (box.skin.x * inward), box.up * sign, length);
 }
 
 /// A platform may have moved into the skin, and must not shove the character for that.

@@ -32,7 +32,7 @@ void Override(Enum& value, Enum chosen, const std::string& preference) {
 DESCRIBE(InputButtonSO, Asset,
          FIELDS(buttonName, type, mouse, key, axisName, bindings, axisToRead, maxThreshold, minThreshold, value),
          METHODS(ButtonPressed, ButtonHold, ButtonReleased, InputPerformed, InputPerformedHold, InputCancelled,
-                 RestoreSavedValues, DeleteSavedValues));
+                 RestoreSavedValues, DeleteSavedValues, OverrideKeyboardKey, OverrideMouseKey, OverrideAxisName));
 
 template <class Query>
 bool InputButtonSO::AnyBinding(Query query) const {

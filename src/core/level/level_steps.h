@@ -18,6 +18,7 @@ public:
     virtual void Save(WorldManager& level) = 0;
     virtual void Leave(WorldManager& level) = 0;
 
+    virtual void ResetDifficultyVariables() {}
     virtual void BlockPlayers(bool /*block*/) {}
     /// True blocks every player; false gives each the state it had before.
     virtual void BlockPlayersForPause(bool /*block*/) {}

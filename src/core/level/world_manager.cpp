@@ -12,7 +12,8 @@ namespace Corvane::TaldorEngine {
 
 DESCRIBE(WorldManager, Component, PRIORITY(-1000),
          FIELDS(pause, levelNumber, isSaveMenu, onAwake, onStart, onPause, onUnpause, onResetAll, worldEvents, save),
-         METHODS(Pause, PauseNoInvoke, Unpause, UnpauseNoInvoke, BlockPlayerInput, ResetAll, Save, DeleteAllSavedData),
+         METHODS(Pause, PauseNoInvoke, Unpause, UnpauseNoInvoke, BlockPlayerInput, ResetAll, Save, DeleteAllSavedData,
+                 ClearInputs, ResetInputs, PauseInput, InitializeSaveState, ResetDifficultyVariables),
          WATCHED(isPaused, IsPaused));
 
 void WorldManager::WhenCreated() {
@@ -122,6 +123,8 @@ void WorldManager::BlockPlayerInput(bool value) { LevelSteps::Get().BlockPlayers
 void WorldManager::ClearInputs() { inputs.ForEach(&InputButtonSO::EndFrame); }
 
 void WorldManager::ResetInputs() { inputs.ForEach(&InputButtonSO::ResetState); }
+
+void WorldManager::ResetDifficultyVariables() { LevelSteps::Get().ResetDifficultyVariables(); }
 
 void WorldManager::ResetAll() {
     gameReset = true;

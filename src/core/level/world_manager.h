@@ -77,13 +77,17 @@ public:
     void Save();
     void DeleteAllSavedData();
 
-    // For the level's steps.
+    // Steps of the level, which a level may also call.
 
     void InitializeSaveState();
     static void FindLayers();
     void PauseInput();
-    static void ClearInputs();
-    static void ResetInputs();
+    /// Ends the frame of every registered button.
+    void ClearInputs();
+    /// Every registered button as if nothing were held.
+    void ResetInputs();
+    /// The enemies' damage back to its plain measure.
+    void ResetDifficultyVariables();
     /// Credits the current slot with the time played since the last save.
     void SaveTheOptions();
 

@@ -51,37 +51,66 @@ float TwoBounces(float t) {
 
 }  // namespace
 
+float EaseIn(float t) { return Square(t); }
+float EaseOut(float t) { return Out(Square, t); }
+float EaseInOut(float t) { return InOut(Square, t); }
+float EaseInBack(float t) { return Back(t); }
+float EaseOutBack(float t) { return Out(Back, t); }
+float EaseInOutBack(float t) { return InOut(DeepBack, t); }
+float EaseInBounce(float t) { return Bounce(t); }
+float EaseOutBounce(float t) { return BounceOut(t); }
+float EaseInOutBounce(float t) { return InOut(Bounce, t); }
+float EaseInCubic(float t) { return Cube(t); }
+float EaseOutCubic(float t) { return Out(Cube, t); }
+float EaseInOutCubic(float t) { return InOut(Cube, t); }
+float EaseInElastic(float t) { return Elastic(t); }
+float EaseOutElastic(float t) { return Out(Elastic, t); }
+float EaseInOutElastic(float t) { return InOut(SlowElastic, t); }
+float EaseInExpo(float t) { return Expo(t); }
+float EaseOutExpo(float t) { return Out(Expo, t); }
+float EaseInOutExpo(float t) { return InOut(Expo, t); }
+float EaseInSine(float t) { return Sine(t); }
+float EaseOutSine(float t) { return Out(Sine, t); }
+float EaseInOutSine(float t) { return InOut(Sine, t); }
+float Spike(float t) { return Square(t <= 0.5f ? 2 * t : 2 - 2 * t); }
+float Gravity(float t) { return Arc(t, 0, 1, 1); }
+float GravityBounce(float t) { return TwoBounces(t); }
+float GravitySingleBounce(float t) { return t <= 0.75f ? Arc(t, 0, 0.75f, 1) : Arc(t, 0.75f, 1, 0.2f); }
+float OnOff(float t) { return t > 0.5f ? 1 : 0; }
+float Linear(float t) { return t; }
+float Sin(float t) { return Arc(t, 0, 0.5f, 1); }
+
 float Run(Tween tween, float t) {
     t = std::min(t, 1.f);
     switch (tween) {
-        case Tween::EaseIn: return Square(t);
-        case Tween::EaseOut: return Out(Square, t);
-        case Tween::EaseInOut: return InOut(Square, t);
-        case Tween::EaseInBack: return Back(t);
-        case Tween::EaseOutBack: return Out(Back, t);
-        case Tween::EaseInOutBack: return InOut(DeepBack, t);
-        case Tween::EaseInBounce: return Bounce(t);
-        case Tween::EaseOutBounce: return BounceOut(t);
-        case Tween::EaseInOutBounce: return InOut(Bounce, t);
-        case Tween::EaseInCubic: return Cube(t);
-        case Tween::EaseOutCubic: return Out(Cube, t);
-        case Tween::EaseInOutCubic: return InOut(Cube, t);
-        case Tween::EaseInElastic: return Elastic(t);
-        case Tween::EaseOutElastic: return Out(Elastic, t);
-        case Tween::EaseInOutElastic: return InOut(SlowElastic, t);
-        case Tween::EaseInExpo: return Expo(t);
-        case Tween::EaseOutExpo: return Out(Expo, t);
-        case Tween::EaseInOutExpo: return InOut(Expo, t);
-        case Tween::EaseInSine: return Sine(t);
-        case Tween::EaseOutSine: return Out(Sine, t);
-        case Tween::EaseInOutSine: return InOut(Sine, t);
-        case Tween::Spike: return Square(t <= 0.5f ? 2 * t : 2 - 2 * t);
-        case Tween::Gravity: return Arc(t, 0, 1, 1);
-        case Tween::GravityBounce: return TwoBounces(t);
-        case Tween::GravitySingleBounce: return t <= 0.75f ? Arc(t, 0, 0.75f, 1) : Arc(t, 0.75f, 1, 0.2f);
-        case Tween::OnOff: return t > 0.5f ? 1 : 0;
-        case Tween::Linear: return t;
-        case Tween::Sin: return Arc(t, 0, 0.5f, 1);
+        case Tween::EaseIn: return EaseIn(t);
+        case Tween::EaseOut: return EaseOut(t);
+        case Tween::EaseInOut: return EaseInOut(t);
+        case Tween::EaseInBack: return EaseInBack(t);
+        case Tween::EaseOutBack: return EaseOutBack(t);
+        case Tween::EaseInOutBack: return EaseInOutBack(t);
+        case Tween::EaseInBounce: return EaseInBounce(t);
+        case Tween::EaseOutBounce: return EaseOutBounce(t);
+        case Tween::EaseInOutBounce: return EaseInOutBounce(t);
+        case Tween::EaseInCubic: return EaseInCubic(t);
+        case Tween::EaseOutCubic: return EaseOutCubic(t);
+        case Tween::EaseInOutCubic: return EaseInOutCubic(t);
+        case Tween::EaseInElastic: return EaseInElastic(t);
+        case Tween::EaseOutElastic: return EaseOutElastic(t);
+        case Tween::EaseInOutElastic: return EaseInOutElastic(t);
+        case Tween::EaseInExpo: return EaseInExpo(t);
+        case Tween::EaseOutExpo: return EaseOutExpo(t);
+        case Tween::EaseInOutExpo: return EaseInOutExpo(t);
+        case Tween::EaseInSine: return EaseInSine(t);
+        case Tween::EaseOutSine: return EaseOutSine(t);
+        case Tween::EaseInOutSine: return EaseInOutSine(t);
+        case Tween::Spike: return Spike(t);
+        case Tween::Gravity: return Gravity(t);
+        case Tween::GravityBounce: return GravityBounce(t);
+        case Tween::GravitySingleBounce: return GravitySingleBounce(t);
+        case Tween::OnOff: return OnOff(t);
+        case Tween::Linear: return Linear(t);
+        case Tween::Sin: return Sin(t);
     }
     throw std::out_of_range("there is no such easing curve");
 }

@@ -27,5 +27,35 @@ inline float Run(Tween tween, float elapsed, float duration) {
 
 constexpr float Flip(float t) { return 1 - t; }
 
+/// The curves one by one, as `Run` picks them, but with `t` as it comes.
+float EaseIn(float t);
+float EaseOut(float t);
+float EaseInOut(float t);
+float EaseInBack(float t);
+float EaseOutBack(float t);
+float EaseInOutBack(float t);
+float EaseInBounce(float t);
+float EaseOutBounce(float t);
+float EaseInOutBounce(float t);
+float EaseInCubic(float t);
+float EaseOutCubic(float t);
+float EaseInOutCubic(float t);
+float EaseInElastic(float t);
+float EaseOutElastic(float t);
+float EaseInOutElastic(float t);
+float EaseInExpo(float t);
+float EaseOutExpo(float t);
+float EaseInOutExpo(float t);
+float EaseInSine(float t);
+float EaseOutSine(float t);
+float EaseInOutSine(float t);
+float Spike(float t);
+float Gravity(float t);
+float GravityBounce(float t);
+float GravitySingleBounce(float t);
+float OnOff(float t);
+float Linear(float t);
+float Sin(float t);
+
 }  // namespace EasingFunction
 }  // namespace Corvane

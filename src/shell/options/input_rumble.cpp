@@ -26,6 +26,8 @@ void InputRumble::Begin(RumblePattern pattern, MotorSpeeds speeds, float duratio
 
 void InputRumble::EachFrame() {
     if (Time::Now() > endTime) return StopRumble();
+    // Without a gamepad the pattern waits: a ramp or a pulse goes on where it was once one is paired.
+    if (!HasGamepad()) return;
     if (rumbleType == RumblePattern::Pulse) {
         if (Time::Now() > nextPulseTime) SwitchPulse(!isMotorActive);
         return;
@@ -41,8 +43,10 @@ void InputRumble::SwitchPulse(bool isOn) {
     Send(isOn ? motors : MotorSpeeds());
 }
 
+bool InputRumble::HasGamepad() const { return playerInput && !playerInput->PairedGamepads().empty(); }
+
 void InputRumble::Send(MotorSpeeds speeds) const {
-    if (!playerInput || playerInput->PairedGamepads().empty()) return;
+    if (!HasGamepad()) return;
     Platform::Gamepads::SetMotorSpeeds(playerInput->PairedGamepads().front(), speeds);
 }
 

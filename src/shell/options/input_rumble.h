@@ -29,6 +29,7 @@ private:
 
     void Begin(RumblePattern pattern, Platform::MotorSpeeds speeds, float duration);
     void SwitchPulse(bool isOn);
+    bool HasGamepad() const;
     void Send(Platform::MotorSpeeds speeds) const;
 
     Ref<Platform::PlayerInput> playerInput;

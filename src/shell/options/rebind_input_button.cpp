@@ -17,16 +17,24 @@ void RebindInputButtonSO::WhenStarted() {
 }
 
 void RebindInputButtonSO::StartRebind() {
-    if (inputButtonSO && !capture.IsRunning()) capture = StartRoutine(Capture());
+    if (!inputButtonSO) return;
+    binding = true;
+    startFrame = Time::Frame();
+    rebindStartEvent.Raise();
 }
 
-Routine RebindInputButtonSO::Capture() {
-    rebindStartEvent.Raise();
-    do {
-        co_await NextFrame();
-    } while (!Input::KeyPressed(KeyCode::Escape) && !BindPress());
+void RebindInputButtonSO::EachFrame() {
+    // The press that asked for the capture is not taken as the new binding.
+    if (!binding || !inputButtonSO || Time::Frame() == startFrame) return;
+    if (Input::KeyPressed(KeyCode::Escape)) {
+        binding = false;
+        rebindStopEvent.Raise();
+        return;
+    }
+    if (!BindPress()) return;
     rebindStopEvent.Raise();
     UpdateDisplay();
+    binding = false;
 }
 
 bool RebindInputButtonSO::BindPress() {

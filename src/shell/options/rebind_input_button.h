@@ -30,7 +30,8 @@ public:
     Event<> rebindStopEvent;
     UpdateButtonBinding updateEvent;
 
-    /// Listens from the next frame on, so that the press which asked for it is not taken.
+    /// Listens from the next frame on, so that the press which asked for it is not taken. A capture waits while its
+    /// object is inactive.
     void StartRebind();
     void ResetBinding();
     void UpdateDisplay();
@@ -38,12 +39,13 @@ public:
 private:
     void WhenCreated() override;
     void WhenStarted() override;
+    void EachFrame() override;
 
-    Routine Capture();
     /// False if nothing went down this frame.
     bool BindPress();
 
-    RoutineHandle capture;
+    bool binding = false;
+    int startFrame = -1;
 };
 
 }  // namespace Corvane::TaldorEngine

@@ -9,7 +9,7 @@ DESCRIBE(InputIcons, Record,
                 leftShoulder, rightShoulder, dpad, dpadUp, dpadDown, dpadLeft, dpadRight, leftStick, rightStick,
                 leftStickPress, rightStickPress, a, b, c, d, e, f, g, h, i, j, k, l, m, n, o, p, q, r, s, t, u, v, w, x,
                 y, z, leftMouseButton, middleMouseButton, rightMouseButton, upArrow, downArrow, leftArrow, rightArrow));
-DESCRIBE(SetOldInputIcons, Component, FIELDS(icons));
+DESCRIBE(SetOldInputIcons, Component, FIELDS(icons), METHODS(OnUpdateBindingDisplay));
 
 InputIcons::Icon InputIcons::GetSprite(std::string_view controlPath) const {
     if (controlPath.size() == 1 && controlPath[0] >= 'A' && controlPath[0] <= 'Z') {

@@ -19,13 +19,12 @@ DESCRIBE(LadderClimb, Ability,
 const Interactables::LadderInstance& LadderClimb::ladder() const { return ladderRef->ladder; }
 
 void LadderClimb::Reset(AbilityManager& player) {
-    const bool wasOnLadder = onLadder;
+    if (onLadder) onExit.Raise(Effect(player, exitWE, player.world.box.down));
     if (ladderRef) ladderRef->fenceFlip.Reset();
     ladderRef = nullptr;
     autoDirection = 0;
     hasFlipped = onLadder = jumpingFromLadder = fallingToLadder = false;
     fenceReverse.Reset();
-    if (wasOnLadder) onExit.Raise(Effect(player, exitWE, player.world.box.down));
 }
 
 bool LadderClimb::TurnOffAbility(AbilityManager& player) {

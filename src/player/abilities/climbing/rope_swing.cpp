@@ -37,13 +37,13 @@ DESCRIBE(RopeSwing, Ability,
          WATCHED(onRope, onRope));
 
 void RopeSwing::Reset(AbilityManager& player) {
-    const bool wasOnRope = std::exchange(onRope, false);
+    // However the rope is let go of (a jump, a lost rope, a pause, another ability), a turned body is turned back
+    // upright; otherwise a player who did not jump would walk on tilted.
+    if (onRope) onExit.Raise(Effect(player, exitWE, player.world.box.down));
+    unrotate = onRope ? canRotate : unrotate;
     oldRope = std::exchange(rope, nullptr);
-    ropeJumpExit = hasJumped = false;
+    ropeJumpExit = hasJumped = onRope = false;
     exitCounter = latchCounter = 0;
-    if (!wasOnRope) return;
-    unrotate = canRotate;
-    onExit.Raise(Effect(player, exitWE, player.world.box.down));
 }
 
 bool RopeSwing::TurnOffAbility(AbilityManager& player) {
@@ -75,8 +75,9 @@ bool RopeSwing::IsAbilityRequired(AbilityManager& player, Vector2& velocity) {
 }
 
 void RopeSwing::ExecuteAbility(AbilityManager& player, Vector2& velocity, bool) {
-    if (rope && !std::exchange(onRope, true)) onEnter.Raise(Effect(player, enterWE, player.world.box.down));
     if (!rope) return Reset(player);
+    if (!onRope) onEnter.Raise(Effect(player, enterWE, player.world.box.down));
+    onRope = true;
     player.signals.Set("rope"_name);
     player.world.hitInteractable = true;
     HoldRopeHandle(player, velocity);

@@ -18,11 +18,12 @@ DESCRIBE(GulpaTongue, Ability,
                 targetOffset, weapons, tongueTip, tongue, onBegin, onEnd, onClose, onFail, onShoot),
          WATCHED(state, state), WATCHED(length, length));
 
-// A tongue drawn without a sprite, or with one of no width, is taken to be a unit wide.
+// The width is that of the sprite's bounds, as drawn. A tongue drawn without a sprite, or with one of no width, is
+// taken to be a unit wide.
 void GulpaTongue::WhenCreated() {
     if (!tongue) return;
     tongueSprite = tongue->Owner().Find<Platform::SpriteRenderer>();
-    const float width = tongueSprite ? tongueSprite->Size().x : 1;
+    const float width = tongueSprite ? tongueSprite->WorldBounds().Size().x : 1;
     spriteWidth = width > 0 ? width : 1;
 }
 
@@ -129,14 +130,14 @@ void GulpaTongue::Catch(const Hit& hit) {
 
 void GulpaTongue::Retract(int direction) {
     SetLength(Maths::MoveTowards(length, 0.f, speed * Time::Delta()), direction);
-    if (targetTransform && !closedTriggered) Drag();
+    if (targetTransform) Drag();
     if (length > 0) return;
     state = State::End;
     onEnd.Raise();
     Show(false);
 }
 
-// A catch is swallowed once: its state "Killed" is not started over in each frame that is left of the way back.
+// A swallowed catch goes on to the mouth with the tip; only `onClose` is raised once for it.
 void GulpaTongue::Drag() {
     targetTransform->SetPosition(tongueTip->Position() - Vector3(0, targetOffset, 0));
     if (aiTarget) aiTarget->SetEnabled(false);
@@ -146,7 +147,7 @@ void GulpaTongue::Drag() {
         aiTarget->ChangeState(killedState);
     }
     if (deactivateTarget) targetTransform->Owner().SetActive(false);
-    closedTriggered = true;
+    if (std::exchange(closedTriggered, true)) return;
     onClose.Raise();
 }
 

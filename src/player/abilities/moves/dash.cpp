@@ -53,7 +53,7 @@ void Dash::ExecuteAbility(AbilityManager& player, Vector2& velocity, bool) {
     }
     isDashing = dash.Execute(player, velocity);
     if (!isDashing) {
-        onEnd.Raise(Effect(player, onEndWE, dash.Backward(player)));
+        onEnd.Raise(EffectHere(player, onEndWE, dash.Backward(player)));
         player.dashBoost = 1;
     } else if (velocity.x != 0) {
         player.UpdateVelocityGround();
@@ -106,7 +106,7 @@ void Dash::SetDash(AbilityManager& player, Vector2 velocity) {
     startedOnGround = player.ground();
     if (airDashLimit > 0) CountAirDash(player);
     dash.Begin(player, velocity);
-    onStart.Raise(Effect(player, onStartWE, dash.Backward(player)));
+    onStart.Raise(EffectHere(player, onStartWE, dash.Backward(player)));
 }
 
 void Dash::CountAirDash(AbilityManager& player) {

@@ -107,7 +107,8 @@ void DashPlay::Move(AbilityManager& player, Vector2& velocity, float duration, b
         player.playerDirection = direction.x > 0 ? 1 : -1;
         player.signals.SetDirection(player.playerDirection);
     }
-    if (Clock::Every(dashRateCounter, dash.onDashRate)) dash.onDash.Raise(player.Effect(dash.worldEffect, direction));
+    if (Clock::Every(dashRateCounter, dash.onDashRate))
+        dash.onDash.Raise(dash.EffectHere(player, dash.worldEffect, direction));
 }
 
 void DashPlay::DealDamage(const WorldCollision& world) {
@@ -126,9 +127,10 @@ bool DashPlay::IsStopped(const WorldCollision& world) const {
     if (facesWall && direction.y == 0) return true;
     if (world.onCeiling && direction.x == 0 && direction.y > 0) return true;
     if (!dash.exitOnContact) return false;
-    const BoxInfo& box = world.box;
-    return world.onWall() || Physics::CastBox(box.center(), {box.sizeX, box.sizeY}, box.angle(), direction,
-                                              dash.dashDistance * Time::Delta(), dash.exitLayer);
+    if (world.onWall()) return true;
+    const Bounds bounds = world.boxCollider->WorldBounds();
+    return static_cast<bool>(Physics::CastBox(bounds.center.XY(), bounds.Size().XY(), world.box.angle(), direction,
+                                              dash.dashDistance * Time::Delta(), dash.exitLayer));
 }
 
 }  // namespace Corvane::TaldorEngine::ThePlayer

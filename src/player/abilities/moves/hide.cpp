@@ -21,13 +21,13 @@ bool Hide::IsAbilityRequired(AbilityManager& player, Vector2&) {
     if (pause || !sprite) return false;
     if (!isHiding) return player.inputs.Pressed(button) && CanHide(player);
     if (!ComesOut(player)) return true;
-    onUnhide.Raise(Effect(player, onUnhideWE, player.backward()));
+    onUnhide.Raise(EffectHere(player, onUnhideWE, player.backward()));
     Reset(player);
     return false;
 }
 
 void Hide::ExecuteAbility(AbilityManager& player, Vector2&, bool) {
-    if (!std::exchange(isHiding, true)) onHide.Raise(Effect(player, onHideWE, player.backward()));
+    if (!std::exchange(isHiding, true)) onHide.Raise(EffectHere(player, onHideWE, player.backward()));
     SetRendering(hideLayer, hideOrder);
     if (CanHide(player)) player.world.isHiding = true;
 }

@@ -16,10 +16,11 @@ DESCRIBE(BalanceBeam, Ability,
          WATCHED(isBalancing, isBalancing), WATCHED(meter, timer));
 
 void BalanceBeam::Reset(AbilityManager&) {
+    if (isBalancing) onEnd.Raise();
+    isBalancing = false;
     step = Step::None;
     counter = timer = 0;
     sign = 1;
-    if (std::exchange(isBalancing, false)) onEnd.Raise();
 }
 
 bool BalanceBeam::IsAbilityRequired(AbilityManager& player, Vector2&) {

@@ -17,8 +17,9 @@ constexpr float firstDrift = 2;
 
 DESCRIBE(Ground, Ability, WATCHED(sliding, sliding));
 
-void Ground::Reset(AbilityManager&) {
-    jumping = false;
+void Ground::Reset(AbilityManager&) { jumping = false; }
+
+void Ground::Forget() {
     groundTransform = nullptr;
     groundRef = nullptr;
 }
@@ -28,7 +29,7 @@ void Ground::EarlyExecute(AbilityManager& player, Vector2& velocity) {
     if (jumping || pause) return;
     if (!player.ground() && (isFriction() || velocity.y > 0)) {
         const bool hasMomentum = groundRef && !isFriction();
-        Reset(player);
+        Forget();
         if (hasMomentum) TakeOff(player, velocity);
         return;
     }
@@ -58,10 +59,13 @@ void Ground::KeepMomentum(const AbilityManager& player, Vector2& velocity) {
 void Ground::FindSurface(const AbilityManager& player, float velX) {
     const Ref<Transform> underfoot = player.world.verticalTransform;
     if (!underfoot || underfoot == groundTransform) return;
+    if (!HasTag(underfoot, "Friction"_name)) {
+        Forget();
+        return;
+    }
     if (!groundTransform) sliding = velX != 0 ? velX : firstDrift * player.playerDirection;
-    const bool isSurface = HasTag(underfoot, "Friction"_name);
-    groundTransform = isSurface ? underfoot : nullptr;
-    groundRef = isSurface ? underfoot->Owner().Find<Interactables::Friction>() : nullptr;
+    groundTransform = underfoot;
+    groundRef = underfoot->Owner().Find<Interactables::Friction>();
 }
 
 void Ground::ApplySurface(AnimationSignals& signals, Vector2& velocity) {

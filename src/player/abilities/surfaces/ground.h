@@ -17,6 +17,7 @@ private:
     void EarlyExecute(AbilityManager& player, Vector2& velocity) override;
 
     bool isFriction() const;
+    void Forget();
     void TakeOff(const AbilityManager& player, Vector2& velocity);
     void KeepMomentum(const AbilityManager& player, Vector2& velocity);
     void FindSurface(const AbilityManager& player, float velX);

@@ -48,8 +48,7 @@ void Wall::EarlyExecute(AbilityManager& player, Vector2& velocity) {
 }
 
 bool Wall::IsAbilityRequired(AbilityManager& player, Vector2&) {
-    if (!pause && cornerGrab.isGrabbing()) return true;
-    if (pause || (player.ground() && !MayStartFromGround(player))) {
+    if (pause || (player.ground() && !cornerGrab.isGrabbing() && !MayStartFromGround(player))) {
         Reset(player);
         return false;
     }

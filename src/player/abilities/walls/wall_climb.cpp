@@ -27,11 +27,11 @@ DESCRIBE(WallClimb, Record,
          WATCHED(isHolding, isHolding));
 
 void WallClimb::Reset(const AbilityManager& player) {
-    if (std::exchange(isHolding, false)) onExit.Raise(player.Effect(exitWE, player.world.box.down));
-    upJump = fallToCorner = monitorJumpHeight = clearBarrierY = false;
+    if (isHolding) onExit.Raise(player.Effect(exitWE, player.world.box.down));
+    upJump = fallToCorner = monitorJumpHeight = clearBarrierY = isHolding = false;
     autoCornerJump.Reset();
     jumpCounter = 0;
-    climbCounter = fallCounter = slideAccel = 0;
+    climbCounter = fallCounter = 0;
     ResetStickTime();
 }
 
@@ -98,7 +98,8 @@ void WallClimb::ClimbWall(AbilityManager& player, int wallDirection, Vector2& ve
     const Vector2 toWall = player.world.box.right * wallDirection;
     if (slides && Clock::Every(slideRateCounter, slideRate)) onSlide.Raise(player.Effect(slideWE, toWall));
 
-    const bool takesHold = !std::exchange(isHolding, true);
+    // The grip is taken once its events are out: their listeners see the player that has yet to hold on.
+    const bool takesHold = !isHolding;
     if (takesHold) {
         ResetStickTime();
         onEnter.Raise(player.Effect(enterWE, toWall));
@@ -106,6 +107,7 @@ void WallClimb::ClimbWall(AbilityManager& player, int wallDirection, Vector2& ve
     if ((takesHold || velocity.y != 0) && Clock::Every(onClimbRateCounter, onClimbRate)) {
         onClimb.Raise(player.Effect(worldEffect, toWall));
     }
+    isHolding = true;
     SignalOnWall(player.signals, wallDirection,
                  slides ? "wallSlide"_name : (velocity.y == 0 ? "wallHold"_name : "wallClimb"_name));
 }

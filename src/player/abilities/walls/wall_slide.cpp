@@ -18,12 +18,13 @@ DESCRIBE(WallSlide, Record,
          WATCHED(isSliding, isSliding), WATCHED(isJumping, isJumping));
 
 void WallSlide::Reset(const AbilityManager& player) {
-    if (std::exchange(isSliding, false)) onExit.Raise(player.Effect(exitWE, player.world.box.down));
+    if (isSliding) onExit.Raise(player.Effect(exitWE, player.world.box.down));
+    isSliding = false;
     ExitJump();
     jumpCounter = 0;
     slideCounter = extraCounter = velocityXRef = 0;
     monitorJumpHeight = jumpTimerEnabled = false;
-    onSlideRateCounter = Maths::infinity;
+    onSlideRateCounter = firstSlideAtOnce;
 }
 
 void WallSlide::Slide(AbilityManager& player, int wallDirection, Vector2& velocity) {
@@ -59,7 +60,8 @@ void WallSlide::SlideDownWall(AbilityManager& player, int wallDirection, Vector2
     }
 
     const BoxInfo& box = player.world.box;
-    if (!std::exchange(isSliding, true)) onEnter.Raise(player.Effect(enterWE, box.down));
+    if (!isSliding) onEnter.Raise(player.Effect(enterWE, box.down));
+    isSliding = true;
     SignalOnWall(player.signals, wallDirection, "wallSlide"_name);
     if (Clock::Every(onSlideRateCounter, onSlideRate))
         onSlide.Raise(player.Effect(onSlideWE, box.right * wallDirection));

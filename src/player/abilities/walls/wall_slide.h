@@ -57,7 +57,9 @@ private:
     void ExitJump();
 
     bool isSliding = false;
-    float onSlideRateCounter = Maths::infinity;
+    /// After a reset the first slide frame raises `onSlide`; before any reset, the first period must pass.
+    static constexpr float firstSlideAtOnce = 10000;
+    float onSlideRateCounter = 0;
     float slideCounter = 0;
     float stickCounter = 0;      ///< While it does not steer.
     float jumpStickCounter = 0;  ///< While it steers away.

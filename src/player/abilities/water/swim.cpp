@@ -147,12 +147,12 @@ void Swim::ExitWater(AbilityManager& player, Vector2& velocity) {
     velocity.y = jumpUp;
     jumpCounter = 0;
     jumpedFromWater = true;
-    submerged = inWater = isFloating = false;
+    // The water lets go of the body, which need not be where the ability is kept. Listeners still see the swim.
+    onExit.Raise(Splash(exitWE, player.world.transform, player.world.boxCollider, Vector2::down));
     for (const Name signal : {"inWater"_name, "swimming"_name, "floating"_name}) player.signals.Set(signal, false);
+    submerged = inWater = isFloating = false;
     water->ApplyImpact(particleIndex, velocity.y * waterImpact * 0.025f, 4);
     player.CheckForAirJumps();
-    // The water lets go of the body, which need not be where the ability is kept.
-    onExit.Raise(Splash(exitWE, player.world.transform, player.world.boxCollider, Vector2::down));
 }
 
 float Swim::Drift(float velocityX) const { return (velocityX - water->wave.currentStrength) * (1 - waterResistanceX); }
