@@ -230,5 +230,19 @@ TEST_F(StorageTest, EmptyingAFolderDeletesOnlyTheGamesOwnRecords) {
     EXPECT_EQ(Files::Read(outside / "letter.txt"), "precious");
 }
 
+TEST_F(StorageTest, RecordsSavedTogetherReadAsSavedAndLeaveNothingPendingWhenOneFails) {
+    std::filesystem::create_directories(Storage::path() / "Slot0/Blocked/inside");
+    {
+        const Storage::Together together;
+        Storage::Save(std::string("first"), "Slot0", "Key");
+        EXPECT_EQ(Stored(), "first");
+        Storage::Save(std::string("second"), "Slot0", "Blocked");
+    }
+    EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("together"), HasSubstr("Slot0/Blocked")));
+    EXPECT_EQ(Stored(), "first");
+    // Finished at the next start, it would put these back over whatever is saved from now on.
+    EXPECT_FALSE(std::filesystem::exists(Storage::path() / "Static/Pending"));
+}
+
 }  // namespace
 }  // namespace Corvane::TaldorEngine

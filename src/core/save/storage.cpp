@@ -91,6 +91,20 @@ std::vector<PendingRecord> heldBack;
 
 fs::path PendingFile() { return Storage::path() / "Static" / "Pending"; }
 
+/// A pending record left behind would be finished at the next start, over whatever was saved after it.
+void DropPendingFile() {
+    std::error_code error;
+    fs::remove(PendingFile(), error);
+    if (error) Log::Error("cannot remove {}: {}", PendingFile().string(), error.message());
+}
+
+/// The text of a record held back, which is newer than the file's.
+const PendingRecord* HeldBack(const fs::path& file) {
+    const auto found = std::ranges::find_if(
+        heldBack, [&](const PendingRecord& held) { return FilePath(held.folder, held.key) == file; });
+    return found != heldBack.end() ? &*found : nullptr;
+}
+
 void WriteAll(const std::vector<PendingRecord>& records) {
     for (const PendingRecord& record : records) Files::Write(FilePath(record.folder, record.key), record.text);
 }
@@ -110,6 +124,7 @@ Storage::Together::~Together() {
             Attempt("save", record.folder, record.key,
                     [&] { Files::Write(FilePath(record.folder, record.key), record.text); });
         }
+        DropPendingFile();
     }
 }
 
@@ -122,6 +137,7 @@ void Storage::FinishPendingWrites() {
         fs::remove(PendingFile());
     } catch (const std::exception& failure) {
         Log::Error("cannot finish the records that were being saved together: {}", failure.what());
+        DropPendingFile();
     }
 }
 
@@ -175,6 +191,7 @@ bool Storage::SaveText(std::string_view text, std::string_view folder, std::stri
 std::optional<std::string> Storage::ReadText(std::string_view folder, std::string_view key) {
     FinishPendingWrites();
     const fs::path file = FilePath(folder, key);
+    if (const PendingRecord* held = HeldBack(file)) return held->text;
     return fs::exists(file) ? std::optional(Files::Read(file)) : std::nullopt;
 }
 
