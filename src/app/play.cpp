@@ -133,6 +133,8 @@ ExitCode Play(const Options& options) {
     SetUpServices(options);
     std::optional<InputScript> script = ReadScript(options.inputScript);
     const bool wasScreenshotSaved = RunGame(options, script);
+    // Ended in order: what the process does as it exits, such as a leak checker's count, is no frame to cut short.
+    alarm(0);
     if (!wasScreenshotSaved || (script && script->HasFailed())) return ExitCode::ErrorsLogged;
     return options.strict && Log::ErrorCount() > 0 ? ExitCode::ErrorsLogged : ExitCode::Success;
 }
