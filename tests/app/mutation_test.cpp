@@ -164,7 +164,11 @@ TEST_F(MutationTest, DamagedSavesScenesAndSettingsNeverCrashOrHang) {
 /// takes its place. The next start finds every record whole, leaves no half-written file, and counts a finished level
 /// all or nothing.
 TEST_F(MutationTest, AKillAtAnyWriteLosesNothing) {
-    if (std::system("command -v strace > /dev/null") != 0) GTEST_SKIP() << "strace is not installed";
+    if (std::system("command -v strace > /dev/null") != 0) {
+        // CI installs it, so there a missing tracer must not pass as a skip.
+        if (std::getenv("CI")) FAIL() << "strace is not installed";
+        GTEST_SKIP() << "strace is not installed";
+    }
     const fs::path data = scratchFolder / "data";
     const auto play = [&](const std::string& strace, const std::string& arguments) {
         const std::string command = fmt::format(
