@@ -36,6 +36,31 @@ void scene_load(benchmark::State& state) {
 }
 BENCHMARK(scene_load)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+/// One object of many edge colliders, such as a template of a long ledge, under a rigid body or not.
+double SecondsToLoadColliders(Sandbox& sandbox, int count, bool withBody) {
+    std::string components = withBody ? R"({"type": "RigidBody", "bodyType": "Static"})" : "";
+    for (int i = 0; i < count; ++i) {
+        components += fmt::format(R"({}{{"type": "EdgeCollider", "points": [[{}, 0], [{}, 0]]}})",
+                                  components.empty() ? "" : ",", i, i + 1);
+    }
+    const std::string objects = fmt::format(R"({{"name": "Ledge", "components": [{}]}})", components);
+    const double seconds = BestSeconds(1, [&] { sandbox.Load(objects); });
+    sandbox.Load("");
+    sandbox.Step();
+    return seconds;
+}
+
+void colliders_load(benchmark::State& state) {
+    Sandbox sandbox;
+    for (auto _ : state) {
+        for (const bool withBody : {false, true}) {
+            state.counters[withBody ? "40k/10k, a body" : "40k/10k"] =
+                SecondsToLoadColliders(sandbox, 40'000, withBody) / SecondsToLoadColliders(sandbox, 10'000, withBody);
+        }
+    }
+}
+BENCHMARK(colliders_load)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 void idle_frame(benchmark::State& state) {
     Sandbox sandbox;
     const auto frames = [&] { sandbox.Step(1000); };

@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <cmath>
 
 #include "app/options.h"
 
@@ -14,6 +15,20 @@ std::filesystem::path DefaultContent() {
 std::string CheckWatch(const std::string& address) {
     const bool isWellFormed = address.find('.', address.find(':')) != std::string::npos;
     return isWellFormed ? "" : "expected OBJECT:Type.member, such as Hero:Transform.position";
+}
+
+/// A frame's length must be a number of seconds that a float holds: more than 0, and finite.
+std::string CheckFrameTime(const std::string& text) {
+    double seconds = 0;
+    try {
+        std::size_t used = 0;
+        seconds = std::stod(text, &used);
+        if (used != text.size()) return "expected a number of seconds";
+    } catch (const std::exception&) {
+        return "expected a number of seconds";
+    }
+    const float asFloat = static_cast<float>(seconds);
+    return std::isfinite(asFloat) && asFloat > 0 ? "" : "expected a finite number of seconds above 0";
 }
 
 void AddHostOptions(CLI::App& app, Platform::Host& host) {
@@ -40,7 +55,7 @@ void AddPlayOptions(CLI::App& app, Options& options) {
         ->check(CLI::NonNegativeNumber.description(""));
     app.add_option("--frame-time", options.frameTime, "Give every frame this length (headless: 1/60 by default)")
         ->type_name("SECONDS")
-        ->check(CLI::PositiveNumber.description(""));
+        ->check(CheckFrameTime);
     app.add_option("--seed", options.seed, "Seed the random numbers (headless or scripted: 0 by default)")
         ->type_name("N");
     app.add_option("--input", options.inputScript, "Play this input script, and quit at its end")->type_name("FILE");

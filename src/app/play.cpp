@@ -1,5 +1,7 @@
 #include "app/play.h"
 
+#include <unistd.h>
+
 #include <csignal>
 
 #include "app/frame_pacer.h"
@@ -26,14 +28,27 @@ using namespace Platform;
 
 constexpr float headlessFrameTime = 1.f / 60;
 
+volatile std::sig_atomic_t endingSignal = 0;
+
+/// The frame sees the request and unloads the scene in order, which saves. A frame that does not come back within a
+/// second is waiting on something that may never come, and the process ends as the signal asked.
 void QuitInOrderOnSignals() {
-    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { Application::Quit(); });
+    std::signal(SIGALRM, [](int) { _exit(128 + endingSignal); });
+    for (const int signal : {SIGINT, SIGTERM}) {
+        std::signal(signal, [](int signal) {
+            if (endingSignal != 0) _exit(128 + signal);
+            endingSignal = signal;
+            Application::Quit();
+            alarm(1);
+        });
+    }
 }
 
 void SetUpServices(const Options& options) {
     Host::Current() = options.host;
     Host::Current().hasPlayer = !options.headless;
     if (!options.data.empty()) DataFolder::Use(options.data);
+    Files::RemoveLeftovers(DataFolder::Path());
     if (options.headless) WallClock::Simulate();
 
     const bool mustRepeat = options.headless || !options.inputScript.empty();
@@ -81,11 +96,13 @@ void PrintWatches(const std::vector<std::string>& watches) {
     fmt::print("{}\n", Value(std::move(line)).ToJson());
 }
 
-void SaveScreenshot(const std::filesystem::path& file) {
+bool SaveScreenshot(const std::filesystem::path& file) {
     try {
         Drawing::Screenshot().Save(file);
+        return true;
     } catch (const std::exception& failure) {
-        Log::Error("No screenshot was saved: {}", failure.what());
+        Log::Error("No screenshot was saved at {}: {}", file.string(), failure.what());
+        return false;
     }
 }
 
@@ -93,7 +110,8 @@ bool ShouldGoOn(const Options& options) {
     return !Application::IsQuitting() && (!options.frames || Time::Frame() < *options.frames);
 }
 
-void RunGame(const Options& options, std::optional<InputScript>& script) {
+/// False if the screenshot that was asked for could not be saved.
+bool RunGame(const Options& options, std::optional<InputScript>& script) {
     std::optional<Devices> devices;
     if (!options.headless) devices.emplace();
     const OrderlyEnd orderlyEnd;
@@ -105,7 +123,7 @@ void RunGame(const Options& options, std::optional<InputScript>& script) {
         RunFrame(options.frameTime.value_or(elapsed));
         PrintWatches(options.watches);
     }
-    if (!options.screenshot.empty()) SaveScreenshot(options.screenshot);
+    return options.screenshot.empty() || SaveScreenshot(options.screenshot);
 }
 
 }  // namespace
@@ -114,8 +132,10 @@ ExitCode Play(const Options& options) {
     QuitInOrderOnSignals();
     SetUpServices(options);
     std::optional<InputScript> script = ReadScript(options.inputScript);
-    RunGame(options, script);
-    if (script && script->HasFailed()) return ExitCode::ErrorsLogged;
+    const bool wasScreenshotSaved = RunGame(options, script);
+    // Ended in order: what the process does as it exits, such as a leak checker's count, is no frame to cut short.
+    alarm(0);
+    if (!wasScreenshotSaved || (script && script->HasFailed())) return ExitCode::ErrorsLogged;
     return options.strict && Log::ErrorCount() > 0 ? ExitCode::ErrorsLogged : ExitCode::Success;
 }
 

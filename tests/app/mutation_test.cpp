@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "platform/base/files.h"
 #include "platform/maths/random.h"
 #include "support/scene_test.h"
@@ -24,6 +26,40 @@ std::string Mutate(std::string text, Platform::RandomGenerator& random) {
         }
     }
     return text;
+}
+
+/// Flips one bit in a member's name, as `"gameName"` to `"gamename"`. Text without a member is left alone.
+std::string FlipABitInAKey(std::string text, Platform::RandomGenerator& random) {
+    std::vector<std::size_t> inKeys;
+    for (std::size_t end = text.find("\":"); end != std::string::npos; end = text.find("\":", end + 1)) {
+        const std::size_t start = text.rfind('"', end - 1);
+        for (std::size_t i = start + 1; start != std::string::npos && i < end; ++i) inKeys.push_back(i);
+    }
+    if (inKeys.empty()) return text;
+    text[inKeys[random.Range(0, static_cast<int>(inKeys.size()))]] ^= static_cast<char>(1 << random.Range(0, 6));
+    return text;
+}
+
+/// The ways a file is damaged: its text, one bit of a key, or the file made a pipe or a link out of the folder.
+enum class Damage { Text, KeyBit, Pipe, Link };
+
+bool IsJson(const std::string& text) {
+    try {
+        Platform::Value::Parse(text);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+/// The plain files below the folder, relative to it and sorted.
+std::vector<fs::path> FilesBelow(const fs::path& folder) {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (!entry.is_directory()) files.push_back(entry.path().lexically_relative(folder));
+    }
+    std::ranges::sort(files);
+    return files;
 }
 
 /// A copy of the content folder in links, in which the files that a test damages are copies of their own.
@@ -83,22 +119,106 @@ TEST_F(MutationTest, DamagedSavesScenesAndSettingsNeverCrashOrHang) {
     const std::string sceneText = Platform::Files::Read(scene);
     files.push_back(scene);  // The last is the scene, which lies in the content folder.
 
+    const fs::path outside = scratchFolder / "outside";
+    int runs[4] = {};
     for (int seed = 0; seed < Runs(); ++seed) {
         Platform::RandomGenerator random(seed);
         const fs::path data = scratchFolder / "data";
         fs::remove_all(data);
         fs::copy(pristine, data, fs::copy_options::recursive);
         Platform::Files::Write(scene, sceneText);
+        Platform::Files::Write(outside, "not the game's");
 
         const std::size_t pick = static_cast<std::size_t>(random.Range(0, static_cast<int>(files.size())));
-        const fs::path victim = pick + 1 == files.size() ? scene : data / files[pick];
-        Platform::Files::Write(victim, Mutate(Platform::Files::Read(victim), random));
+        const bool isScene = pick + 1 == files.size();
+        const fs::path victim = isScene ? scene : data / files[pick];
+        const auto damage = isScene ? Damage::Text : static_cast<Damage>(seed % 4);
+        ++runs[static_cast<int>(damage)];
+        const std::string text = Platform::Files::Read(victim);
+        switch (damage) {
+            case Damage::Text: Platform::Files::Write(victim, Mutate(text, random)); break;
+            case Damage::KeyBit: Platform::Files::Write(victim, FlipABitInAKey(text, random)); break;
+            case Damage::Pipe: fs::remove(victim), mkfifo(victim.c_str(), 0600); break;
+            case Damage::Link: fs::remove(victim), fs::create_symlink(outside, victim); break;
+        }
 
         const int exitCode = Run(data);
-        EXPECT_TRUE(exitCode == 0 || (exitCode == 2 && victim == scene))
-            << "seed " << seed << " damaged " << victim << " and the run ended with " << exitCode << ":\n"
-            << Platform::Files::Read(scratchFolder / "log.txt");
+        const std::string context =
+            fmt::format("seed {} damaged {} ({}) and the run ended with {}:\n{}", seed, victim.string(),
+                        static_cast<int>(damage), exitCode, Platform::Files::Read(scratchFolder / "log.txt"));
+        ASSERT_TRUE(exitCode == 0 || (exitCode == 2 && isScene)) << context;
+        // One damaged file costs only itself: the others are all where they were, nothing new is written beside them,
+        // and nothing outside is touched.
+        EXPECT_EQ(FilesBelow(data), FilesBelow(pristine)) << context;
+        for (const fs::path& file : FilesBelow(pristine)) {
+            if (data / file == victim) continue;
+            EXPECT_EQ(Platform::Files::Read(data / file), Platform::Files::Read(pristine / file))
+                << file << ", " << context;
+        }
+        EXPECT_EQ(Platform::Files::Read(outside), "not the game's") << context;
     }
+    RecordProperty("runs", fmt::format("text {}, key bits {}, pipes {}, links {}", runs[0], runs[1], runs[2], runs[3]));
+}
+
+/// Kills the game at each write of a play of the hazards course, both before a record is complete and before it
+/// takes its place. The next start finds every record whole, leaves no half-written file, and counts a finished level
+/// all or nothing.
+TEST_F(MutationTest, AKillAtAnyWriteLosesNothing) {
+    if (std::system("command -v strace > /dev/null") != 0) {
+        // CI installs it, so there a missing tracer must not pass as a skip.
+        if (std::getenv("CI")) FAIL() << "strace is not installed";
+        GTEST_SKIP() << "strace is not installed";
+    }
+    const fs::path data = scratchFolder / "data";
+    const auto play = [&](const std::string& strace, const std::string& arguments) {
+        const std::string command = fmt::format(
+            "XDG_DATA_HOME='{}' timeout 120 strace -f -qq {} {} --headless --data '{}' {} > /dev/null 2> '{}/log.txt'",
+            scratchFolder.string(), strace, Program(), data.string(), arguments, scratchFolder.string());
+        return std::system(command.c_str());
+    };
+    const fs::path trace = scratchFolder / "trace.txt";
+    fs::remove_all(data);
+    ASSERT_EQ(play(fmt::format("-o '{}' -e trace=fsync,rename", trace.string()),
+                   "--scene Hazards --input tests/play/hazards.txt"),
+              0);
+    const std::string calls = Platform::Files::Read(trace);
+    const auto count = [&](std::string_view call) {
+        int found = 0;
+        for (std::size_t at = calls.find(call); at != std::string::npos; at = calls.find(call, at + 1)) ++found;
+        return found;
+    };
+
+    int kills = 0;
+    for (const char* call : {"fsync", "rename"}) {
+        for (int write = 1; write <= count(fmt::format(" {}(", call)); ++write) {
+            fs::remove_all(data);
+            const int killed =
+                play(fmt::format("-o /dev/null -e trace={0} -e inject={0}:signal=KILL:when={1}", call, write),
+                     "--scene Hazards --input tests/play/hazards.txt");
+            const std::string context =
+                fmt::format("killed at {} {}:\n{}", call, write, Platform::Files::Read(scratchFolder / "log.txt"));
+            ASSERT_NE(killed, 0) << context;
+            ++kills;
+            for (const fs::path& file : FilesBelow(data)) {
+                if (file.string().ends_with(".writing")) continue;
+                EXPECT_TRUE(IsJson(Platform::Files::Read(data / file))) << file << ", " << context;
+            }
+
+            // The menu holds none of the course's records, so it writes none of them as it is left.
+            ASSERT_EQ(play("-o /dev/null", "--scene MainMenu --frames 1"), 0) << context;
+            const std::vector<fs::path> left = FilesBelow(data);
+            EXPECT_TRUE(std::ranges::none_of(left, [](const fs::path& file) {
+                return file.string().ends_with(".writing");
+            })) << context;
+            const int completion = static_cast<int>(std::ranges::count_if(left, [](const fs::path& file) {
+                return file == "Corvane/Tovalee/Coins" || file == "Corvane/Tovalee/Hazards" ||
+                       file == "Corvane/Tovalee/Hazards_data";
+            }));
+            EXPECT_TRUE(completion == 0 || completion == 3) << completion << " of 3, " << context;
+        }
+    }
+    RecordProperty("kills", kills);
+    EXPECT_GT(kills, 10);
 }
 
 }  // namespace

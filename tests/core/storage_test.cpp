@@ -1,6 +1,7 @@
 #include "core/save/storage.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -14,6 +15,7 @@ namespace {
 
 namespace Files = Platform::Files;
 using testing::Not, testing::SizeIs;
+using namespace std::string_literals;
 
 class StorageTest : public SceneTest {
 protected:
@@ -151,6 +153,95 @@ TEST_F(StorageTest, AStoredGameNameMustBeOneFolder) {
         EnterLevel();
         EXPECT_EQ(WorldManager::saveFolder, "Game");
     }
+    TakeLog();
+}
+
+TEST_F(StorageTest, AGameNameThatIsLostOrUnusableFallsBackToTheScenesOwn) {
+    const std::string tooLong(300, 'n');
+    for (const std::string& options :
+         {R"({"gamename": "Game"})"s, "{}"s, R"({"gameName": ""})"s, fmt::format(R"({{"gameName": "{}"}})", tooLong)}) {
+        Load("");
+        Files::Write(Storage::path() / "Static/Misc", options);
+        EnterLevel();
+        EXPECT_EQ(WorldManager::saveFolder, "Game") << options;
+        EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("game name"))) << options;
+        Load("");
+        EXPECT_THAT(Files::Read(Storage::path() / "Static/Misc"), HasSubstr(R"("gameName":"Game")")) << options;
+    }
+}
+
+TEST_F(StorageTest, PlainRecordsReadAsTheyStandWhenTheSwitchSaysScrambled) {
+    Storage::Save(std::string("plain"), "Slot0", "Key");
+    Storage::encrypt = true;
+    Storage::Save(std::string("scrambled"), "Slot0", "Other");
+    EXPECT_EQ(Stored(), "plain");
+    EXPECT_EQ(Storage::Load<std::string>("", "Slot0", "Other"), "scrambled");
+
+    Storage::Save(std::string("kept"), "Slot0", "Key");
+    EXPECT_THAT(Files::Read(Storage::path() / "Slot0/Key"), Not(HasSubstr("kept")));
+    EXPECT_EQ(Stored(), "kept");
+}
+
+TEST_F(StorageTest, ARecordThatIsNotAPlainFileIsDamaged) {
+    std::filesystem::create_directories(Storage::path() / "Slot0");
+    ASSERT_EQ(mkfifo((Storage::path() / "Slot0/Key").c_str(), 0600), 0);
+    EXPECT_EQ(Stored(), "default");
+    EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("not a plain file")));
+
+    EXPECT_TRUE(Storage::Save(std::string("saved"), "Slot0", "Key"));
+    EXPECT_EQ(Stored(), "saved");
+}
+
+TEST_F(StorageTest, EmptyingAFolderDeletesOnlyTheGamesOwnRecords) {
+    namespace fs = std::filesystem;
+    const fs::path outside = scratchFolder / "Documents";
+    const auto prepare = [&](const std::function<void(const fs::path&)>& damage) {
+        fs::remove_all(Storage::path());
+        fs::remove_all(outside);
+        Files::Write(outside / "letter.txt", "precious");
+        Storage::Save(std::string("record"), "Slot0", "Key");
+        Storage::encrypt = true;
+        Storage::Save(std::string("scrambled"), "Slot0", "Scrambled");
+        Storage::encrypt = false;
+        damage(Storage::path() / "Slot0");
+    };
+    const std::pair<const char*, std::function<void(const fs::path&)>> cases[] = {
+        {"a linked save folder",
+         [&](const fs::path& folder) {
+             fs::remove_all(folder);
+             fs::create_directory_symlink(outside, folder);
+             Files::Write(outside / "Key", "\"record\"");
+         }},
+        {"a link in it", [&](const fs::path& folder) { fs::create_symlink(outside / "letter.txt", folder / "Note"); }},
+        {"a file of another", [&](const fs::path& folder) { Files::Write(folder / "photo.jpg", "\xff\xd8"); }},
+        {"a pipe", [&](const fs::path& folder) { mkfifo((folder / "Pipe").c_str(), 0600); }},
+    };
+    for (const auto& [name, damage] : cases) {
+        prepare(damage);
+        EXPECT_FALSE(Storage::DeleteAll("Slot0")) << name;
+        EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("Slot0"))) << name;
+        EXPECT_EQ(Files::Read(outside / "letter.txt"), "precious") << name;
+        EXPECT_TRUE(fs::exists(fs::symlink_status(Storage::path() / "Slot0/Key"))) << name;
+    }
+
+    prepare([](const fs::path& folder) { Files::Write(folder / "Key.writing", "\"half"); });
+    EXPECT_TRUE(Storage::DeleteAll(""));
+    EXPECT_TRUE(fs::is_empty(Storage::path()));
+    EXPECT_EQ(Files::Read(outside / "letter.txt"), "precious");
+}
+
+TEST_F(StorageTest, RecordsSavedTogetherReadAsSavedAndLeaveNothingPendingWhenOneFails) {
+    std::filesystem::create_directories(Storage::path() / "Slot0/Blocked/inside");
+    {
+        const Storage::Together together;
+        Storage::Save(std::string("first"), "Slot0", "Key");
+        EXPECT_EQ(Stored(), "first");
+        Storage::Save(std::string("second"), "Slot0", "Blocked");
+    }
+    EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("together"), HasSubstr("Slot0/Blocked")));
+    EXPECT_EQ(Stored(), "first");
+    // Finished at the next start, it would put these back over whatever is saved from now on.
+    EXPECT_FALSE(std::filesystem::exists(Storage::path() / "Static/Pending"));
 }
 
 }  // namespace

@@ -174,6 +174,22 @@ TEST_F(ScreensTest, DeletingTheDataBringsTheIntroBack) {
     EXPECT_FALSE(Stored("Level_1"));
 }
 
+TEST_F(ScreensTest, ADeletionThatIsRefusedSaysSoAndKeepsWhatWasStored) {
+    Storage::Save(SaveBool{true}, "Tovalee", "Level_1");
+    Platform::Files::Write(Storage::path() / "Tovalee/photo.jpg", "\xff\xd8");
+    Launch("MainMenu");
+    for (const auto* button : {"Main/Settings", "Settings/Panel/Buttons/Delete", "Delete/Panel/Buttons/Yes"}) {
+        Click(std::string("UI/") + button);
+    }
+    ASSERT_TRUE(AwaitView("UI/Main"));
+    EXPECT_EQ(TextOf("ToastManager/Plate/Text"), "Not all data could be deleted");
+    TakeLog();
+    Click("UI/Main/Start");
+    AwaitScene("Overworld-Map");
+    EXPECT_TRUE(Stored("Level_1")) << "leaving the menu wrote over the kept record";
+    EXPECT_TRUE(std::filesystem::exists(Storage::path() / "Tovalee/photo.jpg"));
+}
+
 TEST_F(ScreensTest, TheMenusButtonsDoNothingDuringASceneChange) {
     Storage::Save(SaveBool{true}, "Tovalee", "Level_1");
     Launch("MainMenu");

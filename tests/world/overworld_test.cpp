@@ -1,3 +1,5 @@
+#include "core/level/world_manager.h"
+#include "core/save/storage.h"
 #include "platform/content/assets.h"
 #include "platform/render/camera.h"
 #include "support/scene_test.h"
@@ -57,6 +59,16 @@ TEST_F(OverworldTest, ASearchTakesTheShortestWayAndStopsAtTheFirstLock) {
     Get<OverworldNode>("Level").unlocked = true;
     EXPECT_EQ(way("Home", "Beyond"), "Level Gate ");
     EXPECT_EQ(way("Beyond", "Portal"), "Gate Level Portal ");
+}
+
+TEST_F(OverworldTest, WhereTheMarkerWalksIsWrittenBeforeTheMapIsLeft) {
+    Tap(KeyCode::DownArrow);
+    EXPECT_EQ(Settle(), "Home");
+    Tap(KeyCode::UpArrow);
+    EXPECT_EQ(Settle(), "Portal");
+    // Killed: the map is never left, so only what was written on the way counts.
+    const auto stored = Corvane::Storage::Load(OverworldMapSave(), WorldManager::saveFolder, "map");
+    EXPECT_EQ(stored.currentIndex, 4);
 }
 
 TEST_F(OverworldTest, ATeleportLeadsToABlockThatOpensForGoodWithItsKey) {

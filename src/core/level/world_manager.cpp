@@ -136,9 +136,10 @@ void WorldManager::Save() { LevelSteps::Get().Save(*this); }
 
 void WorldManager::SaveTheOptions() { save.Save(levelNumber, std::exchange(totalPlayTime, 0), isSaveMenu); }
 
-void WorldManager::DeleteAllSavedData() {
-    Storage::DeleteAll(save.gameName);
-    if (saveFolder != save.gameName) Storage::DeleteAll(saveFolder);
+bool WorldManager::DeleteAllSavedData() {
+    const bool wasGameEmptied = Storage::DeleteAll(save.gameName);
+    const bool wasSlotEmptied = saveFolder == save.gameName || Storage::DeleteAll(saveFolder);
+    return wasGameEmptied && wasSlotEmptied;
 }
 
 }  // namespace Corvane::TaldorEngine

@@ -75,7 +75,8 @@ public:
     void ResetAll();
     /// Also runs by itself as the level is left.
     void Save();
-    void DeleteAllSavedData();
+    /// False if a folder was left as it stood, as the store refuses to empty one that is not the game's alone.
+    bool DeleteAllSavedData();
 
     // Steps of the level, which a level may also call.
 

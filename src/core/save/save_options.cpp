@@ -17,8 +17,11 @@ private:
 
 std::string SlotFolder(int index) { return fmt::format("Slot{}", index); }
 
+/// One folder's name that a file system takes. An empty name would make the store's root the save folder.
 bool IsPlainName(std::string_view name) {
-    return name != "." && name.find_first_of("/\\") == name.npos && Platform::Files::StaysInside(name);
+    constexpr std::size_t longestName = 255;
+    return !name.empty() && name.size() <= longestName && name != "." && name.find_first_of("/\\") == name.npos &&
+           Platform::Files::StaysInside(name);
 }
 
 }  // namespace
@@ -35,8 +38,13 @@ void SaveSlot::UpdateSettings(int levelNumber, float playTime) {
 void SaveOptions::Load(SaveOptions& save) {
     const Unscrambled unscrambled;
     SaveOptions stored = Storage::Load(save, folder, key);
-    // The name becomes a folder that is written to and wiped, and a file can say anything.
-    if (!IsPlainName(stored.gameName)) stored.gameName = save.gameName;
+    // The name becomes a folder that is written to and wiped, and a file can say anything. The scene's own name is
+    // written back in place of one that cannot be used.
+    if (!IsPlainName(stored.gameName) && stored.gameName != save.gameName) {
+        Log::Warning("The saved game name \"{}\" cannot name a folder, so \"{}\" is used",
+                     stored.gameName.substr(0, 64), save.gameName);
+        stored.gameName = save.gameName;
+    }
     save = std::move(stored);
 }
 

@@ -36,7 +36,110 @@ void AppendUtf8(std::string& text, char32_t character) {
     while (trailing-- > 0) text += static_cast<char>(0x80 | (character >> 6 * trailing & 0x3F));
 }
 
+/// Every part from the data folder down to `path` must be a real folder, or a link could lead the store outside.
+void RefuseLinksOnTheWay(const fs::path& path) {
+    const fs::path data = Platform::DataFolder::Path().lexically_normal();
+    fs::path reached = data;
+    for (const fs::path& part : path.lexically_normal().lexically_relative(data)) {
+        if (part.empty() || part == ".") continue;
+        reached /= part;
+        if (fs::is_symlink(reached)) throw std::invalid_argument(reached.string() + " is a link");
+    }
+}
+
+bool IsJson(const std::string& text) {
+    try {
+        Platform::Value::Parse(text);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+/// A record is a plain file of JSON text, scrambled or not; a half-written one ends in ".writing".
+bool IsRecord(const fs::path& file) {
+    if (file.string().ends_with(".writing")) return true;
+    const std::string text = Files::Read(file);
+    const bool encrypt = std::exchange(Storage::encrypt, true);
+    const std::string plain = Storage::EncryptDecrypt(text);
+    Storage::encrypt = encrypt;
+    return IsJson(text) || IsJson(plain);
+}
+
+void RefuseForeignFiles(const fs::path& folder) {
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        const fs::file_status status = entry.symlink_status();
+        if (fs::is_directory(status)) continue;
+        if (!fs::is_regular_file(status) || !IsRecord(entry.path())) {
+            throw std::invalid_argument(entry.path().string() + " was not written by the game, so nothing was deleted");
+        }
+    }
+}
+
+/// A record held back while the store saves records together: the text as it goes into the file.
+struct PendingRecord {
+    DESCRIBED(PendingRecord);
+
+    std::string folder;
+    std::string key;
+    std::string text;
+};
+
+DESCRIBE(PendingRecord, Record, FIELDS(folder, key, text));
+
+std::vector<PendingRecord> heldBack;
+
+fs::path PendingFile() { return Storage::path() / "Static" / "Pending"; }
+
+/// A pending record left behind would be finished at the next start, over whatever was saved after it.
+void DropPendingFile() {
+    std::error_code error;
+    fs::remove(PendingFile(), error);
+    if (error) Log::Error("cannot remove {}: {}", PendingFile().string(), error.message());
+}
+
+/// The text of a record held back, which is newer than the file's.
+const PendingRecord* HeldBack(const fs::path& file) {
+    const auto found = std::ranges::find_if(
+        heldBack, [&](const PendingRecord& held) { return FilePath(held.folder, held.key) == file; });
+    return found != heldBack.end() ? &*found : nullptr;
+}
+
+void WriteAll(const std::vector<PendingRecord>& records) {
+    for (const PendingRecord& record : records) Files::Write(FilePath(record.folder, record.key), record.text);
+}
+
 }  // namespace
+
+Storage::Together::~Together() {
+    if (--togetherDepth > 0 || heldBack.empty()) return;
+    const std::vector<PendingRecord> records = std::exchange(heldBack, {});
+    try {
+        Files::Write(PendingFile(), Platform::ToSaveJson(records));
+        WriteAll(records);
+        fs::remove(PendingFile());
+    } catch (const std::exception& failure) {
+        Log::Error("cannot save {} records together: {}", records.size(), failure.what());
+        for (const PendingRecord& record : records) {
+            Attempt("save", record.folder, record.key,
+                    [&] { Files::Write(FilePath(record.folder, record.key), record.text); });
+        }
+        DropPendingFile();
+    }
+}
+
+void Storage::FinishPendingWrites() {
+    static bool isFinished = false;
+    if (std::exchange(isFinished, true)) return;
+    try {
+        if (!fs::exists(fs::symlink_status(PendingFile()))) return;
+        WriteAll(Platform::FromSaveJson<std::vector<PendingRecord>>(Files::Read(PendingFile())));
+        fs::remove(PendingFile());
+    } catch (const std::exception& failure) {
+        Log::Error("cannot finish the records that were being saved together: {}", failure.what());
+        DropPendingFile();
+    }
+}
 
 fs::path Storage::path() { return Platform::DataFolder::Path() / "Corvane"; }
 
@@ -45,6 +148,7 @@ void Storage::SetCurrentFolder(const std::string& folder) {
 }
 
 bool Storage::Delete(std::string_view folder, std::string_view key) {
+    FinishPendingWrites();
     bool deleted = false;
     Attempt("delete", folder, key, [&] {
         const fs::path file = FilePath(folder, key);
@@ -54,9 +158,13 @@ bool Storage::Delete(std::string_view folder, std::string_view key) {
 }
 
 bool Storage::DeleteAll(std::string_view folder) {
+    FinishPendingWrites();
     const bool emptied = Attempt("empty", folder, "", [&] {
-        fs::remove_all(FolderPath(folder));
-        fs::create_directories(FolderPath(folder));
+        const fs::path path = FolderPath(folder);
+        RefuseLinksOnTheWay(path);
+        if (!fs::exists(fs::symlink_status(path))) return void(fs::create_directories(path));
+        RefuseForeignFiles(path);
+        for (const auto& entry : fs::directory_iterator(path)) fs::remove_all(entry.path());
     });
     if (emptied && (folder.empty() || folder == currentFolder)) onFolderChangedOrWiped.Raise();
     return emptied;
@@ -71,12 +179,20 @@ std::string Storage::EncryptDecrypt(std::string_view text) {
 }
 
 bool Storage::SaveText(std::string_view text, std::string_view folder, std::string_view key) {
-    return Attempt("save", folder, key, [&] { Files::Write(FilePath(folder, key), EncryptDecrypt(text)); });
+    FinishPendingWrites();
+    return Attempt("save", folder, key, [&] {
+        const fs::path file = FilePath(folder, key);
+        if (togetherDepth == 0) return Files::Write(file, EncryptDecrypt(text));
+        std::erase_if(heldBack, [&](const PendingRecord& held) { return FilePath(held.folder, held.key) == file; });
+        heldBack.push_back({std::string(folder), std::string(key), EncryptDecrypt(text)});
+    });
 }
 
 std::optional<std::string> Storage::ReadText(std::string_view folder, std::string_view key) {
+    FinishPendingWrites();
     const fs::path file = FilePath(folder, key);
-    return fs::exists(file) ? std::optional(EncryptDecrypt(Files::Read(file))) : std::nullopt;
+    if (const PendingRecord* held = HeldBack(file)) return held->text;
+    return fs::exists(file) ? std::optional(Files::Read(file)) : std::nullopt;
 }
 
 bool Storage::Attempt(std::string_view action, std::string_view folder, std::string_view key,

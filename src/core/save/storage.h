@@ -31,10 +31,21 @@ public:
     }
 
     /// Empty if it was never saved. Throws for a record that is damaged or cannot be read.
+    ///
+    /// A record that reads as plain JSON is taken as it stands even while scrambling is on: the switch lies in a
+    /// record of its own, and one damaged bit there must not make every other record unreadable.
     template <class T>
     static std::optional<T> Read(std::string_view folder, std::string_view key) {
         const std::optional<std::string> text = ReadText(folder, key);
-        return text ? std::optional(Platform::FromSaveJson<T>(*text)) : std::nullopt;
+        if (!text) return std::nullopt;
+        if (encrypt && MayBePlain(*text)) {
+            try {
+                return Platform::FromSaveJson<T>(*text);
+            } catch (const std::exception&) {
+                // Scrambled after all.
+            }
+        }
+        return Platform::FromSaveJson<T>(EncryptDecrypt(*text));
     }
 
     /// The record, or `defaultValue` if it was never saved or is lost.
@@ -49,18 +60,39 @@ public:
     /// False also when there was no such record.
     static bool Delete(std::string_view folder, std::string_view key);
     /// Leaves the folder there, and empty. The folder "" is the root, with all the others in it.
+    ///
+    /// Only the game's own records go. A folder that is reached through a link, or that holds anything the game did
+    /// not write (a link, a device, a file that is not a record), is left whole, and the refusal is logged.
     static bool DeleteAll(std::string_view folder);
+
+    /// While one lives, the records saved are held back, and written when it goes so that a kill at any moment leaves
+    /// all of them written or none: they are first written together as one pending record, which the store finishes
+    /// writing before its first read in a later run.
+    class Together {
+    public:
+        Together() { ++togetherDepth; }
+        Together(const Together&) = delete;
+        ~Together();
+    };
 
     /// Its own inverse. Text passes unchanged while `encrypt` is off.
     static std::string EncryptDecrypt(std::string_view text);
 
 private:
+    /// Scrambled text starts beyond ASCII unless the key is below 128, and then reading it as plain fails.
+    static bool MayBePlain(std::string_view text) {
+        return !text.empty() && static_cast<unsigned char>(text.front()) < 0x80;
+    }
     static bool SaveText(std::string_view text, std::string_view folder, std::string_view key);
+    /// The text as it lies in the file, still scrambled if it was.
     static std::optional<std::string> ReadText(std::string_view folder, std::string_view key);
     static bool Attempt(std::string_view action, std::string_view folder, std::string_view key,
                         const std::function<void()>& work);
 
+    static void FinishPendingWrites();
+
     static inline std::string currentFolder;
+    static inline int togetherDepth = 0;
 };
 
 }  // namespace Corvane

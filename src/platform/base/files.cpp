@@ -1,54 +1,115 @@
 #include "platform/base/files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <memory>
 #include <system_error>
 
 namespace Platform::Files {
 namespace {
 
-using File = std::unique_ptr<std::FILE, decltype([](std::FILE* file) { std::fclose(file); })>;
+namespace fs = std::filesystem;
 
-[[noreturn]] void Fail(int error, const char* action, const std::filesystem::path& file) {
+/// Closes the descriptor when it goes.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor) : descriptor(descriptor) {}
+    Descriptor(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (descriptor >= 0) close(descriptor);
+    }
+
+    explicit operator bool() const { return descriptor >= 0; }
+    int Get() const { return descriptor; }
+
+private:
+    int descriptor;
+};
+
+constexpr std::string_view temporaryEnding = ".writing";
+
+[[noreturn]] void Fail(int error, const char* action, const fs::path& file) {
     throw std::system_error(error, std::generic_category(), action + file.string());
 }
 
-bool WriteToDisk(const std::filesystem::path& file, std::string_view bytes) {
-    const File stream(std::fopen(file.c_str(), "wb"));
-    if (!stream) return false;
-    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), stream.get()) != bytes.size()) return false;
-    return std::fflush(stream.get()) == 0 && fsync(fileno(stream.get())) == 0;
+[[noreturn]] void FailAsNotPlain(const char* action, const fs::path& file) {
+    throw std::system_error(std::make_error_code(std::errc::invalid_argument),
+                            action + file.string() + ": it is not a plain file");
 }
 
-}  // namespace
-
-std::string Read(const std::filesystem::path& file) {
-    const File stream(std::fopen(file.c_str(), "rb"));
-    if (!stream) Fail(errno, "cannot open ", file);
-
-    std::string bytes;
-    char block[16384];
-    while (const std::size_t count = std::fread(block, 1, sizeof block, stream.get())) bytes.append(block, count);
-    if (std::ferror(stream.get())) Fail(errno, "cannot read ", file);
-    return bytes;
+bool WriteAll(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
 }
 
-void Write(const std::filesystem::path& file, std::string_view bytes) {
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+/// The temporary file is made afresh, so that nothing a hand put at its name, a pipe or a link, is opened.
+bool WriteToDisk(const std::string& file, std::string_view bytes) {
+    unlink(file.c_str());
+    const Descriptor stream(open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    return stream && WriteAll(stream.Get(), bytes) && fsync(stream.Get()) == 0;
+}
 
-    const std::string temporary = file.string() + ".writing";
+void Replace(const fs::path& file, std::string_view bytes) {
+    if (file.has_parent_path()) fs::create_directories(file.parent_path());
+
+    const std::string temporary = file.string() + std::string(temporaryEnding);
     if (WriteToDisk(temporary, bytes) && std::rename(temporary.c_str(), file.c_str()) == 0) return;
     const int error = errno;
     unlink(temporary.c_str());
     Fail(error, "cannot write ", file);
 }
 
+}  // namespace
+
+std::string Read(const fs::path& file) {
+    // Opening a pipe for reading waits for a writer, so nothing is waited for until the file is known to be plain.
+    const Descriptor stream(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!stream) Fail(errno, "cannot open ", file);
+    struct stat status {};
+    if (fstat(stream.Get(), &status) != 0) Fail(errno, "cannot read ", file);
+    if (!S_ISREG(status.st_mode)) FailAsNotPlain("cannot read ", file);
+
+    std::string bytes;
+    char block[16384];
+    for (;;) {
+        const ssize_t count = read(stream.Get(), block, sizeof block);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) Fail(errno, "cannot read ", file);
+        if (count == 0) return bytes;
+        bytes.append(block, static_cast<std::size_t>(count));
+    }
+}
+
+void Write(const fs::path& file, std::string_view bytes) { Replace(file, bytes); }
+
+void WritePlain(const fs::path& file, std::string_view bytes) {
+    struct stat status {};
+    if (lstat(file.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) FailAsNotPlain("cannot write ", file);
+    Replace(file, bytes);
+}
+
+void RemoveLeftovers(const fs::path& folder) {
+    std::error_code error;
+    // The iterator follows no link, so nothing outside the folder is touched.
+    for (auto entry = fs::recursive_directory_iterator(folder, error); !error && entry != fs::end(entry);
+         entry.increment(error)) {
+        if (entry->path().string().ends_with(temporaryEnding) && entry->is_regular_file(error) &&
+            !entry->is_symlink(error)) {
+            fs::remove(entry->path(), error);
+        }
+    }
+}
+
 bool StaysInside(std::string_view relativePath) {
     if (relativePath.find('\0') != std::string_view::npos) return false;
-    const std::filesystem::path path(relativePath);
+    const fs::path path(relativePath);
     return !path.is_absolute() && std::none_of(path.begin(), path.end(), [](const auto& part) { return part == ".."; });
 }
 

@@ -6,12 +6,19 @@
 
 namespace Platform::Files {
 
-/// The file's bytes. Throws std::system_error when it cannot be read.
+/// The file's bytes. Throws std::system_error when it cannot be read, or is not a plain file (a pipe, a device, a
+/// folder), which would otherwise keep the reader waiting or give it endless bytes.
 std::string Read(const std::filesystem::path& file);
 
 /// Replaces the file whole or not at all, even if the process dies midway, and makes its folder if need be.
 /// Throws std::system_error on failure.
 void Write(const std::filesystem::path& file, std::string_view bytes);
+
+/// As `Write`, for a path that a user names: what lies there must be a plain file, never a link or a device.
+void WritePlain(const std::filesystem::path& file, std::string_view bytes);
+
+/// Removes the half-written files that a process killed while writing left anywhere in the folder.
+void RemoveLeftovers(const std::filesystem::path& folder);
 
 /// False for a path that could leave the folder it is joined to: absolute, with a ".." part or with a NUL.
 bool StaysInside(std::string_view relativePath);

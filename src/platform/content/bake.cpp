@@ -61,6 +61,28 @@ void CheckFile(const std::string& path) {
     if (IsScene(path)) loader.Fill();
 }
 
+/// An object with more components than this is a mistake, such as a generated list pasted twice over.
+constexpr std::size_t mostComponentsOnOneObject = 2000;
+
+void RefuseCrowdedObjects(const Value& description, const std::string& file) {
+    if (description.IsList()) {
+        for (const Value& item : description.Items()) RefuseCrowdedObjects(item, file);
+        return;
+    }
+    if (!description.IsMap()) return;
+    if (const Value* components = description.Find("components"); components && components->IsList()) {
+        if (components->Items().size() > mostComponentsOnOneObject) {
+            const Value* name = description.Find("name");
+            throw ContentError(fmt::format(
+                "{}: the object \"{}\" has {} components, more than the {} that any level needs", file,
+                name && name->IsText() ? name->Text() : "", components->Items().size(), mostComponentsOnOneObject));
+        }
+    }
+    for (const char* key : {"objects", "children"}) {
+        if (const Value* list = description.Find(key)) RefuseCrowdedObjects(*list, file);
+    }
+}
+
 }  // namespace
 
 std::optional<Value> BakeScene(const std::string& path) {
@@ -113,6 +135,7 @@ bool CheckContent() {
     const int errorsBefore = Log::ErrorCount();
     for (const std::string& path : paths) {
         try {
+            if (Assets::Exists(path)) RefuseCrowdedObjects(Assets::ReadJson(path), path + ".json");
             CheckFile(path);
         } catch (const ContentError& error) {
             Log::Error("{}", error.what());

@@ -62,7 +62,7 @@ void Bitmap::Save(const std::filesystem::path& file) const {
     if (!stbi_write_png_to_func(append, &encoded, width, height, channels, pixels.data(), width * channels)) {
         throw std::runtime_error(fmt::format("Cannot encode the image {}", file.string()));
     }
-    Files::Write(file, encoded);
+    Files::WritePlain(file, encoded);
 }
 
 Bitmap Bitmap::Resized(int newWidth, int newHeight) const {

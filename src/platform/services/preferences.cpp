@@ -55,13 +55,24 @@ T Get(const Table<T>& table, std::string_view key, T fallback) {
     return found != table.end() ? found->second : fallback;
 }
 
+bool Erase(Store& store, std::string_view key) {
+    const std::string text(key);
+    return store.integers.erase(text) + store.floats.erase(text) + store.texts.erase(text) > 0;
+}
+
+/// A change is written at once, so that a game killed later keeps it.
+void Changed() {
+    hasChanges = true;
+    Flush();
+}
+
 template <class T>
 void Set(Table<T>& table, std::string_view key, T value) {
     const auto found = table.find(key);
     if (found != table.end() && found->second == value) return;
-    DeleteKey(key);
+    Erase(Loaded(), key);
     table.emplace(key, std::move(value));
-    hasChanges = true;
+    Changed();
 }
 
 }  // namespace
@@ -82,14 +93,12 @@ bool HasKey(std::string_view key) {
 }
 
 void DeleteKey(std::string_view key) {
-    Store& store = Loaded();
-    const std::string text(key);
-    hasChanges |= store.integers.erase(text) + store.floats.erase(text) + store.texts.erase(text) > 0;
+    if (Erase(Loaded(), key)) Changed();
 }
 
 void DeleteAll() {
     loaded.emplace();
-    hasChanges = true;
+    Changed();
 }
 
 void Flush() {

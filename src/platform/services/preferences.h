@@ -5,7 +5,7 @@
 
 /// Small settings that last from one run to the next, in "preferences.json" in the data folder.
 ///
-/// A key holds a value of one type; reading it as another gives the fallback.
+/// A key holds a value of one type; reading it as another gives the fallback. Each change is written at once.
 namespace Platform::Preferences {
 
 int GetInt(std::string_view key, int fallback = 0);
@@ -20,7 +20,8 @@ bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
 void DeleteAll();
 
-/// Writes any changes now; a failure is logged. The game also flushes when it quits.
+/// Writes any changes that could not be written when they were made; a failure is logged. The game also flushes
+/// when it quits.
 void Flush();
 
 /// Drops what is held in memory, unwritten changes too. The next use reads the file again.

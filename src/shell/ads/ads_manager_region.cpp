@@ -15,7 +15,10 @@ constexpr std::string_view GdprCountries[] = {"AT", "BE", "BG", "HR", "CY", "CZ"
 /// Empty when there is none.
 std::string ReadCache() try {
     return Platform::Files::Read(AdsManager::LocationFilePath());
-} catch (const std::system_error&) {
+} catch (const std::system_error& failure) {
+    if (failure.code() != std::errc::no_such_file_or_directory) {
+        Log::Warning("The cached location cannot be read, so it is asked for again: {}", failure.what());
+    }
     return {};
 }
 

@@ -56,9 +56,13 @@ void MainMenuManager::DeleteDataViewOnClickYes() {
 Routine MainMenuManager::DeleteAllData() {
     HideAllViews();
     co_await RealSeconds(1);
-    Corvane::TaldorEngine::WorldManager::get->DeleteAllSavedData();
+    const bool wasAllDeleted = Corvane::TaldorEngine::WorldManager::get->DeleteAllSavedData();
     Level1->SetFalse();
-    ToastManager::Post("All Data was deleted");
+    if (!wasAllDeleted) {
+        // A kept record is read again, so that leaving the menu writes nothing over it.
+        Level1->RestoreValue();
+    }
+    ToastManager::Post(wasAllDeleted ? "All Data was deleted" : "Not all data could be deleted");
     co_await RealSeconds(1);
     MainMenuView->Show(false);
 }

@@ -1,5 +1,6 @@
 #include "shell/level/level_controller.h"
 
+#include "core/save/storage.h"
 #include "platform/content/scene_loader.h"
 #include "platform/services/analytics.h"
 #include "player/player.h"
@@ -55,11 +56,15 @@ void LevelController::OnCompletedLevel() {
     Player::BlockAllInputs(true);
     const SceneObject& player = Player::mainPlayer->Owner();
     const int stars = player.Require<PlayerExtensions>().collectStars;
-    const int health = SavePlayerVariables(player);
-
-    AdsManager::Instance->cache_interstitial();
-    if (CompletedLevelController::get) CompletedLevelController::get->CompletedLevel();
-    SaveResult(stars);
+    int health = -1;
+    {
+        // Coins credited without the level marked done, or the reverse, would be a kill's doing.
+        const Corvane::Storage::Together together;
+        health = SavePlayerVariables(player);
+        AdsManager::Instance->cache_interstitial();
+        if (CompletedLevelController::get) CompletedLevelController::get->CompletedLevel();
+        SaveResult(stars);
+    }
 
     Report("Stars", stars);
     Report("Health", health);

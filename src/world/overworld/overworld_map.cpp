@@ -154,7 +154,12 @@ int OverworldMap::GetIndex(const OverworldNode* node) const {
 }
 
 void OverworldMap::SetIndex(const OverworldNode* node) {
-    if (const int index = GetIndex(node); index != OverworldMapSave::noNode) currentIndex = index;
+    const int index = GetIndex(node);
+    if (index == OverworldMapSave::noNode || index == currentIndex) return;
+    currentIndex = index;
+    // Written as the marker walks, so that a game killed on the map keeps where it stood.
+    save.currentIndex = currentIndex;
+    Storage::Save(save, WorldManager::saveFolder, mapSavekey);
 }
 
 OverworldNode* OverworldMap::NodeAtPixel(Vector2 pixel) const {

@@ -265,5 +265,26 @@ TEST_F(Content, TheProgramWatchesMembersAndExitsWithTwoOnBadContent) {
     }
 }
 
+TEST_F(Content, CheckRefusesAnObjectOfMoreComponentsThanAnyLevelHolds) {
+    const std::string folder = scratchFolder / "content";
+    const auto ledge = [&](int colliders) {
+        std::string components;
+        for (int i = 0; i < colliders; ++i) {
+            components += fmt::format(R"({}{{"type": "EdgeCollider", "points": [[{}, 0], [{}, 0]]}})", i > 0 ? "," : "",
+                                      i, i + 1);
+        }
+        Files::Write(folder + "/templates/ledge.json",
+                     fmt::format(R"({{"name": "Ledge", "components": [{}]}})", components));
+    };
+    Files::Write(folder + "/settings.json", R"({"scenes": ["scenes/One"]})");
+    Files::Write(folder + "/scenes/One.json", R"({"objects": [{"name": "Long", "template": "templates/ledge"}]})");
+    ledge(2000);
+    EXPECT_EQ(RunProgram("check --content " + folder).exitCode, 0);
+    ledge(2001);
+    const ProgramRun crowded = RunProgram("check --content " + folder);
+    EXPECT_EQ(crowded.exitCode, 2);
+    EXPECT_THAT(crowded.log, HasSubstr("templates/ledge.json: the object \"Ledge\" has 2001 components"));
+}
+
 }  // namespace
 }  // namespace Platform

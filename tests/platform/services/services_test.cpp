@@ -44,10 +44,25 @@ TEST_F(ServicesTest, DamagedPreferencesGiveDefaultsAndOneLine) {
     }
 }
 
+TEST_F(ServicesTest, EachChangeIsWrittenAtOnce) {
+    Preferences::SetInt("consent", 1);
+    Preferences::SetString("rebinds", "Jump=K");
+    Preferences::SetFloat("gone", 2);
+    Preferences::DeleteKey("gone");
+    // Killed: nothing held in memory reaches the file.
+    Preferences::Unload();
+    EXPECT_EQ(Preferences::GetInt("consent"), 1);
+    EXPECT_EQ(Preferences::GetString("rebinds"), "Jump=K");
+    EXPECT_FALSE(Preferences::HasKey("gone"));
+
+    Preferences::DeleteAll();
+    Preferences::Unload();
+    EXPECT_FALSE(Preferences::HasKey("consent"));
+}
+
 TEST_F(ServicesTest, PreferencesThatCouldNotBeWrittenAreTriedAgain) {
-    Preferences::SetInt("age", 12);
     Files::Write(DataFolder::Path(), "a file where the folder should be");
-    Preferences::Flush();
+    Preferences::SetInt("age", 12);
     EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("not saved")));
 
     std::filesystem::remove(DataFolder::Path());

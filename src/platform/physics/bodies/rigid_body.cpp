@@ -32,6 +32,13 @@ b2MassData SpreadMass(const b2Body& body, float mass) {
     return {mass, center, mass * std::max(least, area.I / area.mass)};
 }
 
+/// The simulated body of each object that has one. Looked up only, never walked, so its order decides nothing; a
+/// search of each object's components would make an object of many colliders load in time that grows with their square.
+std::unordered_map<const SceneObject*, RigidBody*>& Simulated() {
+    static std::unordered_map<const SceneObject*, RigidBody*> bodies;
+    return bodies;
+}
+
 bool AreIdentical(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 bool AreIdentical(Quaternion a, Quaternion b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
 
@@ -102,9 +109,12 @@ void RigidBody::AddSpinImpulse(float impulse) {
 }
 
 RigidBody* RigidBody::Carrying(Transform& transform) {
+    const auto& simulatedBodies = Simulated();
+    if (simulatedBodies.empty()) return nullptr;
     for (Transform* above = &transform; above; above = above->Parent()) {
-        RigidBody* const body = above->Owner().Find<RigidBody>();
-        if (body && body->simulated) return body;
+        if (const auto found = simulatedBodies.find(&above->Owner()); found != simulatedBodies.end()) {
+            return found->second;
+        }
     }
     return nullptr;
 }
@@ -113,6 +123,7 @@ void RigidBody::WhenEnabled() {
     // Two bodies on one transform would drag each other about without end.
     if (Owner().Find<RigidBody>() != this) return Log::Warning("{}: a second rigid body does nothing", Owner().Path());
     simulated = Solver::Get().Add(*this);
+    Simulated()[&Owner()] = this;
     wasMoved = isMassStale = true;
     knownPosition.x = NAN;
     ApplyType();
@@ -124,6 +135,7 @@ void RigidBody::WhenEnabled() {
 void RigidBody::WhenDisabled() {
     if (!simulated) return;
     b2Body* const leaving = std::exchange(simulated, nullptr);
+    Simulated().erase(&Owner());
     while (!colliders.empty()) colliders.back()->FindBody();
     Solver::Get().Remove(*this, leaving);
 }

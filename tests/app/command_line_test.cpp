@@ -1,0 +1,74 @@
+#include <sys/stat.h>
+
+#include "platform/base/files.h"
+#include "platform/render/bitmap.h"
+#include "support/scene_test.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace Files = Platform::Files;
+
+/// Runs a blue sky of one camera, from a content folder of its own.
+class CommandLineTest : public SceneTest {
+protected:
+    void SetUp() override {
+        Files::Write(scratchFolder / "settings.json", R"({"scenes": ["sky"]})");
+        Files::Write(scratchFolder / "sky.json",
+                     R"({"objects": [{"components": [{"type": "Camera", "background": "#0000ff"}]}]})");
+    }
+
+    ProgramRun Play(const std::string& arguments) const {
+        return RunProgram(
+            fmt::format("--content '{0}' --data '{0}' --headless --frames 2 {1}", scratchFolder.string(), arguments));
+    }
+};
+
+TEST_F(CommandLineTest, AFrameTimeMustBeAFiniteNumberOfSecondsAboveZero) {
+    for (const char* seconds : {"nan", "NaN", "1e39", "inf", "-inf", "0", "-1", "1e-50", "abc", "0.5s"}) {
+        const ProgramRun run = Play(fmt::format("--frame-time {}", seconds));
+        EXPECT_EQ(run.exitCode, 2) << seconds;
+        EXPECT_THAT(run.log, HasSubstr("--frame-time")) << seconds;
+    }
+    EXPECT_EQ(Play("--frame-time 0.02").exitCode, 0);
+}
+
+TEST_F(CommandLineTest, AScreenshotIsWrittenOnlyAsAPlainFile) {
+    const fs::path precious = scratchFolder / "precious.txt";
+    const fs::path shot = scratchFolder / "shot.png";
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a link", [&] { fs::create_symlink(precious, shot); }},
+        {"a pipe", [&] { mkfifo(shot.c_str(), 0600); }},
+        {"a folder", [&] { fs::create_directory(shot); }},
+    };
+    for (const auto& [name, prepare] : cases) {
+        fs::remove_all(shot);
+        Files::Write(precious, "kept");
+        prepare();
+        const fs::file_type before = fs::symlink_status(shot).type();
+        for (const char* way : {"--screenshot '{}'", "--input '{}.input'"}) {
+            Files::Write(shot.string() + ".input", fmt::format("screenshot {}", shot.string()));
+            const ProgramRun run = Play(fmt::format(fmt::runtime(way), shot.string()));
+            EXPECT_EQ(run.exitCode, 1) << name << ", " << way;
+            EXPECT_THAT(run.log, HasSubstr(shot.string())) << name << ", " << way;
+            EXPECT_EQ(fs::symlink_status(shot).type(), before) << name << ", " << way;
+            EXPECT_EQ(Files::Read(precious), "kept") << name << ", " << way;
+        }
+    }
+
+    fs::remove_all(shot);
+    Files::Write(shot, "an older picture");
+    EXPECT_EQ(Play(fmt::format("--screenshot '{}'", shot.string())).exitCode, 0);
+    EXPECT_EQ(Platform::Bitmap::Load(shot).At(0, 0), Platform::Color32(0, 0, 255));
+}
+
+TEST_F(CommandLineTest, AScreenshotThatCannotBeWrittenIsAnErrorNamingThePath) {
+    Files::Write(scratchFolder / "file", "");
+    for (const fs::path& file : {scratchFolder / "file/shot.png", fs::path("/proc/tovalee-shot.png")}) {
+        const ProgramRun run = Play(fmt::format("--screenshot '{}'", file.string()));
+        EXPECT_EQ(run.exitCode, 1) << file;
+        EXPECT_THAT(run.log, HasSubstr(file.string())) << file;
+    }
+}
+
+}  // namespace
