@@ -17,9 +17,12 @@ struct Mistake {
 constexpr Mistake mistakes[] = {
     {"Layer", R"({"name": "Sign", "components": [{"type": "SpriteRenderer", "sortingLayer": "Terain"}]})",
      R"(scenes/Layer.json: Sign: there is no sorting layer "Terain"; did you mean "Terrain"?)"},
-    {"Typos", R"({"name": "Box", "positon": [1, 2]}, {"name": "Crate", "components": [{"type": "BoxCollider", "size": "big"}]})",
+    {"Typos", R"({"name": "Box", "positon": [1, 2]}, {"name": "Crate", "components": [{"type": "BoxCollider", "size": "big"}]},
+                 {"name": "Plate", "components": [{"type": "TriggerArea", "onEnter": []}]})",
      R"(scenes/Typos.json: Box: an object has no member "positon"; did you mean "position"?)"},
     {"Typos", "", "scenes/Typos.json: Crate:BoxCollider.size:"},
+    // Of suggestions as far off, the one that starts the same.
+    {"Typos", "", R"(Plate:TriggerArea: TriggerArea has no member "onEnter"; did you mean "OnEnterEvent"?)"},
     {"Short", R"({"name": "Ground", "template": "templates/terrain/meadow_hill",
                   "overrides": {"BezierSpline": {"spline": [[0, 0], [4, 0]]}}})",
      "scenes/Short.json: Ground: a spline of 2 points gets no terrain"},
@@ -43,8 +46,16 @@ constexpr Mistake mistakes[] = {
     {"Stars", R"({"name": "Hero", "template": "templates/game/hero"}, {"name": "A", "template": "templates/game/star"}, {"name": "B", "template": "templates/game/star"},
                  {"name": "C", "template": "templates/game/star"}, {"name": "D", "template": "templates/game/star"})",
      "scenes/Stars.json: D: a level holds 3 stars, and this is one more"},
-    {"Flag", R"({"name": "Flag", "template": "templates/game/checkpoint"})",
-     "scenes/Flag.json: Flag: give CheckPoint.checkPointName the level's own name"},
+    {"Flag", R"({"name": "Flag", "template": "templates/game/checkpoint"},
+                 {"name": "Later", "template": "templates/game/checkpoint", "overrides": {"CheckPoint": {"checkPointName": "Flag"}}})",
+     R"(scenes/Flag.json: Flag: give CheckPoint.checkPointName the level's own name, such as "Flag_checkpoint")"},
+    // The level's completion is saved under its name, which a completed level's checkpoints delete.
+    {"Flag", "", R"(scenes/Flag.json: Later: CheckPoint.checkPointName "Flag" is the record of that level's completion)"},
+    // A template that is not there stops neither the rest of the file nor what refers to the object by name.
+    {"Absent", R"({"name": "Walker", "template": "templates/enemies/walkr"}, {"name": "Box", "positon": [1, 2]},
+                  {"name": "Camera", "template": "templates/game/camera", "overrides": {"Vantrel2DCamera": {"targetTransform": "Walker"}}})",
+     R"(scenes/Absent.json: Walker: there is no file "templates/enemies/walkr")"},
+    {"Absent", "", R"(scenes/Absent.json: Box: an object has no member "positon")"},
     // These two are the shipped map and first level, with one word changed.
     {"Level_1", "", R"(scenes/Level_1.json: Exit: the exit's WorldBool.variableName "Levl_1" names no scene; did you mean "Level_1"?)"},
     {"Overworld-Map", "", R"(scenes/Overworld-Map.json: Map/Level_2: OverworldNode.sceneName "Level_9" names no scene)"},
@@ -124,6 +135,7 @@ TEST_F(CheckTest, MistakesThatLoadAreReportedWithTheFileAndTheObject) {
     const ProgramRun run = RunProgram(fmt::format("check --content '{}'", content.string()));
     EXPECT_EQ(run.exitCode, 2);
     for (const Mistake& mistake : mistakes) EXPECT_THAT(run.log, HasSubstr(mistake.expected)) << mistake.scene;
+    EXPECT_THAT(run.log, Not(HasSubstr(R"(no object or file "Walker")")));
 }
 
 TEST_F(CheckTest, TheShippedContentPasses) {
@@ -134,11 +146,12 @@ TEST_F(CheckTest, TheShippedContentPasses) {
 TEST_F(CheckTest, ABakeOfMistakesBuildsNothingAndLeavesNoGame) {
     const fs::path out = scratchFolder / "out";
     Write(out / "settings.json", "{}");
+    const Mistake& far = *std::ranges::find(mistakes, "Far", &Mistake::scene);
     ListScenes({"scenes/Far"});
-    AddScene("Far", mistakes[5].objects);
+    AddScene("Far", far.objects);
     const ProgramRun run = RunProgram(fmt::format("bake --content '{}' --out '{}'", content.string(), out.string()));
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_THAT(run.log, HasSubstr(mistakes[5].expected));
+    EXPECT_THAT(run.log, HasSubstr(far.expected));
     EXPECT_FALSE(fs::exists(out / "settings.json"));
     EXPECT_FALSE(fs::exists(out / "scenes/Far.json"));
 }

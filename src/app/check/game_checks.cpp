@@ -169,11 +169,21 @@ void CheckLevelPieces(const CheckedFile& file) {
         if (!item->itemSO || item->itemSO->Label() != "assets/items/star" || ++stars <= starsInALevel) continue;
         file.Error(item->Owner(), fmt::format("a level holds {} stars, and this is one more", starsInALevel));
     }
+    // A checkpoint's name is a saved record, which a completed level deletes: the level's own flag must not be it.
     const std::string defaultName = CheckPoint().checkPointName;
+    const std::string ownName = fmt::format("{}_checkpoint", file.path.substr(file.path.rfind('/') + 1));
     for (const CheckPoint* checkPoint : All<CheckPoint>(file)) {
-        if (checkPoint->checkPointName != defaultName) continue;
-        file.Error(checkPoint->Owner(),
-                   fmt::format("give CheckPoint.checkPointName the level's own name, not \"{}\"", defaultName));
+        const std::string& name = checkPoint->checkPointName;
+        if (name == defaultName) {
+            file.Error(checkPoint->Owner(), fmt::format("give CheckPoint.checkPointName the level's own name, such as "
+                                                        "\"{}\", not \"{}\"",
+                                                        ownName, defaultName));
+        } else if (IsListedScene(name)) {
+            file.Error(checkPoint->Owner(),
+                       fmt::format("CheckPoint.checkPointName \"{}\" is the record of that level's completion, which "
+                                   "the checkpoint deletes as this level is completed; name it \"{}\"",
+                                   name, ownName));
+        }
     }
     for (const TovaleeAdventure::LevelController* exit : All<TovaleeAdventure::LevelController>(file)) {
         const auto* flag = exit->Owner().Find<WorldBool>();

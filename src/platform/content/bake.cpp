@@ -212,6 +212,8 @@ bool CheckContent() {
     const int errorsBefore = Log::ErrorCount();
     const std::vector<fs::path> files = ContentFiles();
     CheckSceneList(files);
+    // A template's mistake comes back from every object made from it, and is said once for each place.
+    std::set<std::string, std::less<>> said;
     for (const std::string& path : paths) {
         if (!Assets::Exists(path)) continue;  // The scene list said so.
         try {
@@ -222,7 +224,7 @@ bool CheckContent() {
             std::string_view mistakes = error.what();
             for (std::size_t end = 0; !mistakes.empty(); mistakes.remove_prefix(std::min(end + 1, mistakes.size()))) {
                 end = std::min(mistakes.find('\n'), mistakes.size());
-                Log::Error("{}", mistakes.substr(0, end));
+                if (said.emplace(mistakes.substr(0, end)).second) Log::Error("{}", mistakes.substr(0, end));
             }
         }
     }

@@ -116,9 +116,20 @@ std::string ContentLoader::Explain(const std::exception& failure) const {
 }
 
 std::span<Transform* const> ContentLoader::CreateObjects() {
-    ExplainingFailure([&] {
-        for (const Value& description : ObjectsOf(document)) CreateObject(description, nullptr, scopes.front(), 0);
-    });
+    std::span<const Value> descriptions;
+    ExplainingFailure([&] { descriptions = ObjectsOf(document); });
+    for (const Value& description : descriptions) {
+        const std::size_t made = roots.size();
+        try {
+            CreateObject(description, nullptr, scopes.front(), 0);
+        } catch (const std::exception& failure) {
+            // A template has nothing else to read; a scene reads its other objects, so that one pass reports them all.
+            if (descriptions.size() == 1) throw ContentError(Explain(failure));
+            creationMistakes.push_back(Explain(failure));
+            if (creationMistakes.size() == mostMistakes) break;
+            if (roots.size() == made) StandIn(description);
+        }
+    }
     rootsByName.reserve(roots.size());
     for (Transform* root : roots) rootsByName.emplace(root->Owner().GetName(), root);
     return roots;
@@ -131,7 +142,7 @@ void ContentLoader::Adopt(Asset& asset) {
 
 void ContentLoader::Fill() {
     // A mistake in one member leaves the others to be read, so that one pass reports them all.
-    std::vector<std::string> mistakes;
+    std::vector<std::string> mistakes = std::exchange(creationMistakes, {});
     // By index: reading may still come upon something described in place.
     for (std::size_t i = 0; i < jobs.size() && mistakes.size() < mostMistakes; ++i) {
         for (const auto& [key, value] : jobs[i].members->Members()) {
@@ -190,8 +201,8 @@ SceneObject& ContentLoader::CreateObject(const Value& description, Transform* pa
     description.Members();
 
     const Value* base = description.Find("template");
-    SceneObject& object =
-        base ? CreateFromTemplate(base->Text(), parent, scope, depth) : CreateBareObject(description, parent);
+    SceneObject& object = base ? CreateFromTemplate(base->Text(), description, parent, scope, depth)
+                               : CreateBareObject(description, parent);
     const Job job{&object, &description, &scope, &object};
     current = job;
     Queue(job);
@@ -240,11 +251,29 @@ SceneObject& ContentLoader::CreateBareObject(const Value& description, Transform
     return object;
 }
 
-SceneObject& ContentLoader::CreateFromTemplate(const std::string& path, Transform* parent, Scope& scope, int depth) {
+/// An object whose description failed, under its name, so that what refers to it does not fail as well.
+void ContentLoader::StandIn(const Value& description) {
+    SceneObject& object = SceneObject::CreateDetached(Transform::StaticType());
+    created.push_back(&object.GetTransform());
+    roots.push_back(&object.GetTransform());
+    const Value* name = description.IsMap() ? description.Find("name") : nullptr;
+    if (name && name->IsText()) object.SetName(name->Text());
+}
+
+SceneObject& ContentLoader::CreateFromTemplate(const std::string& path, const Value& description, Transform* parent,
+                                               Scope& scope, int depth) {
     for (const Scope* user = &scope; user; user = user->outer) {
         if (user->path == path) throw ContentError(fmt::format("the template \"{}\" includes itself", path));
     }
-    if (!templates.contains(path)) templates.emplace(path, Assets::ReadJson(path));
+    if (!templates.contains(path)) {
+        try {
+            templates.emplace(path, Assets::ReadJson(path));
+        } catch (const ContentError& failure) {
+            const Value* name = description.Find("name");
+            if (!name || !name->IsText()) throw;
+            throw ContentError(fmt::format("{}: {}", name->Text(), failure.what()));
+        }
+    }
     const std::span<const Value> objects = ObjectsOf(templates[path]);
     if (objects.size() != 1) throw ContentError(fmt::format("the template \"{}\" must hold one root object", path));
 

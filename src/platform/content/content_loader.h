@@ -68,7 +68,9 @@ private:
 
     SceneObject& CreateObject(const Value& description, Transform* parent, Scope& scope, int depth);
     SceneObject& CreateBareObject(const Value& description, Transform* parent);
-    SceneObject& CreateFromTemplate(const std::string& path, Transform* parent, Scope& scope, int depth);
+    SceneObject& CreateFromTemplate(const std::string& path, const Value& description, Transform* parent, Scope& scope,
+                                    int depth);
+    void StandIn(const Value& description);
     void NoteSecondComponent(const Value& description, std::span<Component* const> templatesOwn,
                              const SceneObject& object, const Scope& scope);
     void CreateComponent(const Value& description, SceneObject& object, Scope& scope);
@@ -100,6 +102,7 @@ private:
     Ref<Object> ownerOfShared;
     Job current;  ///< What an error would be about.
     std::vector<std::string> notes;
+    std::vector<std::string> creationMistakes;  ///< Objects of a scene that could not be made, reported by Fill.
     bool standsAlone = false;
 };
 
