@@ -46,6 +46,8 @@ constexpr Mistake mistakes[] = {
     {"Stars", R"({"name": "Hero", "template": "templates/game/hero"}, {"name": "A", "template": "templates/game/star"}, {"name": "B", "template": "templates/game/star"},
                  {"name": "C", "template": "templates/game/star"}, {"name": "D", "template": "templates/game/star"})",
      "scenes/Stars.json: D: a level holds 3 stars, and this is one more"},
+    {"Gift", R"({"name": "Heart", "template": "templates/pick_up"})",
+     "scenes/Gift.json: Heart: an Item without an itemSO does nothing when it is found"},
     {"Flag", R"({"name": "Flag", "template": "templates/game/checkpoint"},
                  {"name": "Later", "template": "templates/game/checkpoint", "overrides": {"CheckPoint": {"checkPointName": "Flag"}}})",
      R"(scenes/Flag.json: Flag: give CheckPoint.checkPointName the level's own name, such as "Flag_checkpoint")"},

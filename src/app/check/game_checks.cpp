@@ -160,13 +160,19 @@ void CheckSplines(const CheckedFile& file) {
     }
 }
 
-/// What the scenes of the game promise their player: three stars, a checkpoint's own record, exits and nodes that lead
-/// to scenes.
+/// What the scenes of the game promise their player: items that give something, three stars, a checkpoint's own
+/// record, exits and nodes that lead to scenes.
 void CheckLevelPieces(const CheckedFile& file) {
     if (!file.isScene) return;
     int stars = 0;
     for (const Item* item : All<Item>(file)) {
-        if (!item->itemSO || item->itemSO->Label() != "assets/items/star" || ++stars <= starsInALevel) continue;
+        if (!item->itemSO) {
+            file.Error(item->Owner(),
+                       "an Item without an itemSO does nothing when it is found: give Item.itemSO one "
+                       "of assets/items/");
+            continue;
+        }
+        if (item->itemSO->Label() != "assets/items/star" || ++stars <= starsInALevel) continue;
         file.Error(item->Owner(), fmt::format("a level holds {} stars, and this is one more", starsInALevel));
     }
     // A checkpoint's name is a saved record, which a completed level deletes: the level's own flag must not be it.
