@@ -115,7 +115,9 @@ void CheckMedia(const fs::path& file) {
         const fs::path whole = Assets::Folder() / file;
         if (file.extension() == ".png") Bitmap::Load(whole);
         if (file.extension() != ".ogg" && file.extension() != ".wav") return;
-        const std::unique_ptr<SampleReader> reader = SoundData::FromFile(Files::Read(whole))->OpenReader();
+        // A reader reads from its sound, which must outlive it.
+        const std::shared_ptr<SoundData> sound = SoundData::FromFile(Files::Read(whole));
+        const std::unique_ptr<SampleReader> reader = sound->OpenReader();
         std::vector<std::int16_t> samples(4096);
         while (reader->Read(samples) > 0) {
         }
