@@ -1,3 +1,4 @@
+#include "app/check/game_checks.h"
 #include "app/options.h"
 #include "app/play.h"
 #include "platform/base/log.h"
@@ -9,6 +10,7 @@ namespace {
 
 ExitCode Run(const Options& options) {
     Platform::Assets::Open(options.content);
+    AddGameChecks();
     switch (options.command) {
         case Options::Command::Check: return Platform::CheckContent() ? ExitCode::Success : ExitCode::BadInput;
         case Options::Command::Bake:

@@ -11,13 +11,16 @@
 #include "platform/base/files.h"
 #include "platform/base/log.h"
 #include "platform/content/scene_loader.h"
+#include "platform/content/settings.h"
 #include "platform/frame/frame.h"
 #include "platform/frame/time.h"
 #include "platform/input/hardware.h"
 #include "platform/maths/random.h"
 #include "platform/render/drawing.h"
 #include "platform/render/window.h"
+#include "platform/scene/hook_schedule.h"
 #include "platform/scene/object_path.h"
+#include "platform/scene/scene.h"
 #include "platform/services/data_folder.h"
 #include "platform/services/wall_clock.h"
 
@@ -88,11 +91,20 @@ void LoadFirstScene(const Options& options) {
     SceneLoader::LoadNow(options.scene.empty() ? SceneLoader::NameAt(0) : options.scene);
 }
 
-/// A member that the running scene lacks is null.
+/// A member that the running scene lacks is left out of the line, and said once until it is there again.
 void PrintWatches(const std::vector<std::string>& watches) {
     if (watches.empty()) return;
+    static std::set<std::string> missing;
     Value::Map line{{"frame", Time::Frame()}, {"scene", SceneLoader::CurrentName()}};
-    for (const std::string& address : watches) line.emplace_back(address, ReadMember(address).value_or(Value()));
+    for (const std::string& address : watches) {
+        std::optional<Value> value = ReadMember(address);
+        if (value) {
+            missing.erase(address);
+            line.emplace_back(address, std::move(*value));
+        } else if (missing.insert(address).second) {
+            Log::Warning("--watch {}: the scene {} has no such member", address, SceneLoader::CurrentName());
+        }
+    }
     fmt::print("{}\n", Value(std::move(line)).ToJson());
 }
 
@@ -104,6 +116,23 @@ bool SaveScreenshot(const std::filesystem::path& file) {
         Log::Error("No screenshot was saved at {}: {}", file.string(), failure.what());
         return false;
     }
+}
+
+/// Content that was never baked plays without what the bake builds, such as terrain: said once, at the first scene
+/// that misses it.
+void WarnOfUnbakedScene(const Options& options) {
+    static std::string lastScene;
+    static bool hasWarned = false;
+    if (hasWarned || Settings::Get().baked || std::exchange(lastScene, SceneLoader::CurrentName()) == lastScene) return;
+    const auto builds = [](Component* each) {
+        return each->Overrides(Hook::Validated) || each->Overrides(Hook::EditorUpdate);
+    };
+    if (std::ranges::none_of(Scene::FindAll<Component>(Inactive::Include), builds)) return;
+    hasWarned = true;
+    Log::Warning(
+        "{} was never baked, so the scene {} has no terrain, ropes or path grids: play the copy that the build "
+        "bakes, or run \"tovalee bake --content {} --out DIR\" and play DIR",
+        options.content.string(), lastScene, options.content.string());
 }
 
 bool ShouldGoOn(const Options& options) {
@@ -121,6 +150,7 @@ bool RunGame(const Options& options, std::optional<InputScript>& script) {
     while ((!script || script->Advance()) && ShouldGoOn(options)) {
         const float elapsed = options.headless ? headlessFrameTime : pacer.AwaitNextFrame(Time::TargetFrameRate());
         RunFrame(options.frameTime.value_or(elapsed));
+        WarnOfUnbakedScene(options);
         PrintWatches(options.watches);
     }
     return options.screenshot.empty() || SaveScreenshot(options.screenshot);

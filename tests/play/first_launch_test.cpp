@@ -59,3 +59,19 @@ TEST_F(FirstLaunchTest, OnAPhoneTheCoursesThatNeedThemShowButtonsToFireDashOrOpe
 }
 
 }  // namespace
+
+namespace {
+
+class LevelStartTest : public SceneTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(LevelStartTest, TheGuidesStartOfAScriptResumesAndClosesTheBooster) {
+    const ProgramRun run =
+        RunProgram(fmt::format("--headless --strict --scene {} --data '{}/data' --input "
+                               "tests/play/level_start.input",
+                               GetParam(), scratchFolder.string()));
+    EXPECT_EQ(run.exitCode, 0) << run.log;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelStartTest, testing::Values("Level_1", "Level_2", "Level_3", "Village"));
+
+}  // namespace

@@ -42,10 +42,22 @@ ScriptStep Wait(ScriptWords& words) {
     return [frames = words.Count()]() mutable { return frames-- == 0; };
 }
 
+/// A scene that the settings don't list is never reached, unless it is the running one.
+void RefuseUnknownScene(const std::string& scene) {
+    if (SceneLoader::CurrentName() == scene || SceneLoader::IndexOf(scene) >= 0) return;
+    std::vector<std::string> names;
+    for (int index = 0; index < SceneLoader::Count(); ++index) names.push_back(SceneLoader::NameAt(index));
+    throw std::runtime_error(fmt::format("settings.json lists no scene \"{}\"{}", scene, DidYouMean(scene, names)));
+}
+
 ScriptStep WaitScene(ScriptWords& words) {
     const std::string scene = words.Word("a scene's name");
     return WaitFor(
-        words, [scene] { return SceneLoader::CurrentName() == scene; },
+        words,
+        [scene] {
+            RefuseUnknownScene(scene);
+            return SceneLoader::CurrentName() == scene;
+        },
         [scene] { return fmt::format("expected the scene {}, but it is {}", scene, SceneLoader::CurrentName()); });
 }
 

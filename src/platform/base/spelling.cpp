@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 namespace Platform {
@@ -29,12 +30,21 @@ std::size_t EditDistance(std::string_view a, std::string_view b) {
     return row.back();
 }
 
+std::size_t CommonStart(std::string_view a, std::string_view b) {
+    std::size_t length = 0;
+    while (length < a.size() && length < b.size() && SameLetter(a[length], b[length])) ++length;
+    return length;
+}
+
 }  // namespace
 
 std::string DidYouMean(std::string_view wrong, std::span<const std::string> valid) {
     if (valid.empty()) return "";
+    wrong = wrong.substr(0, longestCompared);
+    // Of names as far apart, the one that starts the same: "onEnter" is "OnEnterEvent" rather than "enabled".
     const auto distance = [&](std::string_view name) {
-        return EditDistance(wrong.substr(0, longestCompared), name.substr(0, longestCompared));
+        name = name.substr(0, longestCompared);
+        return std::pair(EditDistance(wrong, name), wrong.size() - CommonStart(wrong, name));
     };
     return fmt::format("; did you mean \"{}\"?", *std::ranges::min_element(valid, {}, distance));
 }

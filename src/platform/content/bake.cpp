@@ -1,11 +1,14 @@
 #include "platform/content/bake.h"
 
+#include "platform/audio/sound_data.h"
 #include "platform/base/files.h"
 #include "platform/base/log.h"
+#include "platform/base/spelling.h"
 #include "platform/content/content_loader.h"
 #include "platform/content/scene_loader.h"
 #include "platform/content/scene_writer.h"
 #include "platform/content/settings.h"
+#include "platform/render/bitmap.h"
 #include "platform/scene/hook_schedule.h"
 #include "platform/scene/life_cycle.h"
 #include "platform/scene/scene.h"
@@ -51,14 +54,95 @@ bool CanStandAlone(const std::string& path) {
     return !path.starts_with("templates/") || std::ranges::count(Settings::Get().persistent, path) > 0;
 }
 
+std::vector<std::function<void(const CheckedFile&)>>& FileChecks() {
+    static std::vector<std::function<void(const CheckedFile&)>> checks;
+    return checks;
+}
+
+/// Members whose text becomes the name of a saved record.
+constexpr std::string_view saveKeys[] = {"saveKey",    "discreteSaveKey", "checkPointName", "variableName",
+                                         "mapSavekey", "blockSaveKey",    "sceneName",      "gameName"};
+
+/// What loading takes as any text but the settings or the save store refuse later: sorting layers and save keys.
+void CheckWords(const std::string& path, const Value& value, std::string_view holder) {
+    if (value.IsList()) {
+        for (const Value& item : value.Items()) CheckWords(path, item, holder);
+    }
+    if (!value.IsMap()) return;
+    const Value* name = value.Find("name");
+    if (name && name->IsText()) holder = name->Text();
+    for (const auto& [key, member] : value.Members()) {
+        CheckWords(path, member, holder);
+        if (!member.IsText()) continue;
+        const std::string_view text = member.Text();
+        if (key == "sortingLayer" && !text.empty() &&
+            std::ranges::count(Settings::Get().sortingLayers, Name(text)) == 0) {
+            std::vector<std::string> names;
+            for (const Name layer : Settings::Get().sortingLayers) names.emplace_back(layer.Text());
+            Log::Error("{}.json: {}: there is no sorting layer \"{}\"{}", path, holder, text, DidYouMean(text, names));
+        }
+        if (std::ranges::count(saveKeys, key) > 0 && !Files::StaysInside(text)) {
+            Log::Error("{}.json: {}: {} \"{}\" names a saved record, and must stay inside the save folder", path,
+                       holder, key, text);
+        }
+    }
+}
+
+void RunFileChecks(const std::string& path, std::span<Transform* const> roots, const ContentLoader& loader) {
+    for (const std::string& note : loader.Notes()) Log::Warning("{}", note);
+    const CheckedFile file{path, roots, IsScene(path)};
+    for (const auto& check : FileChecks()) check(file);
+}
+
 void CheckFile(const std::string& path) {
     if (!IsScene(path) && CanStandAlone(path)) {
         Assets::Load(path, Object::StaticType());
         return;
     }
     ContentLoader loader(path, Assets::ReadJson(path));
-    loader.CreateObjects();
-    if (IsScene(path)) loader.Fill();
+    const std::span<Transform* const> roots = loader.CreateObjects();
+    if (IsScene(path)) {
+        loader.Fill();
+    } else {
+        loader.FillAlone();
+    }
+    RunFileChecks(path, roots, loader);
+}
+
+/// An image or a sound that cannot be read would be drawn as a checked board or stay silent.
+void CheckMedia(const fs::path& file) {
+    try {
+        const fs::path whole = Assets::Folder() / file;
+        if (file.extension() == ".png") Bitmap::Load(whole);
+        if (file.extension() != ".ogg" && file.extension() != ".wav") return;
+        // A reader reads from its sound, which must outlive it.
+        const std::shared_ptr<SoundData> sound = SoundData::FromFile(Files::Read(whole));
+        const std::unique_ptr<SampleReader> reader = sound->OpenReader();
+        std::vector<std::int16_t> samples(4096);
+        while (reader->Read(samples) > 0) {
+        }
+    } catch (const std::runtime_error& failure) {
+        Log::Error("{}: {}", file.string(), failure.what());
+    }
+}
+
+/// Every listed scene exists, and every scene is listed.
+void CheckSceneList(const std::vector<fs::path>& files) {
+    std::vector<std::string> sceneFiles;
+    for (const fs::path& file : files) {
+        const std::string path = AssetPathOf(file);
+        if (file.extension() == ".json" && path.starts_with("scenes/")) sceneFiles.push_back(path);
+    }
+    for (const std::string& listed : Settings::Get().scenes) {
+        if (!Assets::Exists(listed)) {
+            Log::Error("settings.json: scenes: there is no scene \"{}\"{}", listed, DidYouMean(listed, sceneFiles));
+        }
+    }
+    for (const std::string& path : sceneFiles) {
+        if (SceneLoader::IndexOf(path) < 0) {
+            Log::Error("{}.json: settings.json lists no such scene: add \"{}\" to its \"scenes\"", path, path);
+        }
+    }
 }
 
 /// An object with more components than this is a mistake, such as a generated list pasted twice over.
@@ -85,6 +169,16 @@ void RefuseCrowdedObjects(const Value& description, const std::string& file) {
 
 }  // namespace
 
+void CheckedFile::Error(const SceneObject& object, std::string_view what) const {
+    Log::Error("{}.json: {}: {}", path, object.Path(), what);
+}
+
+void CheckedFile::Warning(const SceneObject& object, std::string_view what) const {
+    Log::Warning("{}.json: {}: {}", path, object.Path(), what);
+}
+
+void AddFileCheck(std::function<void(const CheckedFile&)> check) { FileChecks().push_back(std::move(check)); }
+
 std::optional<Value> BakeScene(const std::string& path) {
     const EditMode editMode;
     SceneLoader::LoadNow(path);
@@ -108,6 +202,10 @@ std::optional<Value> BakeScene(const std::string& path) {
 void BakeContent(const fs::path& out) {
     const fs::path inside = fs::weakly_canonical(out).lexically_relative(fs::canonical(Assets::Folder()));
     if (!inside.empty() && *inside.begin() != "..") throw ContentError("the output lies inside the content folder");
+    // A folder without settings is no game, whatever an earlier bake left in it.
+    fs::remove(out / "settings.json");
+    if (!CheckContent()) throw ContentError("nothing was baked, since the content has the mistakes above");
+    const int errorsBefore = Log::ErrorCount();
 
     for (const fs::path& file : ContentFiles()) {
         const std::string path = AssetPathOf(file);
@@ -122,7 +220,10 @@ void BakeContent(const fs::path& out) {
         }
     }
     // Last, so that a bake that failed leaves nothing that looks like a content folder.
-    Files::Write(out / "settings.json", Files::Read(Assets::File("settings", ".json")));
+    if (Log::ErrorCount() != errorsBefore) throw ContentError("the bake failed on the mistakes above");
+    Value settings = Assets::ReadJson("settings");
+    settings.Members().emplace_back("baked", true);
+    Files::Write(out / "settings.json", settings.ToJson());
 }
 
 bool CheckContent() {
@@ -133,14 +234,27 @@ bool CheckContent() {
     }
 
     const int errorsBefore = Log::ErrorCount();
+    const std::vector<fs::path> files = ContentFiles();
+    CheckSceneList(files);
+    // A template's mistake comes back from every object made from it, and is said once for each place.
+    std::set<std::string, std::less<>> said;
     for (const std::string& path : paths) {
+        if (!Assets::Exists(path)) continue;  // The scene list said so.
         try {
-            if (Assets::Exists(path)) RefuseCrowdedObjects(Assets::ReadJson(path), path + ".json");
+            const Value description = Assets::ReadJson(path);
+            RefuseCrowdedObjects(description, path + ".json");
+            CheckWords(path, description, "");
             CheckFile(path);
         } catch (const ContentError& error) {
-            Log::Error("{}", error.what());
+            // One line for each mistake of the file.
+            std::string_view mistakes = error.what();
+            for (std::size_t end = 0; !mistakes.empty(); mistakes.remove_prefix(std::min(end + 1, mistakes.size()))) {
+                end = std::min(mistakes.find('\n'), mistakes.size());
+                if (said.emplace(mistakes.substr(0, end)).second) Log::Error("{}", mistakes.substr(0, end));
+            }
         }
     }
+    for (const fs::path& file : files) CheckMedia(file);
     return Log::ErrorCount() == errorsBefore;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/content/content_loader.h"
 
+#include "platform/base/log.h"
 #include "platform/base/spelling.h"
 #include "platform/reflect/codec.h"
 #include "platform/scene/life_cycle.h"
@@ -11,6 +12,8 @@ namespace {
 // Templates multiply what a file holds; these bound the result.
 constexpr int deepestHierarchy = 200;
 constexpr std::size_t mostCreated = 2'000'000;
+/// Mistakes reported from one file: beyond these, one mistake has most likely caused the rest.
+constexpr std::size_t mostMistakes = 20;
 
 const Value::List& ListOrEmpty(const Value& description, std::string_view key) {
     static const Value::List empty;
@@ -64,6 +67,18 @@ Object& HolderOf(std::string_view key, Object& target) {
     return target;
 }
 
+/// An object's own members, its transform's and the loader's, for the nearest name to a wrong key.
+[[noreturn]] void RefuseObjectKey(std::string_view key, const SceneObject& target) {
+    std::vector<std::string> names{"position", "rotation", "scale", "components", "children", "template", "overrides"};
+    for (const Member& field : target.GetType().fields) names.emplace_back(field.name);
+    throw ContentError(fmt::format("an object has no member \"{}\"{}", key, DidYouMean(key, names)));
+}
+
+/// An object that a template names, which only the scenes using it can have.
+struct OutsideReference : ContentError {
+    using ContentError::ContentError;
+};
+
 bool MayHoldReferences(const ValueType& type) {
     return type.reference || type.record || (type.element && MayHoldReferences(*type.element));
 }
@@ -85,18 +100,36 @@ void ContentLoader::ExplainingFailure(Work work) {
     try {
         work();
     } catch (const std::exception& failure) {
-        std::string place = current.origin && current.target ? current.target->Label() : "";
-        if (As<Asset>(current.target) && current.origin) place = current.origin->Path() + ":" + place;
-        if (!Place().empty()) place += (place.empty() ? "" : ".") + Place();
-        throw ContentError(
-            fmt::format("{}.json: {}{}{}", current.scope->path, place, place.empty() ? "" : ": ", failure.what()));
+        throw ContentError(Explain(failure));
     }
 }
 
+/// Names the file, the place and, for a template, the file that uses it.
+std::string ContentLoader::Explain(const std::exception& failure) const {
+    std::string place = current.origin && current.target ? current.target->Label() : "";
+    if (As<Asset>(current.target) && current.origin) place = current.origin->Path() + ":" + place;
+    if (!Place().empty()) place += (place.empty() ? "" : ".") + Place();
+    const std::string& user = scopes.front().path;
+    const std::string usedIn = current.scope->path == user ? "" : fmt::format(" (in {}.json)", user);
+    return fmt::format("{}.json{}: {}{}{}", current.scope->path, usedIn, place, place.empty() ? "" : ": ",
+                       failure.what());
+}
+
 std::span<Transform* const> ContentLoader::CreateObjects() {
-    ExplainingFailure([&] {
-        for (const Value& description : ObjectsOf(document)) CreateObject(description, nullptr, scopes.front(), 0);
-    });
+    std::span<const Value> descriptions;
+    ExplainingFailure([&] { descriptions = ObjectsOf(document); });
+    for (const Value& description : descriptions) {
+        const std::size_t made = roots.size();
+        try {
+            CreateObject(description, nullptr, scopes.front(), 0);
+        } catch (const std::exception& failure) {
+            // A template has nothing else to read; a scene reads its other objects, so that one pass reports them all.
+            if (descriptions.size() == 1) throw ContentError(Explain(failure));
+            creationMistakes.push_back(Explain(failure));
+            if (creationMistakes.size() == mostMistakes) break;
+            if (roots.size() == made) StandIn(description);
+        }
+    }
     rootsByName.reserve(roots.size());
     for (Transform* root : roots) rootsByName.emplace(root->Owner().GetName(), root);
     return roots;
@@ -108,18 +141,30 @@ void ContentLoader::Adopt(Asset& asset) {
 }
 
 void ContentLoader::Fill() {
-    ExplainingFailure([&] {
-        // By index: reading may still come upon something described in place.
-        for (std::size_t i = 0; i < jobs.size(); ++i) {
+    // A mistake in one member leaves the others to be read, so that one pass reports them all.
+    std::vector<std::string> mistakes = std::exchange(creationMistakes, {});
+    // By index: reading may still come upon something described in place.
+    for (std::size_t i = 0; i < jobs.size() && mistakes.size() < mostMistakes; ++i) {
+        for (const auto& [key, value] : jobs[i].members->Members()) {
             current = jobs[i];
-            for (const auto& [key, value] : current.members->Members()) {
-                if (current.members->Find(key) != &value) RefuseKey(key, "is given twice");
-                // Names are set already, and the index of roots views them.
-                if (IsStructural(key, *current.target) || IsObjectName(key, *current.target)) continue;
-                Object& holder = HolderOf(key, *current.target);
-                ReadField(holder.GetType(), &holder, FieldName(key), value, *this);
+            try {
+                ReadKey(key, value);
+            } catch (const OutsideReference&) {
+                ForgetPlace();
+            } catch (const std::exception& failure) {
+                mistakes.push_back(Explain(failure));
+                ForgetPlace();
             }
         }
+    }
+    if (!mistakes.empty()) {
+        std::string all = mistakes.front();
+        for (const std::string& mistake : std::span(mistakes).subspan(1)) all += "\n" + mistake;
+        throw ContentError(all);
+    }
+
+    if (standsAlone) return;
+    ExplainingFailure([&] {
         GiveAssetsOwners();
         current.scope = &scopes.front();
         // Assets first, since components look into theirs.
@@ -131,6 +176,16 @@ void ContentLoader::Fill() {
             object->WhenLoaded();
         }
     });
+}
+
+void ContentLoader::ReadKey(const std::string& key, const Value& value) {
+    if (current.members->Find(key) != &value) RefuseKey(key, "is given twice");
+    // Names are set already, and the index of roots views them.
+    if (IsStructural(key, *current.target) || IsObjectName(key, *current.target)) return;
+    Object& holder = HolderOf(key, *current.target);
+    auto* object = As<SceneObject>(&holder);
+    if (object && !object->GetType().FindField(FieldName(key))) RefuseObjectKey(key, *object);
+    ReadField(holder.GetType(), &holder, FieldName(key), value, *this);
 }
 
 std::vector<SceneObject*> ContentLoader::Release() {
@@ -146,14 +201,17 @@ SceneObject& ContentLoader::CreateObject(const Value& description, Transform* pa
     description.Members();
 
     const Value* base = description.Find("template");
-    SceneObject& object =
-        base ? CreateFromTemplate(base->Text(), parent, scope, depth) : CreateBareObject(description, parent);
+    SceneObject& object = base ? CreateFromTemplate(base->Text(), description, parent, scope, depth)
+                               : CreateBareObject(description, parent);
     const Job job{&object, &description, &scope, &object};
     current = job;
     Queue(job);
 
+    std::vector<Component*> templatesOwn(base ? object.Components().size() : 0);
+    std::ranges::copy_n(object.Components().begin(), std::ssize(templatesOwn), templatesOwn.begin());
     for (const Value& component : ListOrEmpty(description, "components")) {
         current = job;
+        NoteSecondComponent(component, templatesOwn, object, scope);
         CreateComponent(component, object, scope);
     }
     AddRequirements(object);
@@ -193,11 +251,29 @@ SceneObject& ContentLoader::CreateBareObject(const Value& description, Transform
     return object;
 }
 
-SceneObject& ContentLoader::CreateFromTemplate(const std::string& path, Transform* parent, Scope& scope, int depth) {
+/// An object whose description failed, under its name, so that what refers to it does not fail as well.
+void ContentLoader::StandIn(const Value& description) {
+    SceneObject& object = SceneObject::CreateDetached(Transform::StaticType());
+    created.push_back(&object.GetTransform());
+    roots.push_back(&object.GetTransform());
+    const Value* name = description.IsMap() ? description.Find("name") : nullptr;
+    if (name && name->IsText()) object.SetName(name->Text());
+}
+
+SceneObject& ContentLoader::CreateFromTemplate(const std::string& path, const Value& description, Transform* parent,
+                                               Scope& scope, int depth) {
     for (const Scope* user = &scope; user; user = user->outer) {
         if (user->path == path) throw ContentError(fmt::format("the template \"{}\" includes itself", path));
     }
-    if (!templates.contains(path)) templates.emplace(path, Assets::ReadJson(path));
+    if (!templates.contains(path)) {
+        try {
+            templates.emplace(path, Assets::ReadJson(path));
+        } catch (const ContentError& failure) {
+            const Value* name = description.Find("name");
+            if (!name || !name->IsText()) throw;
+            throw ContentError(fmt::format("{}: {}", name->Text(), failure.what()));
+        }
+    }
     const std::span<const Value> objects = ObjectsOf(templates[path]);
     if (objects.size() != 1) throw ContentError(fmt::format("the template \"{}\" must hold one root object", path));
 
@@ -205,6 +281,19 @@ SceneObject& ContentLoader::CreateFromTemplate(const std::string& path, Transfor
     SceneObject& object = CreateObject(objects.front(), parent, inner, depth + 1);
     scopesOfInstances.emplace(&object, &inner);
     return object;
+}
+
+/// Two of a kind may be meant, and are when the new one has an id; but a template's own component is more often
+/// changed under "overrides".
+void ContentLoader::NoteSecondComponent(const Value& description, std::span<Component* const> templatesOwn,
+                                        const SceneObject& object, const Scope& scope) {
+    const TypeInfo& type = TypeOf(description, Component::StaticType());
+    const bool hasOne = std::ranges::any_of(templatesOwn, [&](Component* each) { return &each->GetType() == &type; });
+    if (!hasOne || description.Find("id") || type.IsA(Transform::StaticType())) return;
+    notes.push_back(
+        fmt::format("{}.json: {}: a second {} is added to the template's own; to change that one, write it "
+                    "under \"overrides\"",
+                    scope.path, object.GetName(), type.ShortName()));
 }
 
 void ContentLoader::CreateComponent(const Value& description, SceneObject& object, Scope& scope) {
@@ -335,14 +424,14 @@ Object& ContentLoader::Locate(std::string_view reference, const TypeInfo& wanted
         return hash == 0 ? LocateId(id, current.origin, current.scope)
                          : LocateId(id, &LocateObject(reference.substr(0, hash)), nullptr);
     }
-    if (wanted.IsA(Asset::StaticType())) return Assets::Load(reference, wanted);
+    if (wanted.IsA(Asset::StaticType())) return LoadAsset(reference, wanted);
 
     const std::size_t colon = std::min(reference.find(':'), reference.size());
     const std::string_view path = reference.substr(0, colon);
     const std::string_view typeName = reference.substr(std::min(colon + 1, reference.size()));
     const bool isFile =
         !path.starts_with('.') && !rootsByName.contains(path.substr(0, path.find('/'))) && Assets::Exists(path);
-    Object& found = isFile ? Assets::Load(path, Object::StaticType()) : LocateObject(path);
+    Object& found = isFile ? LoadAsset(path, Object::StaticType()) : LocateObject(path);
 
     auto* object = As<SceneObject>(&found);
     if (!object || typeName.empty()) return found;
@@ -351,6 +440,16 @@ Object& ContentLoader::Locate(std::string_view reference, const TypeInfo& wanted
     std::vector<std::string> names;
     for (Component* component : object->Components()) names.push_back(component->GetType().ShortName());
     throw ContentError(fmt::format("\"{}\" has no {}{}", object->Path(), typeName, DidYouMean(typeName, names)));
+}
+
+/// An image or a sound that cannot be read is logged where it is read; this adds who refers to it.
+Object& ContentLoader::LoadAsset(std::string_view path, const TypeInfo& wanted) {
+    const int errorsBefore = Log::ErrorCount();
+    Object& asset = Assets::Load(path, wanted);
+    if (Log::ErrorCount() != errorsBefore) {
+        Log::Error("{}", Explain(std::runtime_error(fmt::format("uses \"{}\", which cannot be read", path))));
+    }
+    return asset;
 }
 
 SceneObject& ContentLoader::LocateObject(std::string_view path) {
@@ -367,7 +466,9 @@ SceneObject& ContentLoader::LocateObject(std::string_view path) {
             return true;
         });
     }
-    throw ContentError(fmt::format("there is no object or file \"{}\"{}", path, DidYouMean(path, paths)));
+    const std::string fault = fmt::format("there is no object or file \"{}\"{}", path, DidYouMean(path, paths));
+    if (standsAlone && !path.starts_with("./")) throw OutsideReference(fault);
+    throw ContentError(fault);
 }
 
 /// Looks in `scope` and the files that use it, then in the templates that `instance` or an ancestor was made from.
@@ -387,7 +488,9 @@ Object& ContentLoader::LocateId(std::string_view id, const SceneObject* instance
     for (const Scope* each : searched) {
         for (const auto& entry : each->ids) ids.push_back(entry.first);
     }
-    throw ContentError(fmt::format("there is no id \"{}\"{}", id, DidYouMean(id, ids)));
+    const std::string fault = fmt::format("there is no id \"{}\"{}", id, DidYouMean(id, ids));
+    if (standsAlone) throw OutsideReference(fault);
+    throw ContentError(fault);
 }
 
 }  // namespace Platform

@@ -24,10 +24,18 @@ public:
 
     /// Reads every member, resolves every reference and runs the WhenLoaded hooks.
     void Fill();
+    /// Reads every member of a template on its own, for `check`: references to objects that only a scene using it
+    /// can hold stay empty, and no WhenLoaded hook runs.
+    void FillAlone() {
+        standsAlone = true;
+        Fill();
+    }
     /// Hands over the roots.
     std::vector<SceneObject*> Release();
     /// Owns the assets that are described on one object and used by others too, which must outlast that object.
     Ref<Object> OwnerOfShared() const { return ownerOfShared; }
+    /// What may be a mistake but loads, such as a second component of a kind that a template has: for `check`.
+    const std::vector<std::string>& Notes() const { return notes; }
 
 private:
     /// One use of a file: ids belong to it, so that a template can be used many times.
@@ -55,10 +63,16 @@ private:
 
     template <class Work>
     void ExplainingFailure(Work work);
+    std::string Explain(const std::exception& failure) const;
+    void ReadKey(const std::string& key, const Value& value);
 
     SceneObject& CreateObject(const Value& description, Transform* parent, Scope& scope, int depth);
     SceneObject& CreateBareObject(const Value& description, Transform* parent);
-    SceneObject& CreateFromTemplate(const std::string& path, Transform* parent, Scope& scope, int depth);
+    SceneObject& CreateFromTemplate(const std::string& path, const Value& description, Transform* parent, Scope& scope,
+                                    int depth);
+    void StandIn(const Value& description);
+    void NoteSecondComponent(const Value& description, std::span<Component* const> templatesOwn,
+                             const SceneObject& object, const Scope& scope);
     void CreateComponent(const Value& description, SceneObject& object, Scope& scope);
     void AddRequirements(SceneObject& object);
     void QueueOverride(const std::string& key, const Value& members, SceneObject& object, Scope& scope);
@@ -72,6 +86,7 @@ private:
 
     Object& Resolve(const Value& reference, const ReferenceKind& kind) override;
     Object& Locate(std::string_view reference, const TypeInfo& wanted);
+    Object& LoadAsset(std::string_view path, const TypeInfo& wanted);
     SceneObject& LocateObject(std::string_view path);
     Object& LocateId(std::string_view id, const SceneObject* instance, const Scope* scope) const;
 
@@ -86,6 +101,9 @@ private:
     std::map<Detail::Handle, Unowned> unowned;
     Ref<Object> ownerOfShared;
     Job current;  ///< What an error would be about.
+    std::vector<std::string> notes;
+    std::vector<std::string> creationMistakes;  ///< Objects of a scene that could not be made, reported by Fill.
+    bool standsAlone = false;
 };
 
 }  // namespace Platform

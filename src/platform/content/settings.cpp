@@ -6,7 +6,7 @@ namespace Platform {
 
 DESCRIBE(Settings, Record,
          FIELDS(scenes, persistent, layers, sortingLayers, physics, axes, actions, version, buildNumber, credits,
-                services, saveScrambleKey));
+                services, saveScrambleKey, baked));
 
 Settings& Settings::Get() {
     static Settings settings;

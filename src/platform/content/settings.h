@@ -33,6 +33,8 @@ struct Settings {
     ServiceSettings services;
     /// What scrambled save files are combined with, from 1 to 1023. Changing it makes those files unreadable.
     int saveScrambleKey = 423;
+    /// Set by the bake. Content that was never baked has no terrain, ropes or path grids.
+    bool baked = false;
 
     static Settings& Get();
 

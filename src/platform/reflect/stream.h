@@ -38,6 +38,8 @@ public:
 
     /// Such as "steps[2].time".
     std::string Place() const;
+    /// Forgets the place of a failure, to read on after it.
+    void ForgetPlace() { trail.clear(); }
 
     const Dialect dialect;
 

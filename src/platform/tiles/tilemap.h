@@ -23,6 +23,8 @@ public:
     /// `newRows` run from the top down; a blank or a dot is an empty cell. `bottomLeft` is the last row's first cell.
     void SetRows(std::vector<std::string> newRows, Vector2Int bottomLeft = {});
 
+    /// As content wrote them, from the top down.
+    const std::vector<std::string>& Rows() const { return rows; }
     CellBounds GetCellBounds() const { return {origin, origin + size}; }
     bool HasTile(Vector2Int cell) const { return TileAt(cell) != noTile; }
     /// The character in the cell; a blank for an empty one.

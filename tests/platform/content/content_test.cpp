@@ -177,7 +177,7 @@ TEST_F(Content, BadContentNamesTheFileAndPlaceAndLeavesTheRunningSceneAlone) {
         {gadget(R"("type": 3)"), R"(A:Gadget: "type" is given twice; a member of that name is written "$type")"},
         {R"({"name": "A", "overrides": {":": {"children": []}}})", R"(A.overrides: "children" cannot be overridden)"},
         {R"({"template": "templates/loop"})",
-         "templates/loop.json: Loop: the template \"templates/loop\" includes itself"},
+         "templates/loop.json (in scenes/Test.json): Loop: the template \"templates/loop\" includes itself"},
         {std::string(1'000'000, '['), "nested more than"},
     };
 

@@ -364,7 +364,13 @@ TEST_F(ImageFileTest, ABadFileLogsOnceAndShowsAPlaceholder) {
         Get<Transform>("Image").SetLocalScale(Vector3::one * 12.5f);
         EXPECT_EQ(ColorAt({0.5f, 0.5f}), Color(1, 0, 1)) << path;
         EXPECT_EQ(ColorAt({1.5f, 0.5f}), Color::black) << path;
-        EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr(path + ".png")));
+        // What fails as it loads also names who uses it; a cut file fails only when it is drawn.
+        const std::string user = fmt::format("Image:SpriteRenderer.sprite: uses \"{}\"", path);
+        if (path == "cut") {
+            EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr(path + ".png")));
+        } else {
+            EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr(path + ".png"), HasSubstr(user)));
+        }
     }
 }
 

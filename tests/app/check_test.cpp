@@ -1,0 +1,175 @@
+#include "platform/base/files.h"
+#include "support/scene_test.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Platform::Files::Write;
+
+/// A scene of the game that loads, but that `check` and the bake must refuse or warn of.
+struct Mistake {
+    std::string_view scene;
+    std::string_view objects;
+    std::string_view expected;
+};
+
+// clang-format off
+constexpr Mistake mistakes[] = {
+    {"Layer", R"({"name": "Sign", "components": [{"type": "SpriteRenderer", "sortingLayer": "Terain"}]})",
+     R"(scenes/Layer.json: Sign: there is no sorting layer "Terain"; did you mean "Terrain"?)"},
+    {"Typos", R"({"name": "Box", "positon": [1, 2]}, {"name": "Crate", "components": [{"type": "BoxCollider", "size": "big"}]},
+                 {"name": "Plate", "components": [{"type": "TriggerArea", "onEnter": []}]})",
+     R"(scenes/Typos.json: Box: an object has no member "positon"; did you mean "position"?)"},
+    {"Typos", "", "scenes/Typos.json: Crate:BoxCollider.size:"},
+    // Of suggestions as far off, the one that starts the same.
+    {"Typos", "", R"(Plate:TriggerArea: TriggerArea has no member "onEnter"; did you mean "OnEnterEvent"?)"},
+    {"Short", R"({"name": "Ground", "template": "templates/terrain/meadow_hill",
+                  "overrides": {"BezierSpline": {"spline": [[0, 0], [4, 0]]}}})",
+     "scenes/Short.json: Ground: a spline of 2 points gets no terrain"},
+    {"Crossed", R"({"name": "Isle", "template": "templates/terrain/meadow_island",
+                    "overrides": {"BezierSpline": {"spline": [[0, 0], [6, 6], [6, 0], [0, 6]]}}})",
+     "scenes/Crossed.json: Isle: the spline crosses itself"},
+    {"Far", R"({"name": "Ground", "template": "templates/terrain/meadow_hill",
+                "overrides": {"BezierSpline": {"spline": [[0, -12], [0, 0], [1e9, 0], [30, -12]]}}})",
+     "scenes/Far.json: Ground: a spline's points and handles must lie within 10000 units"},
+    {"Long", R"({"name": "Ground", "template": "templates/terrain/meadow_hill", "overrides": {"BezierSpline": {"spline":
+                 [[-9000, -12], [-9000, 0], [9000, 0], [-9000, 1], [9000, 2], [9000, -12]]}}})",
+     "scenes/Long.json: Ground: the splines run more than 40000 units"},
+    {"Tiles", R"({"name": "Tiles", "components": [{"type": "Tilemap", "rows": ["#..==", "###"]},
+                  {"type": "TilemapRenderer", "legend": {"#": "art/props:stone_block"}}]})",
+     "scenes/Tiles.json: Tiles: Tilemap.rows[1] has 3 tiles, but the first row 5"},
+    {"Tiles", "", R"(scenes/Tiles.json: Tiles: TilemapRenderer.legend has no picture for the tile "=")"},
+    {"Route", R"({"name": "Lift", "template": "templates/moving_platform", "overrides": {"#route": {"point": [[3, 1]]}}})",
+     "scenes/Route.json: Lift: TargetPoints.point holds 1, but a route needs two points or more"},
+    {"Twice", R"({"name": "Walker", "template": "templates/enemies/walker", "components": [{"type": "AIFSM", "root": {}}]})",
+     "scenes/Twice.json: Walker: a second AIFSM is added to the template's own"},
+    {"Stars", R"({"name": "Hero", "template": "templates/game/hero"}, {"name": "A", "template": "templates/game/star"}, {"name": "B", "template": "templates/game/star"},
+                 {"name": "C", "template": "templates/game/star"}, {"name": "D", "template": "templates/game/star"})",
+     "scenes/Stars.json: D: a level holds 3 stars, and this is one more"},
+    {"Gift", R"({"name": "Heart", "template": "templates/pick_up"})",
+     "scenes/Gift.json: Heart: an Item without an itemSO does nothing when it is found"},
+    {"Flag", R"({"name": "Flag", "template": "templates/game/checkpoint"},
+                 {"name": "Later", "template": "templates/game/checkpoint", "overrides": {"CheckPoint": {"checkPointName": "Flag"}}})",
+     R"(scenes/Flag.json: Flag: give CheckPoint.checkPointName the level's own name, such as "Flag_checkpoint")"},
+    // The level's completion is saved under its name, which a completed level's checkpoints delete.
+    {"Flag", "", R"(scenes/Flag.json: Later: CheckPoint.checkPointName "Flag" is the record of that level's completion)"},
+    // A template that is not there stops neither the rest of the file nor what refers to the object by name.
+    {"Absent", R"({"name": "Walker", "template": "templates/enemies/walkr"}, {"name": "Box", "positon": [1, 2]},
+                  {"name": "Camera", "template": "templates/game/camera", "overrides": {"Vantrel2DCamera": {"targetTransform": "Walker"}}})",
+     R"(scenes/Absent.json: Walker: there is no file "templates/enemies/walkr")"},
+    {"Absent", "", R"(scenes/Absent.json: Box: an object has no member "positon")"},
+    // These two are the shipped map and first level, with one word changed.
+    {"Level_1", "", R"(scenes/Level_1.json: Exit: the exit's WorldBool.variableName "Levl_1" names no scene; did you mean "Level_1"?)"},
+    {"Overworld-Map", "", R"(scenes/Overworld-Map.json: Map/Level_2: OverworldNode.sceneName "Level_9" names no scene)"},
+    {"Escape", R"({"name": "Flag", "components": [{"type": "WorldBool", "variableName": "../../escape"}]})",
+     R"(scenes/Escape.json: Flag: variableName "../../escape" names a saved record, and must stay inside)"},
+    {"Pointer", R"({"name": "Pointer", "template": "kits/pointer"})",
+     "kits/pointer.json (in scenes/Pointer.json): Pointer:SpriteRenderer.sprite:"},
+    {"Pointer", "", "kits/pointer.json: Pointer:SpriteRenderer.sprite:"},
+    {"Broken", R"({"name": "Board", "components": [{"type": "SpriteRenderer", "sprite": "kits/broken"}]})",
+     R"(scenes/Broken.json: Board:SpriteRenderer.sprite: uses "kits/broken", which cannot be read)"},
+    {"Broken", "", "kits/broken.png: "},
+    {"Broken", "", "kits/silent.ogg: "},
+    {"Unused", "", "kits/unused.json: Unused:BoxCollider.size:"},
+    {"Unused", "", R"(settings.json: scenes: there is no scene "scenes/Missing")"},
+    {"Unused", "", "scenes/Unlisted.json: settings.json lists no such scene"},
+};
+// clang-format on
+
+/// The game's content, with the settings and scenes of a test's own beside links to the rest.
+class CheckTest : public SceneTest {
+protected:
+    void SetUp() override {
+        fs::create_directories(content);
+        for (const auto& entry : fs::directory_iterator("content")) {
+            const std::string name = entry.path().filename();
+            if (name != "scenes" && name != "settings.json") {
+                fs::create_directory_symlink(fs::absolute(entry.path()), content / name);
+            }
+        }
+        fs::copy("content/scenes", content / "scenes", fs::copy_options::recursive);
+    }
+
+    /// The settings of the game, which also list `scenes`.
+    void ListScenes(const std::vector<std::string>& scenes) const {
+        std::string settings = Platform::Files::Read("content/settings.json");
+        std::string listed;
+        for (const std::string& scene : scenes) listed += fmt::format("\"{}\", ", scene);
+        settings.insert(settings.find('[', settings.find("\"scenes\"")) + 1, listed);
+        Write(content / "settings.json", settings);
+    }
+
+    void AddScene(std::string_view name, std::string_view objects) const {
+        Write(content / "scenes" / fmt::format("{}.json", name), fmt::format(R"({{"objects": [{}]}})", objects));
+    }
+
+    void Replace(const std::string& file, std::string_view from, std::string_view to) const {
+        std::string text = Platform::Files::Read(content / file);
+        const std::size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << file;
+        Write(content / file, text.replace(at, from.size(), to));
+    }
+
+    const fs::path content = scratchFolder / "content";
+};
+
+TEST_F(CheckTest, MistakesThatLoadAreReportedWithTheFileAndTheObject) {
+    std::vector<std::string> scenes{"scenes/Missing"};
+    for (const Mistake& mistake : mistakes) {
+        if (mistake.objects.empty()) continue;
+        AddScene(mistake.scene, mistake.objects);
+        scenes.push_back(fmt::format("scenes/{}", mistake.scene));
+    }
+    ListScenes(scenes);
+    AddScene("Unlisted", "");
+    Write(content / "kits/pointer.json", R"({"name": "Pointer", "components": [
+        {"type": "SpriteRenderer", "sprite": "art/props:sgin"}]})");
+    Write(content / "kits/unused.json",
+          R"({"name": "Unused", "components": [{"type": "BoxCollider", "size": "big"}]})");
+    // A picture's header without its pixels, and a sound that is only a name.
+    const std::string png = Platform::Files::Read("content/art/props.png");
+    Write(content / "kits/broken.png", png.substr(0, 33));
+    Write(content / "kits/silent.ogg", "OggS");
+
+    Replace("scenes/Level_1.json", R"("variableName": "Level_1")", R"("variableName": "Levl_1")");
+    Replace("scenes/Overworld-Map.json", R"("sceneName": "Level_2")", R"("sceneName": "Level_9")");
+
+    const ProgramRun run = RunProgram(fmt::format("check --content '{}'", content.string()));
+    EXPECT_EQ(run.exitCode, 2);
+    for (const Mistake& mistake : mistakes) EXPECT_THAT(run.log, HasSubstr(mistake.expected)) << mistake.scene;
+    EXPECT_THAT(run.log, Not(HasSubstr(R"(no object or file "Walker")")));
+}
+
+TEST_F(CheckTest, TheShippedContentPasses) {
+    const ProgramRun run = RunProgram("check --content content");
+    EXPECT_EQ(run.exitCode, 0) << run.log;
+}
+
+TEST_F(CheckTest, ABakeOfMistakesBuildsNothingAndLeavesNoGame) {
+    const fs::path out = scratchFolder / "out";
+    Write(out / "settings.json", "{}");
+    const Mistake& far = *std::ranges::find(mistakes, "Far", &Mistake::scene);
+    ListScenes({"scenes/Far"});
+    AddScene("Far", far.objects);
+    const ProgramRun run = RunProgram(fmt::format("bake --content '{}' --out '{}'", content.string(), out.string()));
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_THAT(run.log, HasSubstr(far.expected));
+    EXPECT_FALSE(fs::exists(out / "settings.json"));
+    EXPECT_FALSE(fs::exists(out / "scenes/Far.json"));
+}
+
+TEST_F(CheckTest, TheGameOnContentNeverBakedSaysSoOnce) {
+    ListScenes({"scenes/Plain"});
+    AddScene("Plain", R"({"name": "Ground", "template": "templates/terrain/meadow_hill"})");
+    const ProgramRun run = RunProgram(fmt::format("--headless --frames 5 --scene Plain --content '{}' --data '{}/data'",
+                                                  content.string(), scratchFolder.string()));
+    EXPECT_EQ(run.exitCode, 0) << run.log;
+    std::size_t said = 0;
+    for (std::size_t at = run.log.find("was never baked"); at != std::string::npos;
+         at = run.log.find("was never baked", at + 1)) {
+        ++said;
+    }
+    EXPECT_EQ(said, 1u) << run.log;
+}
+
+}  // namespace
