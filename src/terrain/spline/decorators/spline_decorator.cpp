@@ -21,7 +21,7 @@ DESCRIBE(SplineDecorator, SplineModifierWithCallbacks,
                 seedsBySplineSegment, perSegmentData),
          METHODS(RebuildAll, RebuildAllSplineSegments, RebuildDirtySegments, RefreshIfSceneDecoratorChanged,
                  RandomizeDecorations, RandomizeSplineGradientColorToHolders, RandomizeSceneGradientColorToHolders,
-                 ClearAll, LoadSeeds, StoreSeeds, ClearAllSegmentSeeds),
+                 ClearAll, LoadSeeds, StoreSeeds, ClearAllSegmentSeeds, SetDecorationMaterial, ValidatePerPointData),
          REQUIRES(Terrain2DArchitecture));
 
 std::vector<Ref<SplineDecorator>> SplineDecorator::Running() {
@@ -144,12 +144,15 @@ bool SplineDecorator::PrepareRebuild(bool checkForSceneDecorator) {
         material->RecalculateAutoValues();
     }
     SetGradientColorsToHolders();
+    ValidatePerPointData();
+    StoreSeeds();
+    return spline->Length() > 0;
+}
 
+void SplineDecorator::ValidatePerPointData() {
     const int segments = spline->SegmentCount();
     if (segments < CountOf(perSegmentData)) ClearSegments(segments, CountOf(perSegmentData));
     perSegmentData.resize(segments);
-    StoreSeeds();
-    return spline->Length() > 0;
 }
 
 void SplineDecorator::LoadSeeds() {

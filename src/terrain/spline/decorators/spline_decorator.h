@@ -75,6 +75,8 @@ public:
 
     void ClearAll();
     void ClearSegments(int begin, int end);
+    /// One record for each segment of the spline; those of segments that are gone take their objects with them.
+    void ValidatePerPointData();
     void ClearGroup(const Holder& holder);
 
     // The two maps are also what the scene stores. Rebuilding with a material keeps them as StoreSeeds does, so a
