@@ -45,6 +45,8 @@ std::pair<int, float> BezierSpline::SplitT(float t) const {
     return {segment, place - static_cast<float>(segment)};
 }
 
+// At t = 1 a closed spline is back at its first point: ending on the last control point instead would make whatever
+// follows the loop jump back across its closing segment.
 Vector3 BezierSpline::GetPositionAtT(float t) const {
     if (PointCount() < 2) return {};
     const auto [segment, within] = SplitT(t);
