@@ -55,7 +55,7 @@ DecorationMaterial* SplineDecorator::GetCurrentDecorationMaterial() const {
 }
 
 void SplineDecorator::SetDecorationMaterial(Ref<DecorationMaterial> material) {
-    if (material) lastUsedMaterial = material;
+    if (material) SetLastUsedMaterial(material);
     decorationMaterial = material;
 }
 

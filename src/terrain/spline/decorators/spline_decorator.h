@@ -63,7 +63,10 @@ public:
     static std::vector<Ref<SplineDecorator>> Running();
 
     DecorationMaterial* GetCurrentDecorationMaterial() const;
+    /// Also offers it to the decorators made next.
     void SetDecorationMaterial(Ref<DecorationMaterial> material);
+    static void SetLastUsedMaterial(Ref<DecorationMaterial> material) { lastUsedMaterial = material; }
+    static Ref<DecorationMaterial> GetLastUsedMaterial() { return lastUsedMaterial; }
     bool ContainsDecorationMaterial(const DecorationMaterial& material) const;
     bool ContainsDecorationGroup(const DecorationGroup& group) const;
     bool ContainsEnabledDecorationGroup(const DecorationGroup& group) const;
