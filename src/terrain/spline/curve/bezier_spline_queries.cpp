@@ -60,6 +60,8 @@ Vector3 BezierSpline::GetVelocityAtT(float t) const {
     return GetSegment(segment).GetFirstDerivative(t <= 0 ? 1e-5f : t >= 1 ? 0.99999f : within);
 }
 
+// Measured on the samples of the segment that GetPositionAtT finds, closing segment included, so that the length at t
+// is that of the point at t.
 float BezierSpline::GetLengthAtT(float t) const {
     if (allStepPoints.empty() || t >= 1) return Length();
     const auto [segment, within] = SplitT(t);
