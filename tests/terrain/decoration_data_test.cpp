@@ -1,4 +1,5 @@
 #include "platform/content/assets.h"
+#include "platform/reflect/type_info.h"
 #include "platform/render/mesh.h"
 #include "support/scene_test.h"
 #include "terrain/spline/decoration/decoration_material.h"
@@ -103,6 +104,35 @@ TEST_F(DecorationData, SubdividedTrianglesShareTheirEdges) {
             EXPECT_NEAR(Cross(corner(i + 1) - corner(i), corner(i + 2) - corner(i)) * cuts * cuts, 1, 1e-3);
         }
         EXPECT_THROW(Utils::MeshHelper2::Subdivide(mesh, 100000), std::invalid_argument);
+    }
+}
+
+/// Content wires events to these by name, on the decorator and on the assets it reads.
+TEST(DecorationPackage, OperationsAreCallableByTheirNames) {
+    const std::tuple<std::string_view, const Platform::TypeInfo&, std::vector<std::string_view>> operations[] = {
+        {"SplineDecorator",
+         Component::StaticType(),
+         {"SetDecorationMaterial", "ValidatePerPointData", "RefreshIfSceneDecoratorChanged"}},
+        {"QuickDecorator",
+         Component::StaticType(),
+         {"Redecorate", "Clear", "Purge", "ResetAllDecorationValues", "RestartgroupRandomizer", "ResetOrderedIndices"}},
+        {"DecorationGroup",
+         Asset::StaticType(),
+         {"ResetValues", "ResetAllDecorationValues", "Purge", "RefreshAffectedSplinesInScene"}},
+        {"DecorationMaterial",
+         Asset::StaticType(),
+         {"Purge", "ResetAllGroupValues", "RefreshAffectedDecoratorsInScene", "RefreshDefaultRange",
+          "RefreshDefaultAndAutoRanges", "RecalculateManualValues", "RecalculateAutoValues",
+          "RecalculateDependecy2DRanges", "CopyAllManualToAuto", "CopyAllAutoToManual", "CopyAllDefaultToManual",
+          "CopyCurrentDefaultToManual", "SaveOrderSettingsToHolders", "SetGradientColorsToHolders",
+          "RandomizeGradientColorToHolders"}},
+        {"Terrain2DArchitectureAngles", Asset::StaticType(), {"ResetValues", "SaveCurrentAsDefaultAngle"}}};
+    for (const auto& [type, base, names] : operations) {
+        const Platform::TypeInfo& info = Platform::TypeInfo::Named(type, base);
+        for (const std::string_view name : names) {
+            EXPECT_TRUE(std::ranges::any_of(info.methods, [&](const auto& method) { return method.name == name; }))
+                << type << "." << name;
+        }
     }
 }
 

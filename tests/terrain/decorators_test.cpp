@@ -176,6 +176,7 @@ TEST_F(Decorators, AnEditRebuildsOnlyItsSegmentsAndSeedsStayWithTheirs) {
                   .lists = R"("grounds": [{"spr": "builtin/white", "objToInstantiate": "templates/pole"}])",
                   .architecture = perSegment});
     decorator.seedsBySplineSegment = {{5, 77}};
+    decorator.StoreSeeds();
     const Ref<SceneObject> farAway = decorator.perSegmentData[5].createdObjects[0];
 
     decorator.spline->AddPointAfterIndex(0, {1, 0, 0}, true);
@@ -204,17 +205,27 @@ TEST_F(Decorators, GroupSeedsOfTheHoldersOutliveASingleSegmentAndAReload) {
     const std::string group =
         R"({"group": {"groupData": {"distributionType": "RANDOM"}, "grounds": [{"spr": "builtin/white"}]}})";
     LoadBaked(fmt::format(R"({{"name": "Line", "components": [{}, {{"type": "Terrain2DArchitecture"}},
-        {{"type": "SplineDecorator", "seedsByGroupIndex": {{"1": 77, "2": 9}}, "decorationMaterial": {{"groupHolders": [{}, {}]}}}}]}})",
+        {{"type": "SplineDecorator", "_seedsByGroupsKeys": [1, 2], "_seedsByGroupsValues": [77, 9],
+          "decorationMaterial": {{"groupHolders": [{}, {}]}}}}]}})",
                           Spline(flat), group, group));
     auto& decorator = Get<SplineDecorator>("Line");
-    EXPECT_EQ(decorator.seedsByGroupIndex, (std::map<int, int>{{1, 77}}));
+    // A spline of one segment still keeps the seed of its second group; what is stored is written again only when a
+    // seed is.
+    EXPECT_EQ(decorator.seedsByGroupIndex, (std::map<int, int>{{1, 77}, {2, 9}}));
     const std::string fill = decorator.decorationMaterial->groupHolders[0].group->GetName() + " (fill)";
     Scene::Create(fill, &At("Line/Decorations").GetTransform());
     decorator.RandomizeDecorationGroup(decorator.decorationMaterial->groupHolders[0]);
     EXPECT_FALSE(At("Line/Decorations").GetTransform().FindChild(fill));
+    EXPECT_EQ(decorator._seedsByGroupsKeys, (std::vector{0, 1}));
     decorator.RebuildAll(true);
     EXPECT_EQ(decorator.seedsByGroupIndex.size(), 2u);
     EXPECT_EQ(decorator.seedsByGroupIndex.at(1), 77);
+
+    // Lists of a hand-made file that do not pair up are left alone, with a word to the designer.
+    decorator._seedsByGroupsValues.pop_back();
+    decorator.RebuildAll(true);
+    EXPECT_THAT(decorator.seedsByGroupIndex, IsEmpty());
+    EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("'Line' could not load its decoration seeds by group")));
 }
 
 TEST_F(Decorators, TheSplinesColoursComeBeforeTheMaterials) {

@@ -48,6 +48,7 @@ void BoosterView::OnRewardEvent() {
 void BoosterView::OnClickHealthCoins() {
     if (SceneChange::IsRunning()) return;
     if (IsBoosted()) return ToastManager::Post("Max Health Ready");
+    // A counter that no level variable holds could not be paid from, so it sells nothing rather than give it away.
     if (!AcornsSO->GetReference() || AcornsSO->GetValue() < price) return ToastManager::Post("You need more coins");
 
     AcornsSO->IncrementValue(-price);

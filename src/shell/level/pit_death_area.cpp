@@ -1,6 +1,5 @@
 #include "shell/level/pit_death_area.h"
 
-#include "platform/render/sprite_renderer.h"
 #include "platform/services/application.h"
 #include "presentation/camera/vantrel_2d_camera.h"
 #include "shell/level/player_extensions.h"
@@ -16,13 +15,13 @@ constexpr float soundDrop = 35;  ///< How far the sound falls while it lasts.
 
 }  // namespace
 
-DESCRIBE(PitDeathArea, Component, FIELDS(SkullParticle), REQUIRES(BoxCollider));
+DESCRIBE(PitDeathArea, Component, FIELDS(SkullParticle, m_BoxCollider2D, m_SpriteRenderer), REQUIRES(BoxCollider));
 
 void PitDeathArea::WhenCreated() {
-    Owner().Require<BoxCollider>().SetTrigger(true);
-    if (auto* marker = Owner().Find<Platform::SpriteRenderer>()) {
-        marker->SetEnabled(Platform::Host::Current().isDevelopmentBuild);
-    }
+    if (!m_BoxCollider2D) m_BoxCollider2D = Owner().Find<BoxCollider>();
+    if (!m_SpriteRenderer) m_SpriteRenderer = Owner().Find<Platform::SpriteRenderer>();
+    m_BoxCollider2D->SetTrigger(true);
+    if (m_SpriteRenderer) m_SpriteRenderer->SetEnabled(Platform::Host::Current().isDevelopmentBuild);
 }
 
 void PitDeathArea::WhenTriggerEntered(Collider& other) {

@@ -19,6 +19,7 @@ void Terrain2DArchitecture::Refresh() {
     spline->RefreshIfMissingData();
 
     segmentsInfoByTerrainType = CalculateSegmentsInfo(ArchitectureMode::PER_SUBDIVISION, false);
+    // The flip stays the one of the runs in use, so that what faces away from the solid side agrees with their types.
     const bool flipOfSubdivisions = manualFlip;
     segmentsInfoBySplinePoints = CalculateSegmentsInfo(ArchitectureMode::PER_SEGMENT, false);
     if (!IsPerSegment()) manualFlip = flipOfSubdivisions;

@@ -6,7 +6,8 @@ using enum TerrainType;
 
 DESCRIBE(Terrain2DArchitectureAngles, Asset,
          FIELDS(maxGroundAngle, maxCeilingAngle, replaceSegments, replaceGroundWith, replaceWallsWith,
-                replaceLeftWallsWith, replaceCeilingWith));
+                replaceLeftWallsWith, replaceCeilingWith),
+         METHODS(ResetValues, SaveCurrentAsDefaultAngle));
 
 Terrain2DArchitectureAngles& Terrain2DArchitectureAngles::DefaultAngle() {
     if (!instance) instance = NewAsset<Terrain2DArchitectureAngles>();

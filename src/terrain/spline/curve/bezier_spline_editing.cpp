@@ -109,8 +109,8 @@ ShapeTangentMode BezierSpline::GetNextTangentMode(ShapeTangentMode current) {
 ShapeTangentMode BezierSpline::SetNextControlPointMode(int index, bool refresh) {
     const ShapeTangentMode next = GetNextTangentMode(GetTangentMode(index));
     SetControlPointMode(index, next, false);
-    if (next == Automatic || next == Continuous) AdjustHelperPoints(index, false);
-    RefreshIf(refresh);
+    // Only a point that leaves Linear or Automatic has its handles worked out again, and only then is it sampled.
+    if (next == Automatic || next == Continuous) AdjustHelperPoints(index, refresh);
     return next;
 }
 

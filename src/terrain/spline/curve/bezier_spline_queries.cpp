@@ -45,6 +45,8 @@ std::pair<int, float> BezierSpline::SplitT(float t) const {
     return {segment, place - static_cast<float>(segment)};
 }
 
+// At t = 1 a closed spline is back at its first point: ending on the last control point instead would make whatever
+// follows the loop jump back across its closing segment.
 Vector3 BezierSpline::GetPositionAtT(float t) const {
     if (PointCount() < 2) return {};
     const auto [segment, within] = SplitT(t);
@@ -58,6 +60,8 @@ Vector3 BezierSpline::GetVelocityAtT(float t) const {
     return GetSegment(segment).GetFirstDerivative(t <= 0 ? 1e-5f : t >= 1 ? 0.99999f : within);
 }
 
+// Measured on the samples of the segment that GetPositionAtT finds, closing segment included, so that the length at t
+// is that of the point at t.
 float BezierSpline::GetLengthAtT(float t) const {
     if (allStepPoints.empty() || t >= 1) return Length();
     const auto [segment, within] = SplitT(t);

@@ -30,7 +30,8 @@ void BezierSpline::Refresh() {
 }
 
 void BezierSpline::RefreshIfMissingData() {
-    if (allStepPoints.empty()) Refresh();
+    const std::size_t count = allStepPoints.size();
+    if (count == 0 || allStepLengths.size() != count || allStepLengths01.size() != count) Refresh();
 }
 
 void BezierSpline::ValidatePerPointData() {

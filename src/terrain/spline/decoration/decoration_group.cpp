@@ -7,7 +7,8 @@
 namespace Zephrin2d {
 
 DESCRIBE(DecorationGroup, Asset,
-         FIELDS(disabledForEveryone, groupData, grounds, ceilings, walls, leftWalls, decorationsGroupsMode));
+         FIELDS(disabledForEveryone, groupData, grounds, ceilings, walls, leftWalls, decorationsGroupsMode),
+         METHODS(ResetValues, ResetAllDecorationValues, Purge, RefreshAffectedSplinesInScene));
 
 Decoration DecorationGroup::CreateDecoration(Sprite& sprite) {
     return {.name = "deco - " + sprite.GetName(), .spr = sprite};

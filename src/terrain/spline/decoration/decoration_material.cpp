@@ -9,7 +9,12 @@ using enum DecorationMaterialControlType;
 DESCRIBE(DecorationMaterial, Asset,
          FIELDS(globalOrderDependanceType, globalManagementType, renderOrderType, global_range_auto,
                 global_range_manual, global_range_default, global_range_2D_dependency, depthDelta3DManagementType,
-                globalGradientColor, groupHolders));
+                globalGradientColor, groupHolders),
+         METHODS(Purge, ResetAllGroupValues, RefreshAffectedDecoratorsInScene, RefreshDefaultRange,
+                 RefreshDefaultAndAutoRanges, RecalculateManualValues, RecalculateAutoValues,
+                 RecalculateDependecy2DRanges, CopyAllManualToAuto, CopyAllAutoToManual, CopyAllDefaultToManual,
+                 CopyCurrentDefaultToManual, SaveOrderSettingsToHolders, SetGradientColorsToHolders,
+                 RandomizeGradientColorToHolders));
 
 DecorationGroupHolder& DecorationMaterial::AddExistingGroup(DecorationGroup& group) {
     groupHolders.emplace_back().SetGroup(group);

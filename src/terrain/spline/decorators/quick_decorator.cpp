@@ -24,7 +24,8 @@ DESCRIBE(QuickDecorator, SplineModifierWithCallbacks,
                 relativeOffsetMax, absoluteOffsetMin, absoluteOffsetMax, facingTowardsSpline, renderOrderType,
                 sortingLayerOptions, renderZDepthDelta, renderZDepthMin, renderZDepthMax, setObjectLayer, material,
                 tint, useTint, createdMaterials),
-         METHODS(Redecorate, Clear, RandomizeSeed));
+         METHODS(Redecorate, Clear, Purge, ResetAllDecorationValues, RandomizeSeed, RestartgroupRandomizer,
+                 ResetOrderedIndices));
 
 void QuickDecorator::Purge() {
     std::erase_if(decorations, [](const Decoration& each) { return !each.IsValid(); });
@@ -38,10 +39,15 @@ void QuickDecorator::Clear() {
     orderedIndex = 0;
 }
 
-void QuickDecorator::Redecorate() {
-    Clear();
+void QuickDecorator::RestartgroupRandomizer(bool randomize) {
+    if (randomize) RandomizeSeed();
     stream.Restart(seed);
     noRepeatIndices.clear();
+}
+
+void QuickDecorator::Redecorate() {
+    Clear();
+    RestartgroupRandomizer(false);
     if (!spline || !IsActiveAndEnabled()) return;
 
     spline->RefreshIfMissingData();

@@ -52,6 +52,9 @@ public:
     void Purge();
     void ResetAllDecorationValues();
     void RandomizeSeed() { seed = SeedRandomizer::NewSeed(); }
+    /// Starts the placements' numbers again from `seed`, or from a new seed that it keeps.
+    void RestartgroupRandomizer(bool randomize);
+    void ResetOrderedIndices() { orderedIndex = 0; }
 
     static Decoration CreateDecoration(auto& spriteOrTemplate) {
         return DecorationGroup::CreateDecoration(spriteOrTemplate);

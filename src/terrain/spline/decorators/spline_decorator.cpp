@@ -17,11 +17,11 @@ DESCRIBE(SplineDecorator::LocalTint, Record,
 DESCRIBE(SplineDecorator, SplineModifierWithCallbacks,
          FIELDS(decorationMaterial, localDecorationMaterial, additiveSortInLayer, groupsCreated, groupsFromProject,
                 createdMaterials, needsToUpdateDecorationMaterial, tintMode, materialMode, splineGradientColor,
-                localTints, sceneDecoratorUseSettings, sceneGradientColor, sceneDecorationMat, seed, seedsByGroupIndex,
-                seedsBySplineSegment, perSegmentData),
+                localTints, sceneDecoratorUseSettings, sceneGradientColor, sceneDecorationMat, seed, _seedsByGroupsKeys,
+                _seedsByGroupsValues, _seedsBySplineSegmentKeys, _seedsBySplineSegmentValues, perSegmentData),
          METHODS(RebuildAll, RebuildAllSplineSegments, RebuildDirtySegments, RefreshIfSceneDecoratorChanged,
                  RandomizeDecorations, RandomizeSplineGradientColorToHolders, RandomizeSceneGradientColorToHolders,
-                 ClearAll, LoadSeeds, StoreSeeds, ClearAllSegmentSeeds),
+                 ClearAll, LoadSeeds, StoreSeeds, ClearAllSegmentSeeds, SetDecorationMaterial, ValidatePerPointData),
          REQUIRES(Terrain2DArchitecture));
 
 std::vector<Ref<SplineDecorator>> SplineDecorator::Running() {
@@ -30,6 +30,12 @@ std::vector<Ref<SplineDecorator>> SplineDecorator::Running() {
         if (each->IsEnabled()) decorators.emplace_back(each);
     }
     return decorators;
+}
+
+// So that a seed drawn before any rebuild is stored beside the others, not in place of them.
+void SplineDecorator::WhenLoaded() {
+    SplineModifierWithCallbacks::WhenLoaded();
+    LoadSeeds();
 }
 
 void SplineDecorator::WhenEditorReset() {
@@ -49,7 +55,7 @@ DecorationMaterial* SplineDecorator::GetCurrentDecorationMaterial() const {
 }
 
 void SplineDecorator::SetDecorationMaterial(Ref<DecorationMaterial> material) {
-    if (material) lastUsedMaterial = material;
+    if (material) SetLastUsedMaterial(material);
     decorationMaterial = material;
 }
 
@@ -144,30 +150,70 @@ bool SplineDecorator::PrepareRebuild(bool checkForSceneDecorator) {
         material->RecalculateAutoValues();
     }
     SetGradientColorsToHolders();
-
-    const int segments = spline->SegmentCount();
-    if (segments < CountOf(perSegmentData)) ClearSegments(segments, CountOf(perSegmentData));
-    perSegmentData.resize(segments);
-    StoreSeeds();
+    ValidatePerPointData();
+    LoadSeeds();
     return spline->Length() > 0;
 }
 
-void SplineDecorator::LoadSeeds() {
-    if (!spline) return;
+void SplineDecorator::ValidatePerPointData() {
     const int segments = spline->SegmentCount();
-    std::erase_if(seedsBySplineSegment, [&](const auto& entry) { return entry.first >= segments; });
+    if (segments < CountOf(perSegmentData)) ClearSegments(segments, CountOf(perSegmentData));
+    perSegmentData.resize(segments);
+}
+
+namespace {
+
+/// False when the two lists differ in length, which only a hand-made file can give.
+bool ReadSeeds(std::map<int, int>& seeds, const std::vector<int>& keys, const std::vector<int>& values, int below,
+               const SceneObject& object, std::string_view kind) {
+    if (keys.size() != values.size()) {
+        Log::Warning(
+            "'{}' could not load its decoration seeds by {}: their keys and values differ in number. Fix the "
+            "two lists by hand.",
+            object.GetName(), kind);
+        return false;
+    }
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (keys[i] < below) seeds[keys[i]] = values[i];
+    }
+    return true;
+}
+
+void WriteSeeds(const std::map<int, int>& seeds, std::vector<int>& keys, std::vector<int>& values, int below) {
+    for (const auto& [key, value] : seeds) {
+        if (key >= below) continue;
+        keys.push_back(key);
+        values.push_back(value);
+    }
+}
+
+}  // namespace
+
+// A group's seed belongs to its place in the material, so the number of segments does not limit it.
+void SplineDecorator::LoadSeeds() {
+    seedsByGroupIndex.clear();
+    seedsBySplineSegment.clear();
+    constexpr int anyGroup = std::numeric_limits<int>::max();
+    if (!ReadSeeds(seedsByGroupIndex, _seedsByGroupsKeys, _seedsByGroupsValues, anyGroup, Owner(), "group")) return;
+    ReadSeeds(seedsBySplineSegment, _seedsBySplineSegmentKeys, _seedsBySplineSegmentValues, SegmentCount(), Owner(),
+              "segment");
 }
 
 void SplineDecorator::StoreSeeds() {
-    const DecorationMaterial* material = GetCurrentDecorationMaterial();
-    if (!material || material->groupHolders.empty()) {
-        seedsByGroupIndex.clear();
-        seedsBySplineSegment.clear();
-        return;
+    for (std::vector<int>* list :
+         {&_seedsByGroupsKeys, &_seedsByGroupsValues, &_seedsBySplineSegmentKeys, &_seedsBySplineSegmentValues}) {
+        list->clear();
     }
-    const int groups = CountOf(material->groupHolders);
-    std::erase_if(seedsByGroupIndex, [&](const auto& entry) { return entry.first < 0 || entry.first >= groups; });
-    LoadSeeds();
+    const DecorationMaterial* material = GetCurrentDecorationMaterial();
+    if (!material || material->groupHolders.empty()) return;
+    WriteSeeds(seedsByGroupIndex, _seedsByGroupsKeys, _seedsByGroupsValues, CountOf(material->groupHolders));
+    WriteSeeds(seedsBySplineSegment, _seedsBySplineSegmentKeys, _seedsBySplineSegmentValues, SegmentCount());
+}
+
+void SplineDecorator::ClearAllSegmentSeeds() {
+    seedsBySplineSegment.clear();
+    _seedsBySplineSegmentKeys.clear();
+    _seedsBySplineSegmentValues.clear();
 }
 
 void SplineDecorator::RandomizeGroupSeed(int groupIndex, bool save) {
@@ -216,6 +262,7 @@ void SplineDecorator::RebuildWholeSplineGroups() {
 }
 
 void SplineDecorator::RebuildDirtySegments() {
+    LoadSeeds();
     std::set<int> segments;
     // The end point of an open spline starts no segment, but moving it reshapes the one before it.
     for (const int point : std::exchange(changes.dirtyPoints, {})) {
@@ -230,29 +277,38 @@ void SplineDecorator::OnPointAdded(int index) {
     if (index >= spline->PointCount()) return;
     const int place = std::min({index, spline->LastSegmentIndex(), CountOf(perSegmentData)});
     perSegmentData.emplace(perSegmentData.begin() + place);
-    ShiftSegmentSeeds(index, 1);
+    ShiftStoredSegmentSeeds(index, 1);
     RebuildDirtySegments();
 }
 
 void SplineDecorator::OnPointsDeleted() {
     for (const auto& [index, previous] : changes.removedPoints | std::views::reverse) {
         EraseSegmentOfPoint(perSegmentData, index);
-        RemoveSegmentSeed(index);
-        ShiftSegmentSeeds(index, -1);
-
         const int next = spline->GetNextSegmentIndex(previous);
         changes.dirtyPoints.insert(
             {spline->GetPreviousSegmentIndex(previous), previous, next, spline->GetNextSegmentIndex(next)});
+    }
+    for (const int index : changes.removedPoints | std::views::keys) ForgetStoredSegmentSeed(index);
+    for (const int index : changes.removedPoints | std::views::keys | std::views::reverse) {
+        ShiftStoredSegmentSeeds(index, -1);
     }
     changes.removedPoints.clear();
     RebuildDirtySegments();
 }
 
-/// Keeps each seed with its segment when the segments from `from` on are renumbered.
-void SplineDecorator::ShiftSegmentSeeds(int from, int by) {
-    std::map<int, int> shifted;
-    for (const auto& [index, value] : seedsBySplineSegment) shifted[index >= from ? index + by : index] = value;
-    seedsBySplineSegment = std::move(shifted);
+/// Keeps each stored seed with its segment when the segments from `from` on are renumbered.
+void SplineDecorator::ShiftStoredSegmentSeeds(int from, int by) {
+    for (int& key : _seedsBySplineSegmentKeys) {
+        if (key >= from) key += by;
+    }
+}
+
+void SplineDecorator::ForgetStoredSegmentSeed(int segmentIndex) {
+    for (std::size_t i = _seedsBySplineSegmentKeys.size(); i-- > 0;) {
+        if (_seedsBySplineSegmentKeys[i] != segmentIndex || i >= _seedsBySplineSegmentValues.size()) continue;
+        _seedsBySplineSegmentKeys.erase(_seedsBySplineSegmentKeys.begin() + static_cast<std::ptrdiff_t>(i));
+        _seedsBySplineSegmentValues.erase(_seedsBySplineSegmentValues.begin() + static_cast<std::ptrdiff_t>(i));
+    }
 }
 
 void SplineDecorator::ClearAll() {

@@ -49,15 +49,24 @@ public:
     Ref<DecorationMaterial> sceneDecorationMat;
 
     int seed = 0;
+    // Read from the lists below by LoadSeeds, which every rebuild runs first, and written back only by StoreSeeds.
     std::map<int, int> seedsByGroupIndex;     ///< In place of `seed`.
     std::map<int, int> seedsBySplineSegment;  ///< In place of `seed` plus the segment's index.
+    // What the scene keeps of the two maps: keys ascending, each value at its key's place.
+    std::vector<int> _seedsByGroupsKeys;
+    std::vector<int> _seedsByGroupsValues;
+    std::vector<int> _seedsBySplineSegmentKeys;
+    std::vector<int> _seedsBySplineSegmentValues;
     std::vector<Terrain2DSegmentData> perSegmentData;
 
     /// Those in the scene that are active and enabled.
     static std::vector<Ref<SplineDecorator>> Running();
 
     DecorationMaterial* GetCurrentDecorationMaterial() const;
+    /// Also offers it to the decorators made next.
     void SetDecorationMaterial(Ref<DecorationMaterial> material);
+    static void SetLastUsedMaterial(Ref<DecorationMaterial> material) { lastUsedMaterial = material; }
+    static Ref<DecorationMaterial> GetLastUsedMaterial() { return lastUsedMaterial; }
     bool ContainsDecorationMaterial(const DecorationMaterial& material) const;
     bool ContainsDecorationGroup(const DecorationGroup& group) const;
     bool ContainsEnabledDecorationGroup(const DecorationGroup& group) const;
@@ -75,17 +84,18 @@ public:
 
     void ClearAll();
     void ClearSegments(int begin, int end);
+    /// One record for each segment of the spline; those of segments that are gone take their objects with them.
+    void ValidatePerPointData();
     void ClearGroup(const Holder& holder);
 
-    // The two maps are also what the scene stores. Rebuilding with a material keeps them as StoreSeeds does, so a
-    // bake drops the seeds of holders and segments that are gone, and a holder or segment added later starts afresh.
-    /// Drops the segment seeds beyond the spline's segments.
+    /// Leaves out the segment seeds beyond the spline's segments, and a pair of lists that differ in length.
     void LoadSeeds();
     /// Keeps the group seeds below the holder count and the segment seeds below the segment count; without a material
     /// or holders, none.
     void StoreSeeds();
     void RemoveSegmentSeed(int segmentIndex, bool save = false);
-    void ClearAllSegmentSeeds() { seedsBySplineSegment.clear(); }
+    /// The stored ones too.
+    void ClearAllSegmentSeeds();
 
     // Each gives the sequence that a rebuild would place by. A holder that is not in the material gives null.
     std::unique_ptr<IDecorationGroupRandomizer> GetRandomizerByGroup(Holder& holder) const;
@@ -115,6 +125,7 @@ private:
 
     void ImmediateCallback() override;
     void OnUpdateCallback() override;
+    void WhenLoaded() override;
     void WhenEditorReset() override;
     void WhenDestroyed() override;
 
@@ -125,7 +136,8 @@ private:
     void RebuildWholeSplineGroups();
     void OnPointAdded(int index);
     void OnPointsDeleted();
-    void ShiftSegmentSeeds(int from, int by);
+    void ShiftStoredSegmentSeeds(int from, int by);
+    void ForgetStoredSegmentSeed(int segmentIndex);
     std::vector<Holder*> HoldersTakingPart() const;
     Transform& GetOrCreateGroupNode(const Holder& holder);
 
@@ -179,6 +191,7 @@ private:
     Holder& CurrentHolder() const { return currentRandomizer->Holder(); }
     DecorationGroupData& Data() const { return *CurrentHolder().GetCurrentGroupData(); }
     float ScaleX() const { return GetTransform().LocalScale().x; }
+    int SegmentCount() const { return spline ? spline->SegmentCount() : 0; }
 
     std::vector<Ref<Material>> createdMaterials;
 

@@ -175,6 +175,8 @@ void SplineDecorator::DecorateEvenly_OnlySegmentsWithDecorations() {
     int index = spread.first;
     for (const Run& run : arch->segmentsInfoByTerrainType) {
         const Span span{run.lengthBegin + edge, run.lengthEnd - edge};
+        // A run too short for its edges adds no room, so the cursor passes it as it passes an undecorated one;
+        // moving on by both edges instead would push every later decoration past its even place.
         if (!IsDecorated(run) || span.end < span.begin) {
             at += run.GetLength();
             continue;
