@@ -48,8 +48,8 @@ constexpr Mistake mistakes[] = {
      "scenes/Stars.json: D: a level holds 3 stars, and this is one more"},
     {"Gift", R"({"name": "Heart", "template": "templates/pick_up"})",
      "scenes/Gift.json: Heart: an Item without an itemSO does nothing when it is found"},
-    {"Flag", R"({"name": "Flag", "template": "templates/game/checkpoint"},
-                 {"name": "Later", "template": "templates/game/checkpoint", "overrides": {"CheckPoint": {"checkPointName": "Flag"}}})",
+    {"Flag", R"({"name": "Flag", "template": "templates/checkpoint"},
+                 {"name": "Later", "template": "templates/checkpoint", "overrides": {"CheckPoint": {"checkPointName": "Flag"}}})",
      R"(scenes/Flag.json: Flag: give CheckPoint.checkPointName the level's own name, such as "Flag_checkpoint")"},
     // The level's completion is saved under its name, which a completed level's checkpoints delete.
     {"Flag", "", R"(scenes/Flag.json: Later: CheckPoint.checkPointName "Flag" is the record of that level's completion)"},
