@@ -183,6 +183,10 @@ TEST_F(MovesTest, SurfacesChangeTheWalk) {
         Release(RightArrow), Step(60);
         EXPECT_NEAR(Velocity().x, aSecondLater, 0.01f);
     }
+    // Ground without the tag is no surface, and gives no momentum to carry off it.
+    SpawnWith(R"({"type": "Ground"})", Surface("Untagged", R"(, "$type": "Slide")"), {0, 1});
+    Press(RightArrow), Step(10);
+    EXPECT_EQ(Platform::ReadMember("Hero:Ground.sliding")->Number(), 0);
 }
 
 TEST_F(MovesTest, AConveyorsMomentumSurvivesAJumpButNotAReset) {
