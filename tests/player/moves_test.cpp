@@ -3,6 +3,7 @@
 #include "player/abilities/damage/push_back.h"
 #include "player/abilities/moves/dash.h"
 #include "player/abilities/moves/infinite_walk.h"
+#include "player/abilities/surfaces/balance_beam.h"
 #include "player/abilities/walls/wall.h"
 #include "support/hero_test.h"
 #include "world/health/health.h"
@@ -183,6 +184,10 @@ TEST_F(MovesTest, SurfacesChangeTheWalk) {
         Release(RightArrow), Step(60);
         EXPECT_NEAR(Velocity().x, aSecondLater, 0.01f);
     }
+    // Ground without the tag is no surface, and gives no momentum to carry off it.
+    SpawnWith(R"({"type": "Ground"})", Surface("Untagged", R"(, "$type": "Slide")"), {0, 1});
+    Press(RightArrow), Step(10);
+    EXPECT_EQ(Platform::ReadMember("Hero:Ground.sliding")->Number(), 0);
 }
 
 TEST_F(MovesTest, AConveyorsMomentumSurvivesAJumpButNotAReset) {
@@ -279,9 +284,14 @@ TEST_F(MovesTest, ARailSetsTheDirectionAndLetsGoOnOtherGround) {
 TEST_F(MovesTest, TheBeamsMeterChoosesTheStep) {
     for (const auto& [meter, end] : {std::pair{0.5f, Vector2(5, 3)}, {0.2f, {-5, 3}}, {0.9f, {0, 0}}}) {
         SpawnWith(R"({"type": "BalanceBeam", "ID": 50, "button": "Fire", "beamTag": "Beam"})", beam, {0, 3});
+        std::vector<bool> balancingAtEnd;
+        Get<ThePlayer::BalanceBeam>("Hero").onEnd.Add(
+            *hero, [&] { balancingAtEnd.push_back(Platform::ReadMember("Hero:BalanceBeam.isBalancing")->Bool()); });
         Step(Maths::RoundToInt(meter * 60) - 3);
         Tap(X, 60);
         EXPECT_THAT(Position(), IsNear(end, 0.2f)) << meter;
+        // A fall through the beam ends the balancing, and its listeners still see it.
+        EXPECT_EQ(balancingAtEnd, end.y == 0 ? std::vector<bool>{true} : std::vector<bool>{}) << meter;
     }
 }
 

@@ -230,14 +230,14 @@ TEST_F(WidgetsTest, ACaptureAnnouncesEachStartWaitsWhileHiddenAndACancelChangesN
 
 TEST_F(WidgetsTest, RumbleRampsPulsesAndEnds) {
     InputFeed::ConnectGamepad(0);
-    Load(R"({"name": "Pad", "components": [{"type": "InputRumble"}]})");
+    // Content asks for a ramp by its name.
+    Load(R"({"name": "Pad", "components": [{"type": "InputRumble"}, {"type": "LifecycleEvents", "onStart": [
+        {"call": "InputRumble.RumbleLinear", "with": {"lowStart": 0, "lowEnd": 1, "highEnd": 1, "duration": 2}}]}]})");
     auto& rumble = Get<Corvane::TaldorEngine::InputRumble>("Pad");
     const auto lowAfter = [&](float seconds) {
         StepSeconds(seconds);
         return Platform::Gamepads::GetMotorSpeeds(0).low;
     };
-    Step();
-    rumble.RumbleLinear(0, 1, 0, 1, 2);
     EXPECT_NEAR(lowAfter(1), 0.5f, 0.02f);
     EXPECT_EQ(lowAfter(1.1f), 0);
 

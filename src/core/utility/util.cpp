@@ -14,8 +14,7 @@ void OverrideIfBigger(Vector2& oldValue, Vector2 newValue) {
 }
 
 Vector2 GetNearest90Normal(Vector2 normal) {
-    return std::ranges::min({Vector2::up, Vector2::down, Vector2::right, Vector2::left}, {},
-                            [&](Vector2 axis) { return Angle(axis, normal); });
+    return std::ranges::min(normals90, {}, [&](Vector2 axis) { return Angle(axis, normal); });
 }
 
 void InitUtil() {

@@ -16,7 +16,22 @@ void OverrideIfBigger(Vector2& oldValue, Vector2 newValue);
 /// Ties go to the first of up, down, right and left.
 Vector2 GetNearest90Normal(Vector2 normal);
 
+/// A shared "no index".
+inline constexpr int empty = -1;
 inline Ref<Platform::Camera> camera;
+/// Up, down, right and left, the order in which `GetNearest90Normal` tries them.
+inline constexpr std::array<Vector2, 4> normals90{Vector2(0, 1), Vector2(0, -1), Vector2(1, 0), Vector2(-1, 0)};
+/// The same, then the diagonals anticlockwise from up and right.
+inline constexpr std::array<Vector2, 8> normals45{Vector2(0, 1),
+                                                  Vector2(0, -1),
+                                                  Vector2(1, 0),
+                                                  Vector2(-1, 0),
+                                                  Vector2(0.7071068f, 0.7071068f),
+                                                  Vector2(-0.7071068f, 0.7071068f),
+                                                  Vector2(-0.7071068f, -0.7071068f),
+                                                  Vector2(0.7071068f, -0.7071068f)};
+/// Scratch, for whoever needs a list of names for a moment.
+inline std::vector<std::string> templist;
 inline int UILayer = -1;
 
 /// Notes the main camera and the interface's layer, which the pointer functions use.

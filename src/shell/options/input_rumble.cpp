@@ -4,7 +4,11 @@ namespace Corvane::TaldorEngine {
 
 using Platform::MotorSpeeds;
 
-DESCRIBE(InputRumble, Component, METHODS(StopRumble, Test), REQUIRES(Platform::PlayerInput));
+DESCRIBE(RumbleBurst, Record, FIELDS(low, high, burstTime, duration));
+DESCRIBE(RumbleRamp, Record, FIELDS(lowStart, lowEnd, highStart, highEnd, duration));
+DESCRIBE(InputRumble, Component, METHODS(StopRumble, Test), OVERLOAD(RumbleConstant, const RumbleBurst&),
+         OVERLOAD(RumblePulse, const RumbleBurst&), OVERLOAD(RumbleLinear, const RumbleRamp&),
+         REQUIRES(Platform::PlayerInput));
 
 void InputRumble::RumblePulse(float low, float high, float burstTime, float duration) {
     Begin(RumblePattern::Pulse, {low, high}, duration);

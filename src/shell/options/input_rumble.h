@@ -8,6 +8,28 @@ namespace Corvane::TaldorEngine {
 
 enum class RumblePattern { Constant, Pulse, Linear };
 
+/// What content hands `RumbleConstant` and `RumblePulse`, which take more than one value; a constant rumble has no
+/// `burstTime`.
+struct RumbleBurst {
+    DESCRIBED(RumbleBurst);
+
+    float low = 0;
+    float high = 0;
+    float burstTime = 0;
+    float duration = 0;
+};
+
+/// What content hands `RumbleLinear`.
+struct RumbleRamp {
+    DESCRIBED(RumbleRamp);
+
+    float lowStart = 0;
+    float lowEnd = 0;
+    float highStart = 0;
+    float highEnd = 0;
+    float duration = 0;
+};
+
 /// Runs the two motors of the player's gamepad. Speeds are in 0..1, and times in seconds of game time.
 class InputRumble final : public Component {
     DESCRIBED(InputRumble);
@@ -19,6 +41,11 @@ public:
     /// On for `burstTime`, off for as long, and so on.
     void RumblePulse(float low, float high, float burstTime, float duration);
     void RumbleLinear(float lowStart, float lowEnd, float highStart, float highEnd, float duration);
+    void RumbleConstant(const RumbleBurst& burst) { RumbleConstant(burst.low, burst.high, burst.duration); }
+    void RumblePulse(const RumbleBurst& burst) { RumblePulse(burst.low, burst.high, burst.burstTime, burst.duration); }
+    void RumbleLinear(const RumbleRamp& ramp) {
+        RumbleLinear(ramp.lowStart, ramp.lowEnd, ramp.highStart, ramp.highEnd, ramp.duration);
+    }
     void StopRumble() { Send({}); }
     void Test() { RumbleConstant(0.5f, 0.5f, 2); }
 

@@ -68,6 +68,7 @@ void RopeSwing::TurnUpright(WorldCollision& world) {
 }
 
 bool RopeSwing::IsAbilityRequired(AbilityManager& player, Vector2& velocity) {
+    // A pause lets go, as a lost rope does: kept, the hold would snap the player back across the gap it fell.
     if (onRope && (pause || !Rope::ropes.Contains(rope))) Reset(player);
     if (pause || (hasJumped && velocity.y > 0)) return false;
     hasJumped = false;

@@ -84,6 +84,7 @@ void Ground::ApplySurface(AnimationSignals& signals, Vector2& velocity) {
         case FrictionType::Auto:
             signals.Set("autoGround"_name, isIdle);
             sliding = groundRef->autoSpeed;
+            // A conveyor to the left has a negative speed; the momentum it leaves must still fade, not grow.
             speed = std::abs(sliding);
             velocity.x += sliding;
     }
