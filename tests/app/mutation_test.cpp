@@ -170,9 +170,11 @@ TEST_F(MutationTest, AKillAtAnyWriteLosesNothing) {
         GTEST_SKIP() << "strace is not installed";
     }
     const fs::path data = scratchFolder / "data";
+    // The leak checker cannot run under a tracer, and the sanitizers' build is tested here too.
     const auto play = [&](const std::string& strace, const std::string& arguments) {
         const std::string command = fmt::format(
-            "XDG_DATA_HOME='{}' timeout 120 strace -f -qq {} {} --headless --data '{}' {} > /dev/null 2> '{}/log.txt'",
+            "XDG_DATA_HOME='{}' ASAN_OPTIONS=\"${{ASAN_OPTIONS:+$ASAN_OPTIONS:}}detect_leaks=0\" "
+            "timeout 120 strace -f -qq {} {} --headless --data '{}' {} > /dev/null 2> '{}/log.txt'",
             scratchFolder.string(), strace, Program(), data.string(), arguments, scratchFolder.string());
         return std::system(command.c_str());
     };
