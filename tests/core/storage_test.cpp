@@ -224,7 +224,11 @@ TEST_F(StorageTest, EmptyingAFolderDeletesOnlyTheGamesOwnRecords) {
         EXPECT_TRUE(fs::exists(fs::symlink_status(Storage::path() / "Slot0/Key"))) << name;
     }
 
-    prepare([](const fs::path& folder) { Files::Write(folder / "Key.writing", "\"half"); });
+    // A half-written record, and one that damage has made unreadable, are still the game's own.
+    prepare([](const fs::path& folder) {
+        Files::Write(folder / "Key.writing", "\"half");
+        Files::Write(folder / "Damaged", "\x01{not json");
+    });
     EXPECT_TRUE(Storage::DeleteAll(""));
     EXPECT_TRUE(fs::is_empty(Storage::path()));
     EXPECT_EQ(Files::Read(outside / "letter.txt"), "precious");

@@ -56,9 +56,10 @@ bool IsJson(const std::string& text) {
     }
 }
 
-/// A record is a plain file of JSON text, scrambled or not; a half-written one ends in ".writing".
+/// A record is a plain file of JSON text, scrambled or not; a half-written one ends in ".writing". A record's key
+/// has no extension, so a file named like one is the game's even when damage has made it unreadable.
 bool IsRecord(const fs::path& file) {
-    if (file.string().ends_with(".writing")) return true;
+    if (file.string().ends_with(".writing") || !file.has_extension()) return true;
     const std::string text = Files::Read(file);
     const bool encrypt = std::exchange(Storage::encrypt, true);
     const std::string plain = Storage::EncryptDecrypt(text);
