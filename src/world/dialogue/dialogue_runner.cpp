@@ -23,6 +23,7 @@ void DialogueRunner::SetConversation(Conversation& next) {
     messageIndex = 0;
     ++conversationsStarted;
     startFrame = Time::Frame();
+    if (WorldManager::get) WorldManager::get->update.Add(this, &DialogueRunner::ExitBeforePause);
     Show(next.messages.front());
 }
 
@@ -58,9 +59,20 @@ void DialogueRunner::ReleasePlayers() {
     if (BlocksPlayerInput() && !IsRunning()) Player::BlockAllInputs(false);
 }
 
+void DialogueRunner::ExitBeforePause(bool gameReset) {
+    if (!gameReset && IsRunning()) FollowExit();
+}
+
+bool DialogueRunner::FollowExit() {
+    if (!Widgets::Pressed(exitButton)) return false;
+    exitButton->TakePress();
+    EndConversation();
+    return true;
+}
+
 void DialogueRunner::FollowInput() {
     if (blockInventories) Inventory::blockInventories = true;
-    if (Widgets::Pressed(exitButton)) return EndConversation();
+    if (FollowExit()) return;
     if (AsksToGoOn()) NextMessage();
 }
 
@@ -68,7 +80,9 @@ bool DialogueRunner::AsksToGoOn() const {
     if (skipButton && skipButton->Released()) return true;
     // The press that began the conversation, or chose it, must not pass over its first message.
     if (Time::Frame() == startFrame) return false;
-    return (Input::AnyKeyPressed() || !Input::Touches().empty()) && MessageIsOut();
+    // Escape and B go back everywhere, so they never move a conversation on.
+    const bool back = Input::KeyPressed(Platform::KeyCode::Escape) || Input::KeyPressed(Platform::KeyCode::PadEast);
+    return ((Input::AnyKeyPressed() && !back) || !Input::Touches().empty()) && MessageIsOut();
 }
 
 Messenger* DialogueRunner::GetMessenger(std::string_view name) {
