@@ -80,9 +80,7 @@ bool DialogueRunner::AsksToGoOn() const {
     if (skipButton && skipButton->Released()) return true;
     // The press that began the conversation, or chose it, must not pass over its first message.
     if (Time::Frame() == startFrame) return false;
-    // Escape and B go back everywhere, so they never move a conversation on.
-    const bool back = Input::KeyPressed(Platform::KeyCode::Escape) || Input::KeyPressed(Platform::KeyCode::PadEast);
-    return ((Input::AnyKeyPressed() && !back) || !Input::Touches().empty()) && MessageIsOut();
+    return (Input::AnyKeyPressed() || !Input::Touches().empty()) && MessageIsOut();
 }
 
 Messenger* DialogueRunner::GetMessenger(std::string_view name) {
