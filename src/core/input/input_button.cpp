@@ -145,6 +145,13 @@ void InputButtonSO::InputCancelled(const ActionContext& context) {
     inputReleased = true;
 }
 
+void InputButtonSO::TakePress() {
+    WithBindings([](InputButtonSO& button) {
+        button.inputPressed = false;
+        Input::TakePress(button.DeviceKey());
+    });
+}
+
 void InputButtonSO::EndFrame() {
     WithBindings(
         [](InputButtonSO& button) { button.inputPressed = button.inputReleased = button.axisReleased = false; });

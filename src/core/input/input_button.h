@@ -62,6 +62,9 @@ public:
     void InputPerformedHold(const Platform::ActionContext& context) { TakeAction(context, inputHold); }
     void InputCancelled(const Platform::ActionContext& context);
 
+    /// Says that this frame's press has been answered, in the bound buttons too, so that another button that shares a
+    /// key (the pause button) leaves it alone.
+    void TakePress();
     /// Forgets what lasts one frame, in the bound buttons too.
     void EndFrame();
     /// Forgets what is held as well.

@@ -23,6 +23,7 @@ void DialogueRunner::SetConversation(Conversation& next) {
     messageIndex = 0;
     ++conversationsStarted;
     startFrame = Time::Frame();
+    if (WorldManager::get) WorldManager::get->update.Add(this, &DialogueRunner::ExitBeforePause);
     Show(next.messages.front());
 }
 
@@ -58,9 +59,20 @@ void DialogueRunner::ReleasePlayers() {
     if (BlocksPlayerInput() && !IsRunning()) Player::BlockAllInputs(false);
 }
 
+void DialogueRunner::ExitBeforePause(bool gameReset) {
+    if (!gameReset && IsRunning()) FollowExit();
+}
+
+bool DialogueRunner::FollowExit() {
+    if (!Widgets::Pressed(exitButton)) return false;
+    exitButton->TakePress();
+    EndConversation();
+    return true;
+}
+
 void DialogueRunner::FollowInput() {
     if (blockInventories) Inventory::blockInventories = true;
-    if (Widgets::Pressed(exitButton)) return EndConversation();
+    if (FollowExit()) return;
     if (AsksToGoOn()) NextMessage();
 }
 

@@ -47,6 +47,8 @@ protected:
 
     /// One frame of the player's part in a running conversation.
     void FollowInput();
+    /// Ends the conversation when its exit button was pressed, and answers the press.
+    bool FollowExit();
     /// Raises `onExit` while the conversation still shows, then goes idle unless a listener began another. True
     /// when it is idle.
     bool StopRunning();
@@ -56,6 +58,8 @@ protected:
 private:
     void WhenCreated() override;
 
+    /// Listens before the level reads its pause button, which may share the exit button's keys.
+    void ExitBeforePause(bool gameReset);
     void Show(Message& message);
     bool AsksToGoOn() const;
 
