@@ -206,7 +206,7 @@ TEST_F(Decorators, GroupSeedsOfTheHoldersOutliveASingleSegmentAndAReload) {
         R"({"group": {"groupData": {"distributionType": "RANDOM"}, "grounds": [{"spr": "builtin/white"}]}})";
     LoadBaked(fmt::format(R"({{"name": "Line", "components": [{}, {{"type": "Terrain2DArchitecture"}},
         {{"type": "SplineDecorator", "_seedsByGroupsKeys": [1, 2], "_seedsByGroupsValues": [77, 9],
-          "decorationMaterial": {{"groupHolders": [{}, {}]}}}}]}})",
+          "_seedsBySplineSegmentKeys": [0], "_seedsBySplineSegmentValues": [5], "decorationMaterial": {{"groupHolders": [{}, {}]}}}}]}})",
                           Spline(flat), group, group));
     auto& decorator = Get<SplineDecorator>("Line");
     // A spline of one segment still keeps the seed of its second group; what is stored is written again only when a
@@ -221,10 +221,12 @@ TEST_F(Decorators, GroupSeedsOfTheHoldersOutliveASingleSegmentAndAReload) {
     EXPECT_EQ(decorator.seedsByGroupIndex.size(), 2u);
     EXPECT_EQ(decorator.seedsByGroupIndex.at(1), 77);
 
-    // Lists of a hand-made file that do not pair up are left alone, with a word to the designer.
+    // Lists of a hand-made file that do not pair up are left alone, with a word to the designer, and the seeds by
+    // segment are still read.
     decorator._seedsByGroupsValues.pop_back();
     decorator.RebuildAll(true);
     EXPECT_THAT(decorator.seedsByGroupIndex, IsEmpty());
+    EXPECT_EQ(decorator.seedsBySplineSegment, (std::map<int, int>{{0, 5}}));
     EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("'Line' could not load its decoration seeds by group")));
 }
 

@@ -163,20 +163,19 @@ void SplineDecorator::ValidatePerPointData() {
 
 namespace {
 
-/// False when the two lists differ in length, which only a hand-made file can give.
-bool ReadSeeds(std::map<int, int>& seeds, const std::vector<int>& keys, const std::vector<int>& values, int below,
+/// Lists that differ in length, which only a hand-made file can give, are left out with a word to the designer.
+void ReadSeeds(std::map<int, int>& seeds, const std::vector<int>& keys, const std::vector<int>& values, int below,
                const SceneObject& object, std::string_view kind) {
     if (keys.size() != values.size()) {
         Log::Warning(
             "'{}' could not load its decoration seeds by {}: their keys and values differ in number. Fix the "
             "two lists by hand.",
             object.GetName(), kind);
-        return false;
+        return;
     }
     for (std::size_t i = 0; i < keys.size(); ++i) {
         if (keys[i] < below) seeds[keys[i]] = values[i];
     }
-    return true;
 }
 
 void WriteSeeds(const std::map<int, int>& seeds, std::vector<int>& keys, std::vector<int>& values, int below) {
@@ -194,7 +193,7 @@ void SplineDecorator::LoadSeeds() {
     seedsByGroupIndex.clear();
     seedsBySplineSegment.clear();
     constexpr int anyGroup = std::numeric_limits<int>::max();
-    if (!ReadSeeds(seedsByGroupIndex, _seedsByGroupsKeys, _seedsByGroupsValues, anyGroup, Owner(), "group")) return;
+    ReadSeeds(seedsByGroupIndex, _seedsByGroupsKeys, _seedsByGroupsValues, anyGroup, Owner(), "group");
     ReadSeeds(seedsBySplineSegment, _seedsBySplineSegmentKeys, _seedsBySplineSegmentValues, SegmentCount(), Owner(),
               "segment");
 }
