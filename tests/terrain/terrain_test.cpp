@@ -329,6 +329,15 @@ TEST_F(Terrains, ABareMaterialBakesWithQuadCornersDepthsAndABlendedFill) {
     EXPECT_THAT(ColorAt({2, 0}), LooksLike(Color::black));
 }
 
+TEST_F(Terrains, APickFromNoTypeIsABlankEntryWithoutAWord) {
+    const Terrain2DMaterial& meadow = Meadow();
+    EXPECT_EQ(meadow.GetMaterialList(TerrainType::NONE).Count(), 1);
+    const MaterialTextureInfo blank = meadow.GetRandomMaterialTextureInfo(TerrainType::NONE);
+    EXPECT_FALSE(blank.sprite);
+    EXPECT_EQ(blank.scale, Vector2::zero);
+    EXPECT_THAT(TakeLog(), IsEmpty());
+}
+
 TEST_F(Terrains, UntintedPiecesAreOpaqueWhite) {
     Bake("island", clockwise);
     ASSERT_FALSE(Pieces("GROUND").empty());
@@ -529,13 +538,17 @@ TEST(TerrainPackage, OperationsAreCallableByTheirNames) {
          {"CreateMeshes", "CreateWaterMesh", "CreateSubtractiveMesh", "CreateMaskMesh", "UpdateMeshes", "ClearAll",
           "ApplyOrderToMeshes", "ApplyOrderToTexturedMesh", "ApplyOrderToMask", "ApplyOrderToNegativeMask",
           "CreateLineRendererIfNeeded", "DisableLineRenderer"}}};
-    for (const auto& [type, names] : operations) {
-        const Platform::TypeInfo& info = Platform::TypeInfo::Named(type, Component::StaticType());
+    const auto expectCallable = [](const Platform::TypeInfo& info, const std::vector<std::string_view>& names) {
         for (const std::string_view name : names) {
             EXPECT_TRUE(std::ranges::any_of(info.methods, [&](const auto& method) { return method.name == name; }))
-                << type << "." << name;
+                << info.name << "." << name;
         }
+    };
+    for (const auto& [type, names] : operations) {
+        expectCallable(Platform::TypeInfo::Named(type, Component::StaticType()), names);
     }
+    expectCallable(Platform::TypeInfo::Named("Terrain2DMaterial", Asset::StaticType()),
+                   {"Purge", "Reset", "SetDefaultMaterialIfNull"});
 }
 
 }  // namespace

@@ -8,10 +8,13 @@ namespace Zephrin2d {
 DESCRIBE(Terrain2DMaterial, Asset,
          FIELDS(scale, offset, grounds, walls, wallsLeft, ceilings, fills, useCorners, cornersFollowsPath,
                 cornerSprites, sortingSettings, splitPaths, material, colliderSettings, objectLayer, colorFill,
-                fillType, mirrorWallSprites));
+                fillType, mirrorWallSprites),
+         METHODS(Purge, Reset, SetDefaultMaterialIfNull));
+
+const MaterialTextureInfo Terrain2DMaterial::infoEmpty{.stretchValue = 0, .scale = {}, .UseScalarScale = false};
+const TerrainTextureList Terrain2DMaterial::textureListEmpty{.materialInfos = {infoEmpty}};
 
 const TerrainTextureList& Terrain2DMaterial::GetMaterialList(TerrainType type) const {
-    static const TerrainTextureList textureListEmpty;
     switch (type) {
         case TerrainType::GROUND: return grounds;
         case TerrainType::LEFT_WALL: return wallsLeft;

@@ -18,6 +18,11 @@ public:
     using SortingSettings = Zephrin2d::SortingSettings;
     enum class FillType { TEXTURE, COLOR, NONE };
 
+    /// All zeros: no sprite, no scale.
+    static const MaterialTextureInfo infoEmpty;
+    /// The list of `NONE`: one `infoEmpty`, so that a pick from it is quietly blank.
+    static const TerrainTextureList textureListEmpty;
+
     float scale = 1;   ///< Of the edge sprites.
     float offset = 0;  ///< Moves the edge strips outwards.
     TerrainTextureList grounds;
