@@ -516,12 +516,15 @@ TEST_F(Terrains, BakingTwiceGivesTheSameFile) {
 /// Content wires events to these by name.
 TEST(TerrainPackage, OperationsAreCallableByTheirNames) {
     const std::map<std::string_view, std::vector<std::string_view>> operations = {
-        {"BezierSpline", {"Refresh", "RefreshIfMissingData", "Callbacks", "SetLoop", "AutoSetAnchorControlPoints"}},
+        {"BezierSpline",
+         {"Refresh", "RefreshIfMissingData", "Callbacks", "SetLoop", "AutoSetAnchorControlPoints", "ValidateQuality",
+          "ClearAllSubdivisions"}},
         {"Terrain2DArchitecture", {"Refresh", "RefreshIfMissingData"}},
         {"Terrain2D",
          {"RebuildAll", "RefreshColliders", "ClearAll", "ClearFill", "RebuildDirtySegments", "RebuildSegment",
           "RandomizeTextures", "RandomizeAllSegments", "RandomizeDistortions", "ChangeTerrainTypeForSegment",
-          "RestartOrderedIndicesByType"}},
+          "RestartOrderedIndicesByType", "RestartOrderedIndex", "RestartRandomizersForSegments",
+          "UpdateSceneDecoratorData"}},
         {"SplineDecorator",
          {"RebuildAll", "RebuildAllSplineSegments", "RebuildDirtySegments", "LoadSeeds", "StoreSeeds",
           "ClearAllSegmentSeeds", "RandomizeDecorations", "ClearAll"}},

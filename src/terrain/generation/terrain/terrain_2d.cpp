@@ -14,8 +14,8 @@ DESCRIBE(Terrain2D, SplineModifierWithCallbacks,
          METHODS(RebuildAll, RandomizeTextures, RefreshColliders, ClearAll, ClearFill, RebuildDirtySegments,
                  RebuildSegment, ClearSegment, ValidatePerPointData, RandomizeAllSegments, RandomizeDistortions,
                  ChangeTerrainTypeForSegment, RestartRandomizersForSegment, RandomizeSegmentSeed,
-                 RestartRandomizersByType, RestartOrderedIndicesByType),
-         REQUIRES(Terrain2DArchitecture));
+                 RestartRandomizersByType, RestartOrderedIndicesByType, RestartOrderedIndex, UpdateSceneDecoratorData),
+         OVERLOAD(RestartRandomizersForSegments), REQUIRES(Terrain2DArchitecture));
 
 void Terrain2D::WhenEditorReset() {
     SplineModifierWithCallbacks::WhenEditorReset();

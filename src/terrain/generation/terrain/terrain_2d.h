@@ -71,8 +71,9 @@ public:
     /// Steps the segment's override through the types, and ends it on coming back to the segment's own.
     void ChangeTerrainTypeForSegment(int index);
 
+    void RestartRandomizersForSegments() { RestartRandomizersForSegments(0, CountOf(perSegmentData)); }
     /// An `end` out of range means the last segment.
-    void RestartRandomizersForSegments(int begin = 0, int end = -1);
+    void RestartRandomizersForSegments(int begin, int end);
     void RandomizeSegmentsSeeds(int begin, int end);
     void RestartRandomizersForSegment(int index) { perSegmentData.at(index).randomizer.Restart(); }
     void RandomizeSegmentSeed(int index) { perSegmentData.at(index).randomizer.Randomize(); }

@@ -22,7 +22,7 @@ DESCRIBE(SplinePointData, Record, FIELDS(manualSubdivisions, segmentSubdivisionT
 DESCRIBE(BezierSpline, Component,
          FIELDS(spline, quality, perPointData, showDirection, smoothness, splineType, snapMode),
          METHODS(Refresh, RefreshIfMissingData, Callbacks, SetLoop, AutoSetAnchorControlPoints, SetPointDirty,
-                 ValidatePerPointData, ResetPerPointData),
+                 ValidatePerPointData, ResetPerPointData, ValidateQuality, ClearAllSubdivisions),
          WATCHED(length, Length));
 
 void BezierSpline::WhenLoaded() {
