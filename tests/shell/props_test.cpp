@@ -6,6 +6,7 @@
 namespace {
 
 using namespace TovaleeAdventure;
+using testing::Contains;
 
 using PropsTest = HeroTest;
 
@@ -81,6 +82,18 @@ TEST_F(PropsTest, ChildrenCircleEvenlyAndChunksLeapfrog) {
     EXPECT_THAT(PositionOf("Ring/B"), IsNear(Vector2(0, -2), 0.01f));
     Get<InfiniteTerrain>("Row").MoveLeftToRightSegment();
     EXPECT_EQ(PositionOf("Row/B"), Vector2(80, 1));
+}
+
+TEST_F(PropsTest, ABakeLaysOutACircleAtDepthZeroAndChecksTheWindsSprite) {
+    LoadBaked(R"({"name": "Ring", "position": [1, 2, 5], "components": [{"type": "CircleArranger"}],
+                  "children": [{"name": "A", "position": [9, 9]}, {"name": "B"}, {"name": "C"}]},
+                 {"name": "Reed", "components": [{"type": "SpriteRenderer"}, {"type": "WindOptions"}]})");
+    // Nothing has started yet: this is what the bake left.
+    EXPECT_EQ(At("Ring").GetTransform().Position().z, 0);
+    EXPECT_THAT(PositionOf("Ring/A"), IsNear(Vector2(3, 2), 0.01f));
+    EXPECT_THAT(PositionOf("Ring/B"), IsNear(Vector2(0, 2 + std::sqrt(3.f)), 0.01f));
+    EXPECT_THAT(PositionOf("Ring/C"), IsNear(Vector2(0, 2 - std::sqrt(3.f)), 0.01f));
+    EXPECT_THAT(TakeLog(), Contains(HasSubstr("Sprite Missing Fix me: Reed")));
 }
 
 }  // namespace

@@ -13,9 +13,20 @@ DESCRIBE(TrailHelper, Component, METHODS(OnCompletedCallback), REQUIRES(TrailRen
 DESCRIBE(InfiniteTerrain, Component, FIELDS(Chunks), METHODS(MoveLeftToRightSegment));
 
 void CircleArranger::WhenStarted() {
-    children.assign(GetTransform().Children().begin(), GetTransform().Children().end());
+    CollectChildren();
     Arrange(0);
     for (MovePoint* bobber : Owner().FindAllBelow<MovePoint>()) bobber->SetEnabled(false);
+}
+
+void CircleArranger::WhenValidated() {
+    CollectChildren();
+    Arrange(0);
+    const Vector3 position = GetTransform().Position();
+    GetTransform().SetPosition({position.x, position.y, 0});
+}
+
+void CircleArranger::CollectChildren() {
+    children.assign(GetTransform().Children().begin(), GetTransform().Children().end());
 }
 
 void CircleArranger::Arrange(float firstAngle) {

@@ -14,8 +14,11 @@ public:
 
 private:
     void WhenStarted() override;
+    /// A bake lays the children out and brings the circle to z = 0.
+    void WhenValidated() override;
     void EachFrame() override { Arrange(rotationSpeed * Time::Now()); }
 
+    void CollectChildren();
     void Arrange(float firstAngle);
 
     std::vector<Ref<Transform>> children;

@@ -39,6 +39,11 @@ DESCRIBE(WindOptions, Component, FIELDS(speed, noise, sway, swayOrigin));
 void WindOptions::WhenStarted() {
     auto* renderer = Owner().Find<Platform::SpriteRenderer>();
     if (renderer && OmbrixAndroid::IsPlayingOnTV()) return renderer->properties.SetFloat("_Wind"_name, 0);
+    UpdateShader();
+}
+
+void WindOptions::UpdateShader() {
+    auto* renderer = Owner().Find<Platform::SpriteRenderer>();
     if (!renderer || !renderer->GetSprite()) return Log::Warning("Sprite Missing Fix me: {}", Owner().Path());
 
     const Bounds bounds = renderer->GetSprite()->LocalBounds();

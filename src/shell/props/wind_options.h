@@ -19,6 +19,10 @@ public:
 
 private:
     void WhenStarted() override;
+    /// A bake shows the sway as it will be.
+    void WhenValidated() override { UpdateShader(); }
+
+    void UpdateShader();
 };
 
 }  // namespace TovaleeAdventure
