@@ -30,7 +30,8 @@ constexpr auto shortLevel = R"({"objects": [
     {"template": "templates/game/checkpoint", "position": [5, 0], "overrides": {"CheckPoint":
         {"checkPoints": [{"index": 1, "bounds": {"position": [4.25, 0], "size": [1.5, 8]}}]}}},
     {"template": "templates/game/star", "position": [7, 1]}, {"template": "templates/game/star", "position": [9, 1]},
-    {"template": "templates/game/exit", "position": [12, 0], "overrides": {"WorldBool": {"variableName": "Level_1"}}}]})";
+    {"template": "templates/game/exit", "position": [12, 0], "overrides": {"WorldBool": {"variableName": "Level_1"},
+        "LevelController": {"worldLevelData": "."}}}]})";
 
 /// The game's own screens, around a short first level.
 class ScreensTest : public SceneTest {

@@ -35,11 +35,12 @@ void Report(std::string_view measure, int score) {
 
 }  // namespace
 
-DESCRIBE(LevelController, Component, FIELDS(OnExitEvent, worldBool), METHODS(OnCompletedLevel));
+DESCRIBE(LevelController, Component, FIELDS(OnExitEvent, worldBool, worldLevelData), METHODS(OnCompletedLevel));
 
 void LevelController::WhenCreated() {
     get = this;
     if (!worldBool) worldBool = Owner().Find<WorldBool>();
+    worldLevelData = Owner().Find<WorldLevelData>();
     Owner().Require<Collider>().SetTrigger(true);
 }
 
@@ -81,10 +82,10 @@ void LevelController::SaveResult(int stars) {
     }
 }
 
-WorldLevelData* LevelController::FindRecord() const {
-    auto* record = Owner().Find<WorldLevelData>();
-    if (!record) Log::Error("currentLevelData is null");
-    return record;
+WorldLevelData* LevelController::FindRecord() {
+    worldLevelData = Owner().Find<WorldLevelData>();
+    if (!worldLevelData) Log::Error("currentLevelData is null");
+    return worldLevelData.Get();
 }
 
 std::string LevelController::CurrentLevelName() {

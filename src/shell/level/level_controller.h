@@ -15,6 +15,7 @@ public:
 
     Event<> OnExitEvent;                              ///< The player has touched the exit.
     Ref<Corvane::TaldorEngine::WorldBool> worldBool;  ///< Empty for the one on its object.
+    Ref<WorldLevelData> worldLevelData;               ///< Always the one on its object, taken again at the start.
 
     /// Stops the players, celebrates, saves and reports. This run's stars replace the stored ones, even if fewer.
     void OnCompletedLevel();
@@ -27,7 +28,7 @@ private:
     void WhenTriggerEntered(Collider& other) override;
 
     /// Logs an error when there is none.
-    WorldLevelData* FindRecord() const;
+    WorldLevelData* FindRecord();
     void SaveResult(int stars);
 };
 
