@@ -336,6 +336,13 @@ TEST_F(Terrains, APickFromNoTypeIsABlankEntryWithoutAWord) {
     EXPECT_FALSE(blank.sprite);
     EXPECT_EQ(blank.scale, Vector2::zero);
     EXPECT_THAT(TakeLog(), IsEmpty());
+
+    // A bad index of another list gives the same all-zero record, with a word.
+    const MaterialTextureInfo outside = meadow.GetMaterialList(TerrainType::GROUND).GetMaterialTextureInfoAt(-1);
+    EXPECT_EQ(outside.scale, Vector2::zero);
+    EXPECT_EQ(outside.stretchValue, 0);
+    EXPECT_FALSE(outside.UseScalarScale);
+    EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("GetMaterialTextureInfoAt( -1 ) : INVALID POS. Count = ")));
 }
 
 TEST_F(Terrains, UntintedPiecesAreOpaqueWhite) {

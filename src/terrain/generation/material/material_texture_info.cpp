@@ -30,7 +30,7 @@ Ref<Sprite> TerrainTextureList::GetSpriteAt(int index) const {
 MaterialTextureInfo TerrainTextureList::GetMaterialTextureInfoAt(int index) const {
     if (index >= 0 && index < Count()) return materialInfos[index];
     Log::Warning("MaterialTextureList.GetMaterialTextureInfoAt( {} ) : INVALID POS. Count = {}", index, Count());
-    return {};
+    return MaterialTextureInfo::Zero();
 }
 
 void TerrainTextureList::Purge() {

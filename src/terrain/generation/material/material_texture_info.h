@@ -20,6 +20,8 @@ struct MaterialTextureInfo {
     Vector2 offset;
     bool UseScalarScale = true;
 
+    /// Every field zero, false or empty, as a record never set up holds.
+    static MaterialTextureInfo Zero() { return {.stretchValue = 0, .scale = {}, .UseScalarScale = false}; }
     void Reset() { *this = {.UseScalarScale = UseScalarScale}; }
     void ValidateScale();
     /// `scale`, with 1 for a zero.
@@ -66,7 +68,7 @@ struct TerrainTextureList {
     bool IsEmpty() const { return std::ranges::none_of(materialInfos, &MaterialTextureInfo::IsUsable); }
     /// Empty for an index out of range.
     Ref<Sprite> GetSpriteAt(int index) const;
-    /// A warning and a blank record for an index out of range.
+    /// A warning and `Zero()` for an index out of range.
     MaterialTextureInfo GetMaterialTextureInfoAt(int index) const;
 
     void AddMaterialTextureInfo(const MaterialTextureInfo& info) { materialInfos.push_back(info); }

@@ -11,7 +11,7 @@ DESCRIBE(Terrain2DMaterial, Asset,
                 fillType, mirrorWallSprites),
          METHODS(Purge, Reset, SetDefaultMaterialIfNull));
 
-const MaterialTextureInfo Terrain2DMaterial::infoEmpty{.stretchValue = 0, .scale = {}, .UseScalarScale = false};
+const MaterialTextureInfo Terrain2DMaterial::infoEmpty = MaterialTextureInfo::Zero();
 const TerrainTextureList Terrain2DMaterial::textureListEmpty{.materialInfos = {infoEmpty}};
 
 const TerrainTextureList& Terrain2DMaterial::GetMaterialList(TerrainType type) const {
