@@ -81,6 +81,8 @@ TEST_F(ChronosTest, AnEnumerationOfAnUnknownTypeChangesNothingQuietly) {
         Step(5);
         EXPECT_THAT(TakeLog(), IsEmpty()) << text;
         EXPECT_EQ(Prop().GetDrawMode(), Platform::SpriteRenderer::DrawMode::Simple);
+        const Chronos& copy = Scene::Instantiate(Get<Chronos>("Prop"));
+        EXPECT_EQ(copy.track[0].action[0].fieldChange.valueString, text) << "a copy keeps the authored text";
     }
 }
 
