@@ -45,11 +45,13 @@ void AbilityManager::Execute() {
     FindTopPriority();
     TurnOffAbilitiesSafely();
     ExecuteAbilities();
-    CallEach(ability, &Ability::LateExecute, *this, velocity);
+    LateExecuteAbilities();
 
     finalVelocity = velocity + std::exchange(externalVelocity, Vector2::zero);
     character.initialVelocity = finalVelocity;
 }
+
+void AbilityManager::LateExecuteAbilities() { CallEach(ability, &Ability::LateExecute, *this, velocity); }
 
 void AbilityManager::BeginFrame() {
     buffer.clear();

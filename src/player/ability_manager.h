@@ -119,6 +119,7 @@ private:
     /// False as soon as one refuses.
     bool TurnOffAllBut(const Ability& top);
     void ExecuteAbilities();
+    void LateExecuteAbilities();
     Ability* Top() const;
 };
 

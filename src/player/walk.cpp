@@ -16,7 +16,7 @@ constexpr float footstepTime = 0.15f;
 DESCRIBE(Walk, Record, FIELDS(walk, speed, smooth, impedeChange),
          FIELDS(run, runType, runButton, speedBoost, runJumpBoost, runThreshold, tapTime, buttonIsLeftRight,
                 runFromStop, smoothIntoRun, lerpRunTime, lerpWalkTime, runLimit, runTimeLimit, runCoolDown,
-                runRechargeRate),
+                runRechargeRate, runLimitState),
          FIELDS(groundHitWE, notOnGroundWE, walkingOnGroundWE, directionChangedWE, onGroundHit, onNotOnGround,
                 onWalkingOnGround, onDirectionChanged, onRunTimeLimit, onCoolDown),
          WATCHED(isRunning, isRunning));

@@ -20,6 +20,8 @@ class Walk {
     DESCRIBED(Walk);
 
 public:
+    enum class RunLimit { CanRun, Charging, CoolDown };
+
     bool walk = true;
     float speed = 10;
     float smooth = 1;        ///< Between 0 and 1: the part of a change of speed that is made in a second.
@@ -40,9 +42,10 @@ public:
     float lerpWalkTime = 0;  ///< Seconds to ease out of it.
 
     bool runLimit = false;
-    float runTimeLimit = 3;        ///< Seconds.
-    float runCoolDown = 5;         ///< Seconds without running, once the time has run out.
-    float runRechargeRate = 0.5f;  ///< Seconds regained a second.
+    float runTimeLimit = 3;                     ///< Seconds.
+    float runCoolDown = 5;                      ///< Seconds without running, once the time has run out.
+    float runRechargeRate = 0.5f;               ///< Seconds regained a second.
+    RunLimit runLimitState = RunLimit::CanRun;  ///< Kept for level files; the game neither sets nor reads it.
 
     Name groundHitWE;
     Name notOnGroundWE;

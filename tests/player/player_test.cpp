@@ -194,7 +194,8 @@ TEST_F(WalkTest, EachRunTypeStartsAndEndsByItsOwnRule) {
 }
 
 TEST_F(WalkTest, ALimitedRunEndsInACoolDown) {
-    SpawnRunner(R"("runLimit": true, "runTimeLimit": 1, "runCoolDown": 2)");
+    // A stored state of the limit is only kept: it starts no cool down.
+    SpawnRunner(R"("runLimit": true, "runTimeLimit": 1, "runCoolDown": 2, "runLimitState": "CoolDown")");
     float coolDownLeft = 0;
     Abilities().walk.onCoolDown.Add(*hero, [&](float seconds) { coolDownLeft = seconds; });
     Press(runKey);

@@ -74,6 +74,18 @@ TEST_F(ChronosTest, AValueThatCannotBeUsedLogsOnceAndChangesNothing) {
     }
 }
 
+TEST_F(ChronosTest, AnEnumerationOfAnUnknownTypeChangesNothingQuietly) {
+    for (const char* text : {"enumsCorvane.NoSuchThing|Spike", "enum-Platform.SpriteRenderer+NoSuchMode|Tiled",
+                             "enumsPlatform.SpriteRenderer|Tiled"}) {
+        LoadTracks(R"({"action": [)" + Changing("SpriteRenderer", "drawMode", text, R"("endTime": 1)") + "]}");
+        Step(5);
+        EXPECT_THAT(TakeLog(), IsEmpty()) << text;
+        EXPECT_EQ(Prop().GetDrawMode(), Platform::SpriteRenderer::DrawMode::Simple);
+        const Chronos& copy = Scene::Instantiate(Get<Chronos>("Prop"));
+        EXPECT_EQ(copy.track[0].action[0].fieldChange.valueString, text) << "a copy keeps the authored text";
+    }
+}
+
 TEST_F(ChronosTest, EveryKindOfValueReadsBackAsItsText) {
     for (const std::string text :
          {"null-", "int--42", "float0.1", "bool-F", "enum-Platform.SpriteRenderer+DrawMode|Tiled",

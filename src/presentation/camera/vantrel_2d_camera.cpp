@@ -7,8 +7,8 @@ namespace Corvane::Vantrel2DCamera {
 // The priority puts the camera after everything that moves what it looks at.
 DESCRIBE(Vantrel2DCamera, Component, PRIORITY(1000),
          FIELDS(targetTransform, cameraRef, zoom, peek, rooms, shake, follow, parallax, parallaxFinite,
-                resolutionScaling, speedZoom, cinematics, worldBounds, worldClamp, pixelPerfect, zoomTrigger,
-                basicTrigger, slowMotionTrigger),
+                resolutionScaling, speedZoom, cinematics, worldBounds, worldClamp, pixelPerfect, enablePixelPerfect,
+                zoomTrigger, basicTrigger, slowMotionTrigger),
          METHODS(ResetAll, ModuleEnable, ModuleDisable, CenterCameraOnTarget, SetCameraPosition, ChangeTargetTransform,
                  PauseFollowMechanics, SetFollowSpeed, SetFollowSmooth, SetAutoScrollSpeed, PauseAutoScroll,
                  DetectWallsSet, RailPause, PeekUp, PeekDown, PeekLeft, PeekRight, PeekDirection, RoomRestrict,

@@ -45,6 +45,7 @@ public:
     WorldBounds worldBounds;
     WorldClamp worldClamp;
     Ref<PixelPerfect> pixelPerfect;
+    bool enablePixelPerfect = false;  ///< Kept for level tools; the camera goes by `pixelPerfect` alone.
     ZoomTrigger zoomTrigger;
     BasicTrigger basicTrigger;
     SlowMotionTrigger slowMotionTrigger;

@@ -48,7 +48,10 @@ struct PayloadWriter {
     }
 };
 
-/// Fills a default value of the tagged type. Throws ContentError.
+/// Thrown for an enumeration that is not known here, which leaves the value as it was without a word.
+struct UnknownEnumeration {};
+
+/// Fills a default value of the tagged type. Throws ContentError or UnknownEnumeration.
 struct PayloadReader {
     const ExtraSerializeTypes& extra;
     std::string_view payload;
@@ -63,12 +66,14 @@ struct PayloadReader {
     void operator()(Ref<Platform::Sprite>& value) const { value = extra.sprite; }
 
     void operator()(EnumValue& value) const {
-        const std::vector<std::string_view> parts = Split(payload, '|', 2);
-        std::string typeName(parts[0]);
+        const std::size_t bar = payload.find('|');
+        std::string typeName(payload.substr(0, bar));
         std::ranges::replace(typeName, '+', '.');
         value.type = EnumInfo::Named(typeName);
-        const std::optional<int> number = value.type ? value.type->Find(parts[1]) : std::nullopt;
-        if (!number) throw ContentError("unknown enumeration or value");
+        if (!value.type) throw UnknownEnumeration{};
+        const std::optional<int> number =
+            bar == std::string_view::npos ? std::nullopt : value.type->Find(payload.substr(bar + 1));
+        if (!number) throw ContentError("unknown value");
         value.number = *number;
     }
 
@@ -132,6 +137,8 @@ bool ChronoTypes::Deserialize(const ExtraSerializeTypes& extraType, ChronoValue&
         std::visit(PayloadReader{extraType, stringData.substr(tag.size())}, value);
         data = value;
         return true;
+    } catch (const UnknownEnumeration&) {
+        return false;
     } catch (const ContentError&) {
         Log::Warning("Type: {} could not be deserialized  ", tag);
         return false;

@@ -28,7 +28,9 @@ struct ExtraSerializeTypes {
 namespace ChronoTypes {
 
 std::string Serialize(ExtraSerializeTypes& extraType, const ChronoValue& data);
-/// Empty text leaves `data` as it is; so does text that cannot be read, with one log line and false.
+/// Empty text leaves `data` as it is. So do text that cannot be read, with one log line, and an enumeration whose type
+/// is not known or is no enumeration, without one; both return false, and the text is then the only record of the
+/// value.
 bool Deserialize(const ExtraSerializeTypes& extraType, ChronoValue& data, std::string_view stringData);
 
 /// One row of a matrix: four numbers between bars.

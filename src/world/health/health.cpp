@@ -52,7 +52,7 @@ bool Health::TakeHit(Ref<Transform> from, float amount, Vector2 direction) {
     }
     // What kills outright, such as a pit, does not wait for the recovery.
     if (Recovering() && std::abs(amount) < maxValue) return false;
-    if (hasShield && ShieldFaces(direction)) {
+    if (hasShield && ShieldActive(direction)) {
         onShield.Raise(BasicImpact(from, direction, 0));
         return false;
     }
@@ -65,7 +65,7 @@ void Health::ReportImpact(Ref<Transform> from, float amount, Vector2 direction) 
                                             direction, direction.x >= 0 ? 1 : -1, amount));
 }
 
-bool Health::ShieldFaces(Vector2 direction) const {
+bool Health::ShieldActive(Vector2 direction) const {
     // Only 1 and -1 name a side; any other value shields nothing.
     if (shieldDirection != 1 && shieldDirection != -1) return false;
     const Character* character = Owner().Find<Character>();

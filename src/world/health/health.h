@@ -56,7 +56,7 @@ private:
 
     bool TakeHit(Ref<Transform> from, float amount, Vector2 direction);
     void ReportImpact(Ref<Transform> from, float amount, Vector2 direction);
-    bool ShieldFaces(Vector2 direction) const;
+    bool ShieldActive(Vector2 direction) const;
     void BeginRecovery();
 
     float counter = 0;

@@ -13,7 +13,7 @@ DESCRIBE(Inventory, Component,
                 block, autoItemLoad, autoLoadIndex, selectFrame, selectFrameSpeed, itemSelected, currentItem, itemName,
                 itemDescription, itemCost, removeItem, dragItem, onUseItem, onRemoveItem, onOpen, onClose, onMove),
          METHODS(UseSelectedGridItem, RemoveSelectedGridItem, MoveLeftUp, MoveRightDown, MoveToFirstSlot, AutoItemLoad,
-                 ClearSelected, ClearInventories),
+                 ClearSelected, ClearInventories, MoveSelectFrame),
          OVERLOAD(UseItem, int));
 
 void Inventory::Initialize(PickUpItems& pickUpItem) {

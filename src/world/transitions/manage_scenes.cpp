@@ -8,7 +8,11 @@ DESCRIBE(ManageScenes, Component, FIELDS(nextSceneName, menuName, loadSceneOn, p
          METHODS(LoadScene, LoadNextScene, LoadMenu));
 
 void ManageScenes::LoadScene(std::string_view name) {
-    if (isLoading || Platform::SceneLoader::IndexOf(name) < 0) return;
+    if (Platform::SceneLoader::IndexOf(name) >= 0) BeginSceneLoad(name);
+}
+
+void ManageScenes::BeginSceneLoad(std::string_view name) {
+    if (isLoading) return;
     if (pause == PauseGameType::PauseGame && WorldManager::get) WorldManager::get->PauseNoInvoke();
     for (LoadStep& stage : step) stage.Reset();
     sceneName = name;

@@ -31,6 +31,7 @@ public:
     void LoadMenu() { LoadScene(menuName); }
 
 private:
+    void BeginSceneLoad(std::string_view name);
     void EachFrame() override;
 
     bool isLoading = false;

@@ -51,6 +51,18 @@ TEST_F(CameraLimits, OverlapOfRoomsIsEnteredOnce) {
     EXPECT_EQ(secondEntries, 1);
 }
 
+TEST_F(CameraLimits, TransitionGivenUpInAnOverlapWaitsAFrameForTheRoomLeft) {
+    StartInRooms(Room(0, 40) + "," + Room(35, 40), {10, 0});
+    const int& entries = Count(RoomAt(0).onEnter);
+    const int& exits = Count(RoomAt(1).onExit);
+    Jump({37, 0});
+    Jump({30, 0});
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(entries, 0) << "the overlap still holds";
+    Step();
+    EXPECT_EQ(entries, 1);
+}
+
 TEST_F(CameraLimits, LazyRoomCatchesTheViewAndGivesUpItsZoom) {
     StartInRooms(Room(0, 40, R"("lazyClamp": true, "canZoom": true, "zoomValue": 0.5, "transitionTime": 0)") + "," +
                      Room(40, 60, R"("canZoom": true, "zoomScale": "MatchHeight")"),

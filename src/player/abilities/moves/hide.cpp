@@ -21,13 +21,13 @@ bool Hide::IsAbilityRequired(AbilityManager& player, Vector2&) {
     if (pause || !sprite) return false;
     if (!isHiding) return player.inputs.Pressed(button) && CanHide(player);
     if (!ComesOut(player)) return true;
-    onUnhide.Raise(EffectHere(player, onUnhideWE, player.backward()));
+    OnUnhideEvent(player);
     Reset(player);
     return false;
 }
 
 void Hide::ExecuteAbility(AbilityManager& player, Vector2&, bool) {
-    if (!std::exchange(isHiding, true)) onHide.Raise(EffectHere(player, onHideWE, player.backward()));
+    if (!std::exchange(isHiding, true)) OnHideEvent(player);
     SetRendering(hideLayer, hideOrder);
     if (CanHide(player)) player.world.isHiding = true;
 }
@@ -41,6 +41,12 @@ void Hide::SetRendering(Name layer, int order) {
     if (!sprite) return;
     sprite->sortingLayer = layer;
     sprite->sortingOrder = order;
+}
+
+void Hide::OnHideEvent(const AbilityManager& player) { onHide.Raise(EffectHere(player, onHideWE, player.backward())); }
+
+void Hide::OnUnhideEvent(const AbilityManager& player) {
+    onUnhide.Raise(EffectHere(player, onUnhideWE, player.backward()));
 }
 
 }  // namespace Corvane::TaldorEngine::ThePlayer

@@ -33,6 +33,8 @@ private:
     bool CanHide(const AbilityManager& player) const { return player.world.boxCollider->IsTouchingLayers(hideMask); }
     bool ComesOut(const AbilityManager& player) const;
     void SetRendering(Name layer, int order);
+    void OnHideEvent(const AbilityManager& player);
+    void OnUnhideEvent(const AbilityManager& player);
 
     Ref<Platform::SpriteRenderer> sprite;
     Name sortingLayerOriginal;

@@ -23,7 +23,7 @@ float Knock() { return static_cast<float>(Random::Range(-1, 1)); }
 
 }  // namespace
 
-DESCRIBE(ShakeInfo, Record, FIELDS(timeScale, shakeType, name, speed, strength, duration, amplitude, constant));
+DESCRIBE(ShakeInfo, Record, FIELDS(timeScale, shakeType, name, speed, strength, duration, amplitude, constant, open));
 
 void Shake::Set(const ShakeInfo& info, bool isConstant) {
     shakeType = info.shakeType;

@@ -20,6 +20,7 @@ struct ShakeInfo {
     float duration = 1;  ///< Seconds; for a SingleShake, the trauma lost each second.
     Vector3 amplitude;   ///< World units on x and y, degrees of roll on z. A Sine takes its height from z.
     bool constant = false;
+    bool open = false;  ///< Kept for level tools; a shake never reads it.
 };
 
 /// One running shake.

@@ -63,6 +63,7 @@ void Rooms::ChangeRoom(Vector2 target) {
     if (Room* room = Current(); holding == 0 && room && room->canExit) {
         Leave(*room);
         room->ForceSmooth(target, *follow);
+        inTwoRooms = false;
     }
 }
 
@@ -88,7 +89,7 @@ Room& Rooms::MakeCurrent(std::size_t entered, Vector2 target) {
 
 void Rooms::Leave(Room& room) {
     index.reset();
-    follow->zoom->lockZoom = transition = inTwoRooms = false;
+    follow->zoom->lockZoom = transition = false;
     if (room.canZoom || room.multipleTargets.enable) follow->zoom->TweenTo(1, zoomBackSeconds);
     room.onExit.Raise();
     follow->lookAhead.RoomExit(*follow);

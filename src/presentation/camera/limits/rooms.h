@@ -39,6 +39,8 @@ private:
     void ChangeRoom(Vector2 target);
     void Enter(std::size_t entered, Vector2 target);
     Room& MakeCurrent(std::size_t entered, Vector2 target);
+    /// Keeps `inTwoRooms`: after a transition given up in an overlap, the room the target is back in takes it only once
+    /// it has stood there alone for a frame.
     void Leave(Room& room);
     bool TransitionActive(Vector2 previousCamera);
     bool HasStrayed(const Room& room, Vector2 target) const;

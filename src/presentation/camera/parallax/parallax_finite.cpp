@@ -10,7 +10,8 @@ constexpr float viewMargin = 2;
 
 }  // namespace
 
-DESCRIBE(ParallaxFiniteLayer, Record, FIELDS(transform, parallaxRate, startingOffset, mustBeVisible));
+DESCRIBE(ParallaxFiniteLayer, Record,
+         FIELDS(transform, parallaxRate, startingOffset, clampDistance, mustBeVisible, maxDistance));
 DESCRIBE(ParallaxFinite, Record, FIELDS(enable, parallax));
 DESCRIBE(AddFiniteParallax, Component, FIELDS(parallaxRate, startingOffset, mustBeVisible));
 

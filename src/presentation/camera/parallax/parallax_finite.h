@@ -16,6 +16,9 @@ public:
     Vector2 parallaxRate;
     Vector2 startingOffset;
     bool mustBeVisible = false;  ///< Moves only while a side of the view is over its sprite.
+    // Kept for level tools; a layer moves without limit.
+    bool clampDistance = false;
+    Vector2 maxDistance{50, 0};
 
     void Initialize();
     void Reset() const;
