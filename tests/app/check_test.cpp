@@ -70,6 +70,30 @@ constexpr Mistake mistakes[] = {
      R"(scenes/Broken.json: Board:SpriteRenderer.sprite: uses "kits/broken", which cannot be read)"},
     {"Broken", "", "kits/broken.png: "},
     {"Broken", "", "kits/silent.ogg: "},
+    // A new level that takes another's records would start that level at its flag, or mark it completed.
+    {"Borrowed", R"({"name": "Level", "template": "templates/game/level"}, {"name": "Hero", "template": "templates/game/hero"},
+                    {"name": "UI", "template": "templates/game/ui"}, {"name": "Flag", "template": "templates/game/checkpoint", "overrides": {"CheckPoint": {"checkPointName": "Level_1_checkpoint"}}},
+                    {"name": "Exit", "template": "templates/game/exit", "overrides": {"WorldBool": {"variableName": "Level_1"}}})",
+     R"(scenes/Borrowed.json: Flag: CheckPoint.checkPointName "Level_1_checkpoint" is the checkpoint of the scene "Level_1")"},
+    {"Borrowed", "", R"(scenes/Borrowed.json: Exit: the exit's WorldBool.variableName "Level_1" is another scene's)"},
+    {"Overworld-Map", "", R"(scenes/Overworld-Map.json: Map/Level_3/Lock: the lock's WorldBool.variableName "Level_3" is the node's own scene)"},
+    {"Doors", R"({"name": "Portal", "template": "templates/objects/portal", "overrides": {"Interactables.Teleport": {"destination": "Portal"}}},
+                 {"name": "Back door", "template": "templates/coin"}, {"name": "Back door", "template": "templates/objects/door"},
+                 {"name": "Front door", "template": "templates/objects/door", "overrides": {"Interactables.TeleportBonus": {"destination": "Back door"}}})",
+     "scenes/Doors.json: Portal: Teleport.destination is its own object"},
+    {"Doors", "", R"(scenes/Doors.json: Front door:TeleportBonus.destination: "Back door" is the path of more than one object)"},
+    {"Pools", R"({"name": "Pool", "template": "templates/objects/pool", "position": [0, -3], "overrides": {"Interactables.Water": {"size": [6, -2]}}})",
+     "scenes/Pools.json: Pool: Interactables.Water.size [6, -2] is negative"},
+    {"Outlines", R"({"name": "Backwards", "template": "templates/terrain/meadow_island", "overrides": {"BezierSpline": {"spline": [[0, 0], [6, 0], [6, 6], [0, 6]]}}},
+                    {"name": "Repeated", "template": "templates/terrain/meadow_island", "overrides": {"BezierSpline": {"spline": [[20, 0], [20, 6], [26, 6], [26, 0], [20, 0]]}}})",
+     "scenes/Outlines.json: Backwards: the closed spline runs counter-clockwise"},
+    {"Outlines", "", "scenes/Outlines.json: Repeated: the closed spline repeats its first point"},
+    // A guess as far off as these would mislead: the message ends at the name.
+    {"Guesses", R"({"name": "Level", "template": "templates/game/level"},
+                {"name": "Pool", "template": "templates/objects/pool", "overrides": {"Interactables.Watr": {}}},
+                {"name": "Plate", "components": [{"type": "TriggerArea", "OnEnterEvent": [{"target": "assets/audi", "call": "PlayAudio", "with": "land"}]}]})",
+     "has no Interactables.Watr\n"},
+    {"Guesses", "", "there is no object or file \"assets/audi\"\n"},
     {"Unused", "", "kits/unused.json: Unused:BoxCollider.size:"},
     {"Unused", "", R"(settings.json: scenes: there is no scene "scenes/Missing")"},
     {"Unused", "", "scenes/Unlisted.json: settings.json lists no such scene"},
@@ -133,6 +157,7 @@ TEST_F(CheckTest, MistakesThatLoadAreReportedWithTheFileAndTheObject) {
 
     Replace("scenes/Level_1.json", R"("variableName": "Level_1")", R"("variableName": "Levl_1")");
     Replace("scenes/Overworld-Map.json", R"("sceneName": "Level_2")", R"("sceneName": "Level_9")");
+    Replace("scenes/Overworld-Map.json", R"("variableName": "Level_2")", R"("variableName": "Level_3")");
 
     const ProgramRun run = RunProgram(fmt::format("check --content '{}'", content.string()));
     EXPECT_EQ(run.exitCode, 2);

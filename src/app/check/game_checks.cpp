@@ -1,6 +1,8 @@
 #include "app/check/game_checks.h"
 
 #include "ai/blackboard/target_lists.h"
+#include "combat/teleports/teleport_base.h"
+#include "combat/water/water.h"
 #include "platform/base/spelling.h"
 #include "platform/content/bake.h"
 #include "platform/content/scene_loader.h"
@@ -213,10 +215,83 @@ void CheckLevelPieces(const CheckedFile& file) {
     }
 }
 
+/// The scene's name as the settings list it, which is also the record of its completion.
+std::string OwnSceneName(const CheckedFile& file) { return file.path.substr(file.path.rfind('/') + 1); }
+
+/// Each level keeps its records to itself: a checkpoint or an exit flag under another scene's name would start that
+/// level at this one's flag, or mark it completed, and a node locked by its own level could never open.
+void CheckOtherScenesRecords(const CheckedFile& file) {
+    if (!file.isScene) return;
+    const std::string ownName = OwnSceneName(file);
+    constexpr std::string_view checkpointEnd = "_checkpoint";
+    for (const CheckPoint* checkPoint : All<CheckPoint>(file)) {
+        const std::string_view name = checkPoint->checkPointName;
+        if (!name.ends_with(checkpointEnd)) continue;
+        const std::string level(name.substr(0, name.size() - checkpointEnd.size()));
+        if (level == ownName || !IsListedScene(level)) continue;
+        file.Error(checkPoint->Owner(), fmt::format("CheckPoint.checkPointName \"{}\" is the checkpoint of the scene "
+                                                    "\"{}\", which would start at this level's flag; name it \"{}{}\"",
+                                                    name, level, ownName, checkpointEnd));
+    }
+    for (const TovaleeAdventure::LevelController* exit : All<TovaleeAdventure::LevelController>(file)) {
+        const auto* flag = exit->Owner().Find<WorldBool>();
+        if (!flag || flag->variableName == ownName || !IsListedScene(flag->variableName)) continue;
+        file.Error(exit->Owner(), fmt::format("the exit's WorldBool.variableName \"{}\" is another scene's, which this "
+                                              "exit would mark completed; name it \"{}\"",
+                                              flag->variableName, ownName));
+    }
+    for (const OverworldNode* node : All<OverworldNode>(file)) {
+        const Transform* lock = node->Owner().GetTransform().FindChild("Lock");
+        const auto* flag = lock ? lock->Owner().Find<WorldBool>() : nullptr;
+        if (node->type != OverworldNodeType::Level || !flag || flag->variableName != node->sceneName) continue;
+        file.Error(lock->Owner(), fmt::format("the lock's WorldBool.variableName \"{}\" is the node's own scene, "
+                                              "which is never completed before it is open; name the level before it",
+                                              flag->variableName));
+    }
+}
+
+void CheckTeleports(const CheckedFile& file) {
+    for (const Interactables::TeleportBase* teleport : All<Interactables::TeleportBase>(file)) {
+        if (teleport->destination.Get() != &teleport->Owner().GetTransform()) continue;
+        file.Error(teleport->Owner(), fmt::format("{}.destination is its own object, so it leads nowhere",
+                                                  teleport->GetType().ShortName()));
+    }
+}
+
+void CheckWaters(const CheckedFile& file) {
+    for (const Interactables::Water* water : All<Interactables::Water>(file)) {
+        if (water->size.x >= 0 && water->size.y >= 0) continue;
+        file.Error(water->Owner(), fmt::format("Interactables.Water.size [{}, {}] is negative: the position is the "
+                                               "bottom left corner, and size the width and depth from there",
+                                               water->size.x, water->size.y));
+    }
+}
+
+/// A closed outline is written clockwise and without its first point again at its end.
+void CheckClosedTerrain(const CheckedFile& file) {
+    if (!file.isScene) return;
+    for (BezierSpline* spline : All<BezierSpline>(file)) {
+        const SceneObject& object = spline->Owner();
+        if (!spline->Loop() || spline->PointCount() < 3 || !object.Find<Zephrin2d::Terrain2D>()) continue;
+        const Vector3 first = spline->GetPosition(0), last = spline->GetPosition(spline->LastPointIndex());
+        if ((first - last).XY().Length() < 1e-4f) {
+            file.Warning(object, "the closed spline repeats its first point at its end: leave the last one out");
+            continue;
+        }
+        spline->RefreshIfMissingData();
+        if (!spline->isClockwise) {
+            file.Warning(object, "the closed spline runs counter-clockwise: write its points clockwise");
+        }
+    }
+}
+
 }  // namespace
 
 void AddGameChecks() {
     for (const auto check : {CheckTilemaps, CheckRoutes, CheckSplines, CheckLevelPieces}) AddFileCheck(check);
+    for (const auto check : {CheckOtherScenesRecords, CheckTeleports, CheckWaters, CheckClosedTerrain}) {
+        AddFileCheck(check);
+    }
 }
 
 }  // namespace App

@@ -36,6 +36,14 @@ std::size_t CommonStart(std::string_view a, std::string_view b) {
     return length;
 }
 
+/// Whether `name` is near enough to `wrong` to be what was meant: a few letters off, or the same with an end added or
+/// cut ("onEnter" for "OnEnterEvent"). Anything further is a guess that misleads more than it helps.
+bool IsClose(std::string_view wrong, std::string_view name, std::size_t distance) {
+    const std::size_t shorter = std::min(wrong.size(), name.size());
+    return distance <= std::max<std::size_t>(2, wrong.size() / 3) ||
+           (shorter >= 3 && CommonStart(wrong, name) == shorter);
+}
+
 }  // namespace
 
 std::string DidYouMean(std::string_view wrong, std::span<const std::string> valid) {
@@ -46,7 +54,10 @@ std::string DidYouMean(std::string_view wrong, std::span<const std::string> vali
         name = name.substr(0, longestCompared);
         return std::pair(EditDistance(wrong, name), wrong.size() - CommonStart(wrong, name));
     };
-    return fmt::format("; did you mean \"{}\"?", *std::ranges::min_element(valid, {}, distance));
+    const std::string& nearest = *std::ranges::min_element(valid, {}, distance);
+    const std::string_view compared = std::string_view(nearest).substr(0, longestCompared);
+    if (!IsClose(wrong, compared, distance(nearest).first)) return "";
+    return fmt::format("; did you mean \"{}\"?", nearest);
 }
 
 }  // namespace Platform

@@ -7,7 +7,7 @@
 namespace Platform {
 
 /// The end of an error message about a wrong name: `; did you mean "x"?` with the nearest of `valid`, or nothing
-/// when there are none.
+/// when there are none or the nearest is too far off to be what was meant.
 std::string DidYouMean(std::string_view wrong, std::span<const std::string> valid);
 
 }  // namespace Platform

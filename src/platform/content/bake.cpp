@@ -90,6 +90,7 @@ void CheckWords(const std::string& path, const Value& value, std::string_view ho
 
 void RunFileChecks(const std::string& path, std::span<Transform* const> roots, const ContentLoader& loader) {
     for (const std::string& note : loader.Notes()) Log::Warning("{}", note);
+    for (const std::string& ambiguity : loader.Ambiguities()) Log::Error("{}", ambiguity);
     const CheckedFile file{path, roots, IsScene(path)};
     for (const auto& check : FileChecks()) check(file);
 }

@@ -455,7 +455,15 @@ Object& ContentLoader::LoadAsset(std::string_view path, const TypeInfo& wanted) 
 SceneObject& ContentLoader::LocateObject(std::string_view path) {
     const auto root = rootsByName.find(path.substr(0, path.find('/')));
     const std::span<Transform* const> starts = root == rootsByName.end() ? roots : std::span(&root->second, 1);
-    if (SceneObject* object = FollowPath(starts, current.origin, path)) return *object;
+    if (SceneObject* object = FollowPath(starts, current.origin, path)) {
+        if (IsAmbiguousPath(roots, current.origin, path)) {
+            ambiguities.push_back(Explain(std::runtime_error(
+                fmt::format("\"{}\" is the path of more than one object, and the first of them is taken: give "
+                            "them names of their own",
+                            path))));
+        }
+        return *object;
+    }
 
     std::vector<std::string> paths;
     const bool fromOrigin = path.starts_with("./") && current.origin;

@@ -36,6 +36,8 @@ public:
     Ref<Object> OwnerOfShared() const { return ownerOfShared; }
     /// What may be a mistake but loads, such as a second component of a kind that a template has: for `check`.
     const std::vector<std::string>& Notes() const { return notes; }
+    /// References by a path that more than one object answers to: for `check`, which refuses them.
+    const std::vector<std::string>& Ambiguities() const { return ambiguities; }
 
 private:
     /// One use of a file: ids belong to it, so that a template can be used many times.
@@ -102,6 +104,7 @@ private:
     Ref<Object> ownerOfShared;
     Job current;  ///< What an error would be about.
     std::vector<std::string> notes;
+    std::vector<std::string> ambiguities;
     std::vector<std::string> creationMistakes;  ///< Objects of a scene that could not be made, reported by Fill.
     bool standsAlone = false;
 };

@@ -47,7 +47,11 @@ std::optional<Value> ReadMember(const TypeInfo& type, void* self, std::string_vi
 
 }  // namespace
 
-SceneObject* FollowPath(std::span<Transform* const> roots, const SceneObject* origin, std::string_view path) {
+namespace {
+
+/// Follows `path` as FollowPath does, and says whether some step of it had more than one object of the name to take.
+SceneObject* Follow(std::span<Transform* const> roots, const SceneObject* origin, std::string_view path,
+                    bool& ambiguous) {
     // Null stands for the scene itself, above the roots.
     const Transform* place = path.starts_with('.') && origin ? &origin->GetTransform() : nullptr;
     while (!path.empty()) {
@@ -59,12 +63,25 @@ SceneObject* FollowPath(std::span<Transform* const> roots, const SceneObject* or
             continue;
         }
         const std::span<Transform* const> choices = place ? place->Children() : roots;
-        const auto found =
-            std::ranges::find_if(choices, [&](Transform* each) { return each->Owner().GetName() == part; });
+        const auto isCalled = [&](Transform* each) { return each->Owner().GetName() == part; };
+        const auto found = std::ranges::find_if(choices, isCalled);
         if (found == choices.end()) return nullptr;
+        ambiguous |= std::ranges::find_if(std::next(found), choices.end(), isCalled) != choices.end();
         place = *found;
     }
     return place ? &place->Owner() : nullptr;
+}
+
+}  // namespace
+
+SceneObject* FollowPath(std::span<Transform* const> roots, const SceneObject* origin, std::string_view path) {
+    bool ambiguous = false;
+    return Follow(roots, origin, path, ambiguous);
+}
+
+bool IsAmbiguousPath(std::span<Transform* const> roots, const SceneObject* origin, std::string_view path) {
+    bool ambiguous = false;
+    return Follow(roots, origin, path, ambiguous) && ambiguous;
 }
 
 Object* FindByTypeName(SceneObject& object, std::string_view typeName) {
