@@ -42,6 +42,7 @@ struct AIState {
 
     /// See Node::OnReset for `skip`.
     void Reset(bool skip = false);
+    void ResetSkip() { Reset(true); }
     /// True if any of its nodes asks for the machine's first state.
     bool HardReset();
 };
