@@ -325,7 +325,7 @@ TEST_F(ActionNodeTest, AKnockBackLeavesAStateThatMayBeLeftOnly) {
         Spawn("AIFSM", {regular + fmt::format(R"("root": {{}}, "state": [
                          {{"stateName": "Guard", "cantInterrupt": {}, "action": [{{"node": {{"type": "Idle"}}}}]}},
                          {{"stateName": "Hurt", "action": [{{"node": {{"type": "AI.PushBack", "id": "push", "stateName": "Hurt"}},
-                             "onSuccess": "Guard"}}]}}],
+                             "onSuccess": "Guard", "goToSuccess": true}}]}}],
                          "alwaysState": [{{"stateName": "Watch", "cantInterrupt": {}, "action": [{{"node": {{"type": "Idle"}}}}]}}])",
                                               cantInterrupt, !cantInterrupt),
                         body + R"(, {"type": "Health", "currentValue": 3, "recoveryTime": 0,

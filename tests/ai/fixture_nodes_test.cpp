@@ -151,9 +151,9 @@ TEST_F(FixtureNodeTest, AShakeEndsWhereItBegan) {
 
 TEST_F(FixtureNodeTest, ACannonLoadsThePlayerFiresItAndLetsItLeaveBeforeTakingItAgain) {
     Spawn("AIFSM", {R"("root": {}, "state": [
-                     {"stateName": "Wait", "action": [{"node": {"type": "CannonEnter", "player": "Hero"}, "onSuccess": "Fire"}]},
+                     {"stateName": "Wait", "action": [{"node": {"type": "CannonEnter", "player": "Hero"}, "onSuccess": "Fire", "goToSuccess": true}]},
                      {"stateName": "Fire", "action": [{"node": {"type": "Sequence", "children": [{"type": "Clock", "wait": 0.5},
-                         {"type": "CannonExit", "player": "Hero", "force": 12, "airFriction": 1}]}, "onSuccess": "Wait"}]}])",
+                         {"type": "CannonExit", "player": "Hero", "force": 12, "airFriction": 1}]}, "onSuccess": "Wait", "goToSuccess": true}]}])",
                     R"({"type": "BoxCollider", "size": [1, 1], "offset": [0, 0.5], "isTrigger": true})",
                     ground + R"(, {"name": "Hero", "template": "templates/hero", "position": [-2, 0]})"});
     const Player& hero = Get<Player>("Hero");

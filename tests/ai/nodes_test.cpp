@@ -478,6 +478,21 @@ TEST_F(AINodeTest, PlayerTargetsFindTheNearestAndKeepARandomChoice) {
         EXPECT_EQ(target.GetTarget(), target.GetTarget());
     }
     EXPECT_THAT(chosen, ElementsAre(-4, 9));
+
+    // A player that has gone keeps its place in the registry until the next frame walks it: a draw can fall on
+    // it, which gives the AI's own place, and the nearest of players who have all gone is the own place moved.
+    Scene::DestroyNow(At("Far"));
+    chosen.clear();
+    for (int draw = 0; draw < 20; ++draw) {
+        target.ResetIndex();
+        chosen.insert(target.GetTarget().x);
+    }
+    EXPECT_THAT(chosen, ElementsAre(-4, 0));
+    Scene::DestroyNow(At("Near"));
+    target.type = PlayerFindType::FindNearestPlayer;
+    EXPECT_EQ(target.GetTarget(), Vector2(0, 1));
+    Step();
+    EXPECT_EQ(target.GetTarget(), Vector2::zero) << "an empty registry gives the own place as it is";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ai/ai_fixture.h"
 #include "ai/blackboard/targets.h"
+#include "ai/pathfinding/follower_states.h"
 #include "ai/pathfinding/pathfinding_basic.h"
 #include "ai/pathfinding/target_pathfinding.h"
 #include "ai/pathfinding/target_pathfinding_rt.h"
@@ -73,6 +74,48 @@ TEST_F(PathFollowingTest, AClimberAtItsTargetOnALadderHasArrived) {
     EXPECT_TRUE(follower.AtFinalTarget());
     follower.state = PathState::Follow;
     EXPECT_TRUE(follower.AtFinalTarget());
+}
+
+TEST_F(PathFollowingTest, AWalkerPassesNextNodesThatItCanStepOverAndBridgeStepsFromAnywhere) {
+    LoadBaked(R"({"name": "Level", "components": [{"type": "WorldManager"}]},
+        {"name": "Floor", "layer": "World", "position": [3, -0.5], "components": [{"type": "BoxCollider", "size": [6, 1]}]},
+        {"name": "Grid", "components": [{"type": "Pathfinding", "layerWorld": ["World"],
+            "bounds": {"position": [0, 0], "size": [6, 5]}}]},
+        {"name": "AI", "position": [2.5, 0], "components": [{"type": "BoxCollider", "offset": [0, 0.5]},
+            {"type": "TargetPathfinding", "map": "Grid"}, {"type": "AITree", "root": {}}]})");
+    Step(5);
+    auto& follower = Get<TargetPathfinding>("AI");
+    auto& grid = Get<Pathfinding>("Grid");
+    const Root& root = *Brain().root;
+    ASSERT_TRUE(root.world->onGround);
+    const auto node = [&](Vector2Int cell) { return Ref<PathNode>(grid, grid.Node(cell.x, cell.y)); };
+
+    // Passing the next node makes the future one the next; a step that is not passed may still be jumped.
+    const struct {
+        Vector2Int current, next, future;
+        bool bridges, passes;
+        const char* what;
+    } cases[] = {
+        {{2, 0}, {2, 0}, {3, 0}, false, true, "at the next node, the future one beside it"},
+        {{1, 0}, {2, 0}, {3, 0}, false, false, "not yet in the next node's column"},
+        {{2, 0}, {2, 0}, {4, 0}, false, false, "a gap to jump"},
+        {{1, 0}, {2, 1}, {2, 2}, true, true, "up a bridge, from beside it"},
+        {{1, 0}, {2, 1}, {2, 3}, true, false, "two rows apart on a bridge"},
+        {{1, 0}, {2, 1}, {2, 2}, false, false, "the same cells, not a bridge: a jump"},
+    };
+    for (const auto& each : cases) {
+        follower.ResetState(root.world, root.gravity, root.signals, {2.5f, 0});
+        for (const Vector2Int cell : {each.next, each.future}) grid.Node(cell.x, cell.y).bridge = each.bridges;
+        follower.currentNode = node(each.current);
+        follower.nextNode = node(each.next);
+        follower.futureNode = node(each.future);
+        follower.path = {follower.futureNode};
+        Vector2 velocity;
+        StateFollow().Execute(follower, velocity);
+        const bool passed = follower.nextNode->cell() == each.future && follower.state == PathState::Follow;
+        EXPECT_EQ(passed, each.passes) << each.what;
+        for (const Vector2Int cell : {each.next, each.future}) grid.Node(cell.x, cell.y).bridge = false;
+    }
 }
 
 TEST_F(PathFollowingTest, FollowersInCellsWithoutNodesStandInPlaceholdersOfTheirOwn) {

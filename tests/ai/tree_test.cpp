@@ -162,12 +162,39 @@ TEST_F(AITreeTest, StatesRunTheirEntriesByTheirType) {
     }
 }
 
+TEST_F(AITreeTest, AnEntryLeadsOnlyWhereItsFlagSaysAndAnEmptyNameWithTheFlagHoldsTheStateInPlace) {
+    // The first entry names a state without its flag; the second has the flag and no name.
+    const struct {
+        const char* type;
+        const char* answer;
+        const char* leads;
+        const char* runs;
+    } cases[] = {
+        {"Parallel", "S", R"("onSuccess": "Other")", "AB AB "},
+        {"Parallel", "F", R"("onFailure": "Other")", "AB AB "},
+        {"Sequence", "S", R"("onSuccess": "Other")", "AB B "},
+        {"Sequence", "F", R"("onFailure": "Other")", "AB B "},
+    };
+    for (const auto& each : cases) {
+        const bool succeeds = each.answer[0] == 'S';
+        Spawn("AIFSM", {fmt::format(R"("root": {{}}, "state": [
+            {{"stateName": "First", "type": "{}", "action": [{{"node": {}, {}}},
+                {{"node": {}, "{}": true}}, {{"node": {}}}]}},
+            {{"stateName": "Other"}}])",
+                                    each.type, Act(fmt::format("a:{}", each.answer)), each.leads,
+                                    Act(fmt::format("b:{}", each.answer)), succeeds ? "goToSuccess" : "goToFailure",
+                                    Act("c:S"))});
+        EXPECT_EQ(Trace(2), each.runs) << each.type << ' ' << each.answer;
+        EXPECT_EQ(Machine().CurrentStateName(), "First"_name) << each.type << ' ' << each.answer;
+    }
+}
+
 TEST_F(AITreeTest, AMachineChangesStateAndIsPutBackByALevelReset) {
     Spawn("AIFSM", {fmt::format(R"("root": {{}}, "resetToActive": true,
         "state": [
-            {{"stateName": "Wait", "action": [{{"node": {{"type": "RepeatState"}}, "onSuccess": "Busy"}}, {{"node": {}}}]}},
+            {{"stateName": "Wait", "action": [{{"node": {{"type": "RepeatState"}}, "onSuccess": "Busy", "goToSuccess": true}}, {{"node": {}}}]}},
             {{"stateName": "Busy", "cantInterrupt": true, "action": [{{"node": {}}}]}}],
-        "alwaysState": [{{"action": [{{"node": {}, "onSuccess": "Wait"}}]}}, {{"enabled": false, "action": [{{"node": {}}}]}}],
+        "alwaysState": [{{"action": [{{"node": {}, "onSuccess": "Wait", "goToSuccess": true}}]}}, {{"enabled": false, "action": [{{"node": {}}}]}}],
         "resetState": {{"action": [{{"node": {{"type": "Move", "velocity": [60, 0]}}}}]}})",
                                 Act("w:R"), Act("b:R"), Act("x:S"), Act("y:S"))});
     EXPECT_EQ(Trace(4), "WX X BX bX ");
@@ -262,7 +289,7 @@ TEST_F(AITreeTest, ContactDamageHeedsDifficultyLayersAndItsPause) {
 TEST_F(AITreeTest, AResetUndoesOnlyWhatThatRunDid) {
     Spawn("AIFSM", {R"("root": {}, "state": [
         {"stateName": "Idle"},
-        {"stateName": "Gone", "action": [{"node": {"type": "KillAI", "duration": 1}, "onSuccess": "Idle"},
+        {"stateName": "Gone", "action": [{"node": {"type": "KillAI", "duration": 1}, "onSuccess": "Idle", "goToSuccess": true},
                                          {"node": {"type": "SpriteColor", "sprite": ".", "to": "#000000"}}]}])",
                     R"({"type": "BoxCollider"}, {"type": "SpriteRenderer"})"});
     auto& sprite = Get<Platform::SpriteRenderer>("AI");
@@ -287,8 +314,8 @@ TEST_F(AITreeTest, AResetUndoesOnlyWhatThatRunDid) {
 TEST_F(AITreeTest, AHitChoosesTheStateByTheAttackersTagAndLeavesItsDirection) {
     Spawn("AIFSM", {R"("root": {}, "state": [
         {"stateName": "Idle"}, {"stateName": "Flattened"},
-        {"stateName": "Hit", "action": [{"node": {"type": "ImpactDirection", "$type": "Up"}, "onSuccess": "Idle"},
-                                        {"node": {"type": "ImpactDirection", "$type": "Down"}, "onSuccess": "Flattened"}]}])",
+        {"stateName": "Hit", "action": [{"node": {"type": "ImpactDirection", "$type": "Up"}, "onSuccess": "Idle", "goToSuccess": true},
+                                        {"node": {"type": "ImpactDirection", "$type": "Down"}, "onSuccess": "Flattened", "goToSuccess": true}]}])",
                     R"({"type": "BranchOnObjectTag", "branch": [{"tag": "Rock", "state": "Hit"}]},
                        {"type": "Health", "recoveryTime": 0, "onValueDecreased": [{"call": "BranchOnObjectTag.ActivateBranch"}]})",
                     R"({"name": "Rock", "tag": "Rock"})"});

@@ -61,6 +61,25 @@ TEST_F(JumpingObjectTest, AFlightSetsOutFromWhereTheObjectIs) {
     EXPECT_LT(Distance(reached.back(), {20, 1}), 0.1f);
 }
 
+TEST_F(JumpingObjectTest, ARandomGroupLaunchesItsDrawAndLeavesTheOthersAsTheyAre) {
+    Spawn({.objects = R"({"name": "Burst", "active": false, "position": [0, 5], "components": [
+               {"type": "JumpingObjects", "isRandom": true, "randomMin": 2, "randomMax": 2, "item": [{}, {}, {}, {}]}],
+             "children": [
+               {"name": "A", "position": [1, 0], "components": [{"type": "SpriteRenderer"}]},
+               {"name": "B", "position": [2, 0], "components": [{"type": "SpriteRenderer"}]},
+               {"name": "C", "position": [3, 0], "components": [{"type": "SpriteRenderer"}]},
+               {"name": "D", "position": [4, 0], "components": [{"type": "SpriteRenderer"}]}]})",
+           .position = {-50, 0}});
+    At("Burst").SetActive(true);
+    int launched = 0;
+    for (const char* name : {"A", "B", "C", "D"}) {
+        const auto& item = At(fmt::format("Burst/{}", name));
+        EXPECT_TRUE(item.IsActive()) << name << " is launched or left where it was";
+        launched += item.GetTransform().LocalPosition().XY() == Vector2::zero;
+    }
+    EXPECT_EQ(launched, 2);
+}
+
 using PropTest = HeroTest;
 
 /// A crate on the floor whose two pieces wait, inactive, inside it.

@@ -20,7 +20,7 @@ protected:
         return fmt::format(R"({{"name": "{}", "tag": "Block", "layer": "Platform", "position": [{}, {}], "components": [
             {{"type": "BoxCollider", "size": [1, 1], "offset": [0, 0.5]}},
             {{"type": "AIFSM", "root": {{}}, "world": {{"collideWorldOnly": true}}, "state": [{{"stateName": "Rest"}},
-                {{"stateName": "Throw", "action": [{{"node": {{"type": "Throw", "velocity": [4, 6]}}, "onSuccess": "Rest"}}]}}]}}]}})",
+                {{"stateName": "Throw", "action": [{{"node": {{"type": "Throw", "velocity": [4, 6]}}, "onSuccess": "Rest", "goToSuccess": true}}]}}]}}]}})",
                            name, position.x, position.y);
     }
 

@@ -27,7 +27,12 @@ Vector2 OffsetTarget::GetTarget(int) {
 
 Vector2 TargetPlayer::GetTarget(int) {
     if (type == PlayerFindType::IsSinglePlayer) return Player::PlayerPosition(OwnPosition()) + offset;
-    return OffsetTarget::GetTarget();
+    // Read before the search, whose walk lets the players that have gone drop out.
+    const bool listsAny = Player::players.ListedCount() > 0;
+    if (const Transform* transform = GetPlayerTransform()) return transform->PositionXY() + offset;
+    // A registry whose players have all gone still moves the nearest one's fallback by the offset.
+    const bool allGone = type == PlayerFindType::FindNearestPlayer && listsAny;
+    return allGone ? OwnPosition() + offset : OwnPosition();
 }
 
 Transform* TargetPlayer::GetPlayerTransform() {
@@ -38,12 +43,12 @@ Transform* TargetPlayer::GetPlayerTransform() {
 }
 
 Transform* TargetPlayer::RandomPlayer() {
-    const int count = Player::players.Count();
+    // The draw is among the registry's places, so it can fall on a player that has gone.
+    const int count = Player::players.ListedCount();
     if (count == 0) return nullptr;
     if (randomIndex < 0 || randomIndex >= count) randomIndex = Random::Range(0, count);
-    auto player = Player::players.begin();
-    for (int i = 0; i < randomIndex; ++i) ++player;
-    return &(*player).GetTransform();
+    const Player* player = Player::players.ListedAt(randomIndex);
+    return player ? &player->GetTransform() : nullptr;
 }
 
 Transform* TargetCharacter::GetNPCTransform() {

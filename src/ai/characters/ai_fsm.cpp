@@ -10,7 +10,7 @@ void AIFSM::RunStates() {
     if (AIState* running = currentState) {
         const Name next = Run(*running, position, true);
         // A node changed the state itself, and the entries after it still ran: nothing else would end their runs.
-        if (currentState != running) running->Reset(/*skip=*/true);
+        if (currentState != running) running->ResetSkip();
         if (!next.IsEmpty()) ChangeState(next);
     }
     for (AIState& always : alwaysState) {

@@ -22,8 +22,10 @@ void Land(TargetPathfindingBase& follower, PathState next) {
 void RemoveMoveSafelyX(TargetPathfindingBase& follower) {
     const Ref<PathNode>& next = follower.nextNode;
     const Ref<PathNode>& future = follower.futureNode;
-    if (!SameColumn(follower.currentNode, next) || !future) return;
-    const bool alongRow = future->y == next->y && std::abs(future->x - next->x) <= 1;
+    if (!next || !future) return;
+    const bool alongRow =
+        SameColumn(follower.currentNode, next) && future->y == next->y && std::abs(future->x - next->x) <= 1;
+    // A bridge step needs no footing in the next node's column.
     const bool alongBridge =
         next->bridge && future->bridge && future->x == next->x && std::abs(future->y - next->y) <= 1;
     if (alongRow || alongBridge) FollowerState::RemoveNode(follower);

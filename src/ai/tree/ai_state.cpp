@@ -6,10 +6,10 @@ DESCRIBE(StateNode, Record, FIELDS(node, onSuccess, onFailure, goToSuccess, goTo
 DESCRIBE(AIState, Record,
          FIELDS(action, stateName, defaultSignal, cantInterrupt, useSignal, enabled, childIndex, type));
 
-Name StateNode::NextState(NodeState result) const {
+std::optional<Name> StateNode::NextState(NodeState result) const {
     if (result == NodeState::Success && goToSuccess) return onSuccess;
     if (result == NodeState::Failure && goToFailure) return onFailure;
-    return {};
+    return std::nullopt;
 }
 
 void StateNode::WhenLoaded() const {

@@ -17,12 +17,12 @@ struct StateNode {
     Ref<Node> node;
     Name onSuccess;
     Name onFailure;
-    // Off, the name above is ignored.
-    bool goToSuccess = true;
-    bool goToFailure = true;
+    // Off, the name above leads nowhere. On, it is taken as it stands, and an empty one keeps the state.
+    bool goToSuccess = false;
+    bool goToFailure = false;
 
-    /// Empty to stay.
-    Name NextState(NodeState result) const;
+    /// The state that `result` leads to, empty to stay; none when it leads nowhere and the state goes on.
+    std::optional<Name> NextState(NodeState result) const;
     void WhenLoaded() const;
 };
 
@@ -42,6 +42,7 @@ struct AIState {
 
     /// See Node::OnReset for `skip`.
     void Reset(bool skip = false);
+    void ResetSkip() { Reset(true); }
     /// True if any of its nodes asks for the machine's first state.
     bool HardReset();
 };

@@ -35,6 +35,8 @@ public:
     void Reset(bool skip = false, bool enteredState = false);
 
     virtual NodeType nodeType() const = 0;
+    /// False: conditional aborts go through Composite::InterruptLogic, and no node searches its children itself.
+    virtual bool InterruptSearch(Root& /*root*/, const std::vector<Ref<Node>>& /*children*/) { return false; }
     /// One frame's work. Only abort tests call it without RunChild.
     virtual NodeState RunNodeLogic(Root& /*root*/) { return Failure; }
     /// The level is reset while its state is the current one. True sends the machine back to its first state.

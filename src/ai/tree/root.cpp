@@ -43,8 +43,7 @@ Name Root::RunFSM(AIState& state, Vector2 aiPosition, Vector2& aiVelocity, int& 
 
 Name Root::RunFSMParallel(AIState& state) {
     for (StateNode& entry : state.action) {
-        const Name next = entry.NextState(RunEntry(entry));
-        if (!next.IsEmpty()) return next;
+        if (const std::optional<Name> next = entry.NextState(RunEntry(entry))) return *next;
     }
     return {};
 }
@@ -53,9 +52,9 @@ Name Root::RunFSMSequence(AIState& state) {
     const int count = static_cast<int>(state.action.size());
     for (int index = state.childIndex; index < count; ++index) {
         const NodeState result = RunEntry(state.action[index]);
-        const Name next = state.action[index].NextState(result);
-        const bool retries = result == Failure && state.type == AIStateType::SequenceSucceed;
-        if (result == Running || retries || !next.IsEmpty()) return next;
+        if (result == Running) return {};
+        if (const std::optional<Name> next = state.action[index].NextState(result)) return *next;
+        if (result == Failure && state.type == AIStateType::SequenceSucceed) return {};
         state.childIndex = (index + 1) % count;
     }
     return {};

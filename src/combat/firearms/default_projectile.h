@@ -20,6 +20,7 @@ public:
 
     void Execute(Firearm& firearm, bool fire, Character& holder);
     void Reset();
+    void OnOutOfAmmo() { onOutOfAmmo.Raise(); }
 
 private:
     void Burst(Firearm& firearm);

@@ -62,7 +62,7 @@ bool Firearm::FireProjectile(ProjectileBase* projectile, TaldorEngine::Recoil& r
 bool Firearm::CanUseWeapon(const ProjectileBase& projectile) {
     if (projectile.EnoughAmmo()) return !turnOffNearWall || !IsInWall();
     chargedProjectile.DischargeOver(true);
-    defaultProjectile.onOutOfAmmo.Raise();
+    defaultProjectile.OnOutOfAmmo();
     return false;
 }
 

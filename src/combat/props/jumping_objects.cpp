@@ -62,13 +62,8 @@ void JumpingObjects::WhenEnabled() {
         for (int i = 0; i < count; ++i) std::swap(item[i], item[Random::Range(i, count)]);
         launched = Maths::Clamp(Random::Range(randomMin, randomMax + 1), 0, count);
     }
-    for (int i = 0; i < count; ++i) {
-        if (i < launched) {
-            item[i].Launch(*this);
-        } else if (item[i].sceneObject) {
-            item[i].sceneObject->SetActive(false);
-        }
-    }
+    // Those not drawn are left as they are.
+    for (int i = 0; i < launched; ++i) item[i].Launch(*this);
 }
 
 void JumpingObjects::EachFrame() {

@@ -73,6 +73,11 @@ public:
     }
     bool IsEmpty() const { return !First(); }
 
+    /// Also counts the places of entries that have gone, until the end of a walk or an Add closes the gaps.
+    int ListedCount() const { return static_cast<int>(entries.size()); }
+    /// The entry at a place among ListedCount, or null for one that has gone.
+    T* ListedAt(int index) const { return entries.at(static_cast<std::size_t>(index)).Get(); }
+
     /// The first entry, or null.
     T* First() const {
         for (T& entry : *this) return &entry;
