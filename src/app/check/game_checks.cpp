@@ -1,5 +1,7 @@
 #include "app/check/game_checks.h"
 
+#include "app/check/size_checks.h"
+
 #include "ai/blackboard/target_lists.h"
 #include "platform/base/spelling.h"
 #include "platform/content/bake.h"
@@ -216,7 +218,9 @@ void CheckLevelPieces(const CheckedFile& file) {
 }  // namespace
 
 void AddGameChecks() {
-    for (const auto check : {CheckTilemaps, CheckRoutes, CheckSplines, CheckLevelPieces}) AddFileCheck(check);
+    for (const auto check : {CheckTilemaps, CheckRoutes, CheckSplines, CheckLevelPieces, CheckBuildSizes}) {
+        AddFileCheck(check);
+    }
 }
 
 }  // namespace App
