@@ -1,6 +1,7 @@
 #include "platform/input/device_state.h"
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
 namespace Platform {
@@ -32,10 +33,13 @@ void TouchScreenState::BeginFrame() {
     for (Touch& touch : touches) touch = {touch.id, Touch::Phase::Stationary, touch.position};
 
     // The reports that must wait gather at the front, and hold back the later ones of their fingers.
+    std::set<int> heldBack;
     auto keptEnd = waiting.begin();
     for (const Touch& report : waiting) {
-        const bool heldBack = std::ranges::find(waiting.begin(), keptEnd, report.id, &Touch::id) != keptEnd;
-        if (heldBack || !Apply(report)) *keptEnd++ = report;
+        if (heldBack.contains(report.id) || !Apply(report)) {
+            heldBack.insert(report.id);
+            *keptEnd++ = report;
+        }
     }
     waiting.erase(keptEnd, waiting.end());
 }
@@ -43,7 +47,8 @@ void TouchScreenState::BeginFrame() {
 bool TouchScreenState::Apply(const Touch& report) {
     const auto touch = std::ranges::find(touches, report.id, &Touch::id);
     if (touch == touches.end()) {
-        if (report.phase == Touch::Phase::Began) touches.push_back(report);
+        // A screen tells apart only so many fingers; one more is not felt, nor are its moves and its lifting.
+        if (report.phase == Touch::Phase::Began && touches.size() < mostFingers) touches.push_back(report);
         return true;
     }
     if (touch->phase == Touch::Phase::Began || touch->phase == Touch::Phase::Ended) return false;

@@ -42,6 +42,9 @@ struct MouseState {
 
 class TouchScreenState {
 public:
+    /// Fingers on the screen at once, as many as the screens of phones report.
+    static constexpr std::size_t mostFingers = 10;
+
     /// `Began`, `Moved` or `Ended`.
     void Feed(Touch report) { waiting.push_back(report); }
     void BeginFrame();

@@ -74,6 +74,25 @@ TEST_F(InputTest, EveryTouchBeginsAndEndsInFramesOfItsOwn) {
     EXPECT_EQ(nextFrame(), (Seen{{7, Phase::Moved, {93, 90}, {3, 0}}, {4, Phase::Began, {50, 50}, {}}}));
 }
 
+TEST_F(InputTest, TheScreenFeelsTenFingersAtOnce) {
+    for (int id = 0; id < 12; ++id) InputFeed::TouchDown(id, {10, 10});
+    Step();
+    std::vector<int> felt;
+    for (const Touch& touch : Input::Touches()) felt.push_back(touch.id);
+    EXPECT_EQ(felt, (std::vector{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+
+    // What the eleventh finger does is lost with it, even once a place is free.
+    InputFeed::TouchMove(11, {20, 20});
+    InputFeed::TouchUp(0);
+    Step();
+    InputFeed::TouchUp(11);
+    InputFeed::TouchDown(12, {30, 30});
+    Step();
+    ASSERT_EQ(Input::Touches().size(), 10u);
+    EXPECT_EQ(Input::Touches().back().id, 12);
+    EXPECT_EQ(Input::Touches().back().phase, Phase::Began);
+}
+
 TEST_F(InputTest, PointersReportOnlyChanges) {
     std::vector<std::string> seen;
     Pointers::onChanged.Add(Scene::Create("Listener"), [&](const PointerSample& sample) {
