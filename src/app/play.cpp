@@ -175,8 +175,10 @@ ExitCode Play(const Options& options) {
     // Ended in order: what the process does as it exits, such as a leak checker's count, is no frame to cut short.
     alarm(0);
     if (!wasScreenshotSaved || (script && script->HasFailed())) return ExitCode::ErrorsLogged;
-    // A harness that stops a scripted run must not see it pass.
-    if (script && script->LineReached() != 0) {
+    // A harness that stops a scripted run must not see it pass. A script may lead the game to quit of itself, as its
+    // Quit button does, and then what is left of it is never reached.
+    const bool wasStopped = endingSignal != 0 || !Application::IsQuitting();
+    if (script && script->LineReached() != 0 && wasStopped) {
         Log::Error("{}:{}: the run ended before the script did", options.inputScript.string(), script->LineReached());
         return ExitCode::ErrorsLogged;
     }
