@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bitset>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/input/gamepad.h"
@@ -42,9 +43,6 @@ struct MouseState {
 
 class TouchScreenState {
 public:
-    /// Fingers on the screen at once, as many as the screens of phones report.
-    static constexpr std::size_t mostFingers = 10;
-
     /// `Began`, `Moved` or `Ended`.
     void Feed(Touch report) { waiting.push_back(report); }
     void BeginFrame();
@@ -56,6 +54,7 @@ private:
     bool Apply(const Touch& report);
 
     std::vector<Touch> touches;
+    std::unordered_map<int, std::size_t> placeOf;  ///< Of each finger in `touches`.
     std::vector<Touch> waiting;
 };
 

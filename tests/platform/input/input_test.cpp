@@ -74,23 +74,24 @@ TEST_F(InputTest, EveryTouchBeginsAndEndsInFramesOfItsOwn) {
     EXPECT_EQ(nextFrame(), (Seen{{7, Phase::Moved, {93, 90}, {3, 0}}, {4, Phase::Began, {50, 50}, {}}}));
 }
 
-TEST_F(InputTest, TheScreenFeelsTenFingersAtOnce) {
-    for (int id = 0; id < 12; ++id) InputFeed::TouchDown(id, {10, 10});
+TEST_F(InputTest, AScreenfulOfFingersCostsEachOfThemOnce) {
+    // Time that grows with the square of the fingers takes some tens of seconds here; each once, well under one.
+    constexpr int fingers = 100'000;
+    const auto start = std::chrono::steady_clock::now();
+    for (int id = 0; id < fingers; ++id) InputFeed::TouchDown(id, {10, 10});
     Step();
-    std::vector<int> felt;
-    for (const Touch& touch : Input::Touches()) felt.push_back(touch.id);
-    EXPECT_EQ(felt, (std::vector{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
-
-    // What the eleventh finger does is lost with it, even once a place is free.
-    InputFeed::TouchMove(11, {20, 20});
-    InputFeed::TouchUp(0);
+    EXPECT_EQ(Input::Touches().size(), fingers);
+    for (int id = 0; id < fingers; ++id) InputFeed::TouchMove(id, {20, 20});
+    InputFeed::TouchDown(fingers, {30, 30});
     Step();
-    InputFeed::TouchUp(11);
-    InputFeed::TouchDown(12, {30, 30});
+    ASSERT_EQ(Input::Touches().size(), fingers + 1);
+    EXPECT_EQ(Input::Touches()[fingers - 1].phase, Phase::Moved);
+    EXPECT_EQ(Input::Touches()[fingers].phase, Phase::Began);
+    for (int id = 0; id <= fingers; ++id) InputFeed::TouchUp(id);
     Step();
-    ASSERT_EQ(Input::Touches().size(), 10u);
-    EXPECT_EQ(Input::Touches().back().id, 12);
-    EXPECT_EQ(Input::Touches().back().phase, Phase::Began);
+    Step();
+    EXPECT_TRUE(Input::Touches().empty());
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 8) << "seconds";
 }
 
 TEST_F(InputTest, PointersReportOnlyChanges) {
