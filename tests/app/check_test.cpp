@@ -44,10 +44,12 @@ constexpr Mistake mistakes[] = {
     // Counts and spacings that a bake or a load would turn into memory without bound.
     {"Sizes", R"({"name": "Rope", "template": "templates/objects/rope", "overrides": {"Interactables.Rope": {"segments": 1000000000}}},
                  {"name": "Grass", "template": "templates/objects/grass", "overrides": {"Interactables.Foliage": {"spacing": 1e-7}}},
-                 {"name": "Grid", "components": [{"type": "PathfindingBasic", "cellSize": 0.001}]})",
+                 {"name": "Grid", "components": [{"type": "PathfindingBasic", "cellSize": 0.001}]},
+                 {"name": "Cave", "template": "templates/terrain/cave_cavern", "overrides": {"Terrain2D": {"useGridMesh": true, "gridSize": 0.5}, "Terrain2DArchitecture": {"exteriorMargin": 9000}}})",
      "scenes/Sizes.json: Rope: Rope.segments come to 1000000000, more than the 1000"},
     {"Sizes", "", "scenes/Sizes.json: Grass: The blades at Foliage.spacing 1e-07 along its endOffset come to 120000000"},
     {"Sizes", "", "scenes/Sizes.json: Grid: The cells of PathfindingBasic.bounds at cellSize 0.001 come to 50000000"},
+    {"Sizes", "", "scenes/Sizes.json: Cave: The points of the fill's grid at Terrain2D.gridSize 0.5 come to 1298088697"},
     {"Twice", R"({"name": "Walker", "template": "templates/enemies/walker", "components": [{"type": "AIFSM", "root": {}}]})",
      "scenes/Twice.json: Walker: a second AIFSM is added to the template's own"},
     {"Stars", R"({"name": "Hero", "template": "templates/game/hero"}, {"name": "A", "template": "templates/game/star"}, {"name": "B", "template": "templates/game/star"},

@@ -7,7 +7,9 @@
 #include "combat/verlet/rope.h"
 #include "combat/verlet/zipline.h"
 #include "combat/water/water.h"
+#include "terrain/generation/shapes/spline_polygon.h"
 #include "terrain/generation/terrain/terrain_2d.h"
+#include "terrain/spline/architecture/terrain_2d_architecture.h"
 #include "terrain/spline/curve/bezier_spline.h"
 
 namespace App {
@@ -48,8 +50,9 @@ double CellsOf(const Corvane::SimpleBounds& bounds, float cellSize) {
     return lines(bounds.size.x) * lines(bounds.size.y);
 }
 
-/// Points of the fill's inner grid: the spline's box in cells of `gridSize`.
-double GridPointsOf(const Zephrin2d::BezierSpline& spline, float gridSize) {
+/// Points of a fill's inner grid, counted as the bake counts them: the spline's box, widened by the rock around a cave,
+/// in cells of `gridSize`, with a line of points at either end.
+double GridPointsOf(const Zephrin2d::BezierSpline& spline, float gridSize, float margin = 0) {
     if (spline.PointCount() == 0) return 0;
     Vector2 low = spline.GetPositionTransformed(0).XY(), high = low;
     for (int index = 1; index < spline.PointCount(); ++index) {
@@ -57,7 +60,17 @@ double GridPointsOf(const Zephrin2d::BezierSpline& spline, float gridSize) {
         low = {std::min(low.x, point.x), std::min(low.y, point.y)};
         high = {std::max(high.x, point.x), std::max(high.y, point.y)};
     }
-    return (double{high.x} - low.x) / gridSize * ((double{high.y} - low.y) / gridSize);
+    const auto lines = [&](float from, float to) {
+        return std::floor((double{to} - from + 2.0 * margin) / gridSize) + 1;
+    };
+    return lines(low.x, high.x) * lines(low.y, high.y);
+}
+
+/// How far a cave's fill reaches beyond its spline.
+float MarginOf(const SceneObject& object) {
+    const auto* architecture = object.Find<Zephrin2d::Terrain2DArchitecture>();
+    if (!architecture || architecture->aspect != Zephrin2d::Terrain2DArchitecture::Aspect::INTERIOR) return 0;
+    return std::max(architecture->exteriorMargin, 1.f);
 }
 
 }  // namespace
@@ -90,7 +103,14 @@ void CheckBuildSizes(const CheckedFile& file) {
         const auto* spline = terrain.Owner().Find<Zephrin2d::BezierSpline>();
         if (!terrain.useGridMesh || terrain.gridSize <= 0 || !spline) return;
         Bound(file, terrain, fmt::format("The points of the fill's grid at Terrain2D.gridSize {}", terrain.gridSize),
-              GridPointsOf(*spline, terrain.gridSize), mostGridCells);
+              GridPointsOf(*spline, terrain.gridSize, MarginOf(terrain.Owner())), mostGridCells);
+    });
+    ForEach<Zephrin2d::SplinePolygon>(file, [&](const Zephrin2d::SplinePolygon& polygon) {
+        const auto* spline = polygon.Owner().Find<Zephrin2d::BezierSpline>();
+        if (!polygon.useGridMesh || polygon.gridSize <= 0 || !spline) return;
+        Bound(file, polygon,
+              fmt::format("The points of the fill's grid at SplinePolygon.gridSize {}", polygon.gridSize),
+              GridPointsOf(*spline, polygon.gridSize), mostGridCells);
     });
 }
 
