@@ -1,4 +1,7 @@
+#include <fmt/format.h>
 #include <CLI/CLI.hpp>
+
+#include <charconv>
 #include <cmath>
 
 #include "app/options.h"
@@ -31,6 +34,17 @@ std::string CheckFrameTime(const std::string& text) {
     return std::isfinite(asFloat) && asFloat > 0 ? "" : "expected a finite number of seconds above 0";
 }
 
+/// The random generator's seed is a signed 64-bit number; one beyond it would otherwise wrap round to another seed.
+std::string CheckSeed(const std::string& text) {
+    std::int64_t seed = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (error == std::errc() && end == text.data() + text.size()) return "";
+    return fmt::format("expected a whole number from {} to {}", INT64_MIN, INT64_MAX);
+}
+
+/// An empty name would otherwise ask for no picture at all, and the run would end as if it had saved one.
+std::string CheckScreenshot(const std::string& file) { return file.empty() ? "expected a file's name" : ""; }
+
 void AddHostOptions(CLI::App& app, Platform::Host& host) {
     using enum Platform::Host::Kind;
     static const std::map<std::string, Platform::Host::Kind> kinds{
@@ -57,13 +71,16 @@ void AddPlayOptions(CLI::App& app, Options& options) {
         ->type_name("SECONDS")
         ->check(CheckFrameTime);
     app.add_option("--seed", options.seed, "Seed the random numbers (headless or scripted: 0 by default)")
-        ->type_name("N");
+        ->type_name("N")
+        ->check(CheckSeed);
     app.add_option("--input", options.inputScript, "Play this input script, and quit at its end")->type_name("FILE");
     app.add_option("--watch", options.watches, "Print this member every frame, as a line of JSON; may be repeated")
         ->type_name("OBJECT:Type.member")
         ->allow_extra_args(false)
         ->check(CheckWatch);
-    app.add_option("--screenshot", options.screenshot, "Save a picture of the last frame")->type_name("FILE.png");
+    app.add_option("--screenshot", options.screenshot, "Save a picture of the last frame")
+        ->type_name("FILE.png")
+        ->check(CheckScreenshot);
     app.add_flag("--strict", options.strict, "Exit with 1 if an error was logged");
 }
 

@@ -34,8 +34,10 @@ constexpr float headlessFrameTime = 1.f / 60;
 volatile std::sig_atomic_t endingSignal = 0;
 
 /// The frame sees the request and unloads the scene in order, which saves. A frame that does not come back within a
-/// second is waiting on something that may never come, and the process ends as the signal asked.
+/// second is waiting on something that may never come, and the process ends as the signal asked. A reader of the
+/// output that goes away fails the writes to it, and ends nothing.
 void QuitInOrderOnSignals() {
+    std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGALRM, [](int) { _exit(128 + endingSignal); });
     for (const int signal : {SIGINT, SIGTERM}) {
         std::signal(signal, [](int signal) {
@@ -91,9 +93,11 @@ void LoadFirstScene(const Options& options) {
     SceneLoader::LoadNow(options.scene.empty() ? SceneLoader::NameAt(0) : options.scene);
 }
 
-/// A member that the running scene lacks is left out of the line, and said once until it is there again.
+/// A member that the running scene lacks is left out of the line, and said once until it is there again. Once the
+/// reader of the lines has gone, the game plays on without them.
 void PrintWatches(const std::vector<std::string>& watches) {
-    if (watches.empty()) return;
+    static bool hasReader = true;
+    if (watches.empty() || !hasReader) return;
     static std::set<std::string> missing;
     Value::Map line{{"frame", Time::Frame()}, {"scene", SceneLoader::CurrentName()}};
     for (const std::string& address : watches) {
@@ -105,7 +109,12 @@ void PrintWatches(const std::vector<std::string>& watches) {
             Log::Warning("--watch {}: the scene {} has no such member", address, SceneLoader::CurrentName());
         }
     }
-    fmt::print("{}\n", Value(std::move(line)).ToJson());
+    try {
+        fmt::print("{}\n", Value(std::move(line)).ToJson());
+    } catch (const std::system_error& failure) {
+        hasReader = false;
+        Log::Warning("--watch: the lines can no longer be written, and are left out from here on: {}", failure.what());
+    }
 }
 
 bool SaveScreenshot(const std::filesystem::path& file) {
@@ -166,6 +175,13 @@ ExitCode Play(const Options& options) {
     // Ended in order: what the process does as it exits, such as a leak checker's count, is no frame to cut short.
     alarm(0);
     if (!wasScreenshotSaved || (script && script->HasFailed())) return ExitCode::ErrorsLogged;
+    // A harness that stops a scripted run must not see it pass. A script may lead the game to quit of itself, as its
+    // Quit button does, and then what is left of it is never reached.
+    const bool wasStopped = endingSignal != 0 || !Application::IsQuitting();
+    if (script && script->LineReached() != 0 && wasStopped) {
+        Log::Error("{}:{}: the run ended before the script did", options.inputScript.string(), script->LineReached());
+        return ExitCode::ErrorsLogged;
+    }
     return options.strict && Log::ErrorCount() > 0 ? ExitCode::ErrorsLogged : ExitCode::Success;
 }
 

@@ -41,6 +41,15 @@ constexpr Mistake mistakes[] = {
     {"Tiles", "", R"(scenes/Tiles.json: Tiles: TilemapRenderer.legend has no picture for the tile "=")"},
     {"Route", R"({"name": "Lift", "template": "templates/moving_platform", "overrides": {"#route": {"point": [[3, 1]]}}})",
      "scenes/Route.json: Lift: TargetPoints.point holds 1, but a route needs two points or more"},
+    // Counts and spacings that a bake or a load would turn into memory without bound.
+    {"Sizes", R"({"name": "Rope", "template": "templates/objects/rope", "overrides": {"Interactables.Rope": {"segments": 1000000000}}},
+                 {"name": "Grass", "template": "templates/objects/grass", "overrides": {"Interactables.Foliage": {"spacing": 1e-7}}},
+                 {"name": "Grid", "components": [{"type": "PathfindingBasic", "cellSize": 0.001}]},
+                 {"name": "Cave", "template": "templates/terrain/cave_cavern", "overrides": {"Terrain2D": {"useGridMesh": true, "gridSize": 0.5}, "Terrain2DArchitecture": {"exteriorMargin": 9000}}})",
+     "scenes/Sizes.json: Rope: Rope.segments come to 1000000000, more than the 1000"},
+    {"Sizes", "", "scenes/Sizes.json: Grass: The blades at Foliage.spacing 1e-07 along its endOffset come to 120000000"},
+    {"Sizes", "", "scenes/Sizes.json: Grid: The cells of PathfindingBasic.bounds at cellSize 0.001 come to 50000000"},
+    {"Sizes", "", "scenes/Sizes.json: Cave: The points of the fill's grid at Terrain2D.gridSize 0.5 come to 1298088697"},
     {"Twice", R"({"name": "Walker", "template": "templates/enemies/walker", "components": [{"type": "AIFSM", "root": {}}]})",
      "scenes/Twice.json: Walker: a second AIFSM is added to the template's own"},
     {"Stars", R"({"name": "Hero", "template": "templates/game/hero"}, {"name": "A", "template": "templates/game/star"}, {"name": "B", "template": "templates/game/star"},
@@ -95,6 +104,11 @@ constexpr Mistake mistakes[] = {
      "has no Interactables.Watr\n"},
     {"Guesses", "", "there is no object or file \"assets/audi\"\n"},
     {"Unused", "", "kits/unused.json: Unused:BoxCollider.size:"},
+    {"Sheets", "", R"(kits/far.json: the sprite "cut" has the rect [99999, 99999, 180, 192], which does not lie within)"},
+    {"Sheets", "", R"(kits/negative.json: the sprite "cut" has the rect [-1, 0, 8, 8])"},
+    {"Sheets", "", R"(kits/empty.json: the sprite "cut" has the rect [0, 0, 0, 8])"},
+    {"Sheets", "", R"(kits/over.json: the sprite "cut" has the rect [1, 0, 1e+38, 3.4e+38])"},
+    {"Huge", "", "kits/huge.json: the file holds 16777300 bytes, more than the 16777216"},
     {"Unused", "", R"(settings.json: scenes: there is no scene "scenes/Missing")"},
     {"Unused", "", "scenes/Unlisted.json: settings.json lists no such scene"},
 };
@@ -154,6 +168,15 @@ TEST_F(CheckTest, MistakesThatLoadAreReportedWithTheFileAndTheObject) {
     const std::string png = Platform::Files::Read("content/art/props.png");
     Write(content / "kits/broken.png", png.substr(0, 33));
     Write(content / "kits/silent.ogg", "OggS");
+    for (const auto& [sheet, rect] : {std::pair{"far", "99999, 99999, 180, 192"},
+                                      {"negative", "-1, 0, 8, 8"},
+                                      {"empty", "0, 0, 0, 8"},
+                                      {"over", "1, 0, 1e38, 3.4e38"}}) {
+        fs::copy_file("content/art/props.png", content / fmt::format("kits/{}.png", sheet));
+        Write(content / fmt::format("kits/{}.json", sheet),
+              fmt::format(R"({{"type": "Texture", "sprites": [{{"name": "cut", "rect": [{}]}}]}})", rect));
+    }
+    Write(content / "kits/huge.json", fmt::format(R"({{"name": "Huge", "tag": "{}"}})", std::string(16777273, 'x')));
 
     Replace("scenes/Level_1.json", R"("variableName": "Level_1")", R"("variableName": "Levl_1")");
     Replace("scenes/Overworld-Map.json", R"("sceneName": "Level_2")", R"("sceneName": "Level_9")");

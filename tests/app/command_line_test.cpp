@@ -33,6 +33,28 @@ TEST_F(CommandLineTest, AFrameTimeMustBeAFiniteNumberOfSecondsAboveZero) {
     EXPECT_EQ(Play("--frame-time 0.02").exitCode, 0);
 }
 
+TEST_F(CommandLineTest, ArgumentsOutOfTheirRangeAreRefused) {
+    for (const char* arguments :
+         {"--seed 18446744073709551616", "--seed -9223372036854775809", "--seed 1.5", "--seed ''", "--screenshot ''"}) {
+        const ProgramRun run = Play(arguments);
+        EXPECT_EQ(run.exitCode, 2) << arguments;
+        EXPECT_THAT(run.log, HasSubstr(std::string_view(arguments).substr(0, std::string_view(arguments).find(' '))))
+            << arguments;
+    }
+    for (const char* seed : {"9223372036854775807", "-9223372036854775808", "0"}) {
+        EXPECT_EQ(Play(fmt::format("--seed {}", seed)).exitCode, 0) << seed;
+    }
+}
+
+TEST_F(CommandLineTest, AScriptThatTheRunCutsShortFails) {
+    Files::Write(scratchFolder / "long.input", "wait 1\nwait 10\n");
+    const ProgramRun run = Play(fmt::format("--input '{}/long.input'", scratchFolder.string()));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_THAT(run.log, HasSubstr("long.input:2: the run ended before the script did"));
+    Files::Write(scratchFolder / "short.input", "wait 1\n");
+    EXPECT_EQ(Play(fmt::format("--input '{}/short.input'", scratchFolder.string())).exitCode, 0);
+}
+
 TEST_F(CommandLineTest, AScreenshotIsWrittenOnlyAsAPlainFile) {
     const fs::path precious = scratchFolder / "precious.txt";
     const fs::path shot = scratchFolder / "shot.png";

@@ -118,4 +118,38 @@ TEST_F(OddFilesTest, TerminatingEndsTheGameWithinASecondAndSaves) {
     }
 }
 
+TEST_F(OddFilesTest, AReaderThatGoesAwayEndsNothing) {
+    int lines[2];
+    ASSERT_EQ(pipe2(lines, O_CLOEXEC), 0);
+    const pid_t playing = Start("--frames 600 --watch Hero:Transform.position", lines[1]);
+    close(lines[1]);
+    // As `head` does: a little is read, and the rest is left to a pipe that nobody holds.
+    char some[256];
+    ASSERT_GT(read(lines[0], some, sizeof some), 0) << Log();
+    close(lines[0]);
+    const std::optional<int> end = EndOf(playing, 120s);
+    ASSERT_TRUE(end);
+    EXPECT_TRUE(WIFEXITED(*end) && WEXITSTATUS(*end) == 0) << "status " << *end << "\n" << Log();
+    EXPECT_TRUE(fs::exists(data / "Corvane/Static/Misc")) << "the level was not saved as it was left";
+}
+
+TEST_F(OddFilesTest, AScriptedRunThatIsStoppedFails) {
+    const fs::path script = scratchFolder / "long.input";
+    Platform::Files::Write(script, "wait 100000000\n");
+    for (const auto& [signal, strict] : {std::pair{SIGTERM, ""}, {SIGINT, "--strict"}}) {
+        const fs::path watched = scratchFolder / "watched.txt";
+        const int output = open(watched.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        ASSERT_GE(output, 0);
+        const pid_t playing =
+            Start(fmt::format("--input '{}' --watch Hero:Transform.position {}", script.string(), strict), output);
+        close(output);
+        ASSERT_TRUE(AwaitFrames(playing, [&] { return fs::file_size(watched) > 0; })) << Log();
+        kill(playing, signal);
+        const std::optional<int> end = EndOf(playing, 6s);
+        ASSERT_TRUE(end) << "signal " << signal;
+        EXPECT_TRUE(WIFEXITED(*end) && WEXITSTATUS(*end) == 1) << "signal " << signal << "\n" << Log();
+        EXPECT_THAT(Log(), HasSubstr("long.input:1: the run ended before the script did")) << signal;
+    }
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include "app/check/game_checks.h"
 
+#include "app/check/size_checks.h"
+
 #include "ai/blackboard/target_lists.h"
 #include "combat/teleports/teleport_base.h"
 #include "combat/water/water.h"
@@ -288,7 +290,9 @@ void CheckClosedTerrain(const CheckedFile& file) {
 }  // namespace
 
 void AddGameChecks() {
-    for (const auto check : {CheckTilemaps, CheckRoutes, CheckSplines, CheckLevelPieces}) AddFileCheck(check);
+    for (const auto check : {CheckTilemaps, CheckRoutes, CheckSplines, CheckLevelPieces, CheckBuildSizes}) {
+        AddFileCheck(check);
+    }
     for (const auto check : {CheckOtherScenesRecords, CheckTeleports, CheckWaters, CheckClosedTerrain}) {
         AddFileCheck(check);
     }

@@ -17,6 +17,8 @@ public:
 
     /// A wait timed out or an expectation did not hold, which logged an error and ended the script.
     bool HasFailed() const { return failed; }
+    /// The line of the step that was running, or 0 once every step has run.
+    int LineReached() const { return remaining.empty() ? 0 : remaining.front().number; }
 
 private:
     struct Line {

@@ -23,6 +23,16 @@ struct Library {
     int openTransactions = 0;
 };
 
+/// Parsing takes some forty times a file's size in memory. The largest scene, baked, holds under a megabyte.
+constexpr std::uintmax_t largestJsonFile = 16 << 20;
+
+/// A file far larger than any level is refused before it is read, whatever it holds.
+void RefuseHugeFile(std::uintmax_t bytes) {
+    if (bytes <= largestJsonFile) return;
+    throw ContentError(
+        fmt::format("the file holds {} bytes, more than the {} that any level needs", bytes, largestJsonFile));
+}
+
 Library& TheLibrary() {
     static Library library;
     return library;
@@ -129,7 +139,14 @@ Value Assets::ReadJson(std::string_view path) {
     try {
         const auto& provided = TheLibrary().provided;
         const auto text = provided.find(path);
-        return Value::Parse(text == provided.end() ? Files::Read(File(path, ".json")) : text->second);
+        if (text != provided.end()) {
+            RefuseHugeFile(text->second.size());
+            return Value::Parse(text->second);
+        }
+        std::error_code unknown;
+        const std::uintmax_t bytes = std::filesystem::file_size(File(path, ".json"), unknown);
+        if (!unknown) RefuseHugeFile(bytes);
+        return Value::Parse(Files::Read(File(path, ".json")));
     } catch (const std::runtime_error& error) {
         throw ContentError(fmt::format("{}.json: {}", path, error.what()));
     }

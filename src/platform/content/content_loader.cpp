@@ -146,6 +146,7 @@ void ContentLoader::Fill() {
     // By index: reading may still come upon something described in place.
     for (std::size_t i = 0; i < jobs.size() && mistakes.size() < mostMistakes; ++i) {
         for (const auto& [key, value] : jobs[i].members->Members()) {
+            if (mistakes.size() == mostMistakes) break;
             current = jobs[i];
             try {
                 ReadKey(key, value);

@@ -1,6 +1,7 @@
 #include "platform/input/device_state.h"
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
 namespace Platform {
@@ -28,30 +29,42 @@ void MouseState::BeginFrame() {
 }
 
 void TouchScreenState::BeginFrame() {
-    std::erase_if(touches, [](const Touch& touch) { return touch.phase == Touch::Phase::Ended; });
-    for (Touch& touch : touches) touch = {touch.id, Touch::Phase::Stationary, touch.position};
+    std::erase_if(touches, [this](const Touch& touch) {
+        if (touch.phase != Touch::Phase::Ended) return false;
+        placeOf.erase(touch.id);
+        return true;
+    });
+    for (std::size_t place = 0; place < touches.size(); ++place) {
+        Touch& touch = touches[place];
+        touch = {touch.id, Touch::Phase::Stationary, touch.position};
+        placeOf.find(touch.id)->second = place;
+    }
 
-    // The reports that must wait gather at the front, and hold back the later ones of their fingers.
+    // The reports that must wait gather at the front. A finger that began or ended this frame holds back every later
+    // report of its own, so that they keep their order.
     auto keptEnd = waiting.begin();
     for (const Touch& report : waiting) {
-        const bool heldBack = std::ranges::find(waiting.begin(), keptEnd, report.id, &Touch::id) != keptEnd;
-        if (heldBack || !Apply(report)) *keptEnd++ = report;
+        if (!Apply(report)) *keptEnd++ = report;
     }
     waiting.erase(keptEnd, waiting.end());
 }
 
 bool TouchScreenState::Apply(const Touch& report) {
-    const auto touch = std::ranges::find(touches, report.id, &Touch::id);
-    if (touch == touches.end()) {
-        if (report.phase == Touch::Phase::Began) touches.push_back(report);
+    const auto place = placeOf.find(report.id);
+    if (place == placeOf.end()) {
+        if (report.phase == Touch::Phase::Began) {
+            placeOf.emplace(report.id, touches.size());
+            touches.push_back(report);
+        }
         return true;
     }
-    if (touch->phase == Touch::Phase::Began || touch->phase == Touch::Phase::Ended) return false;
+    Touch& touch = touches[place->second];
+    if (touch.phase == Touch::Phase::Began || touch.phase == Touch::Phase::Ended) return false;
 
     if (report.phase == Touch::Phase::Ended) {
-        touch->phase = Touch::Phase::Ended;
-    } else if (report.position != touch->position) {
-        *touch = {report.id, Touch::Phase::Moved, report.position, touch->delta + report.position - touch->position};
+        touch.phase = Touch::Phase::Ended;
+    } else if (report.position != touch.position) {
+        touch = {report.id, Touch::Phase::Moved, report.position, touch.delta + report.position - touch.position};
     }
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bitset>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/input/gamepad.h"
@@ -53,6 +54,7 @@ private:
     bool Apply(const Touch& report);
 
     std::vector<Touch> touches;
+    std::unordered_map<int, std::size_t> placeOf;  ///< Of each finger in `touches`.
     std::vector<Touch> waiting;
 };
 

@@ -189,6 +189,19 @@ TEST_F(Content, BadContentNamesTheFileAndPlaceAndLeavesTheRunningSceneAlone) {
     EXPECT_TRUE(running);
 }
 
+TEST_F(Content, AFileReportsTwentyMistakesAtMostEvenWithinOneComponent) {
+    std::string members;
+    for (int i = 0; i < 30; ++i) members += fmt::format(R"(, "unknown{}": 0)", i);
+    try {
+        Load(fmt::format(R"({{"name": "A", "components": [{{"type": "Gadget"{}}}]}})", members));
+        FAIL() << "the unknown members were taken";
+    } catch (const ContentError& error) {
+        const std::string_view said = error.what();
+        EXPECT_EQ(std::ranges::count(said, '\n') + 1, 20) << said;
+        EXPECT_THAT(said, HasSubstr(R"(Gadget has no member "unknown19")"));
+    }
+}
+
 TEST_F(Content, ABakeStoresWhatWasBuiltAndRepeatsExactly) {
     LoadBaked(R"({"name": "A", "components": [{"type": "GadgetBuilder"}]})");
     const Gadget& built = Get<Gadget>("A/Built");

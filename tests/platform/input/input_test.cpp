@@ -74,6 +74,24 @@ TEST_F(InputTest, EveryTouchBeginsAndEndsInFramesOfItsOwn) {
     EXPECT_EQ(nextFrame(), (Seen{{7, Phase::Moved, {93, 90}, {3, 0}}, {4, Phase::Began, {50, 50}, {}}}));
 }
 
+TEST_F(InputTest, AHundredThousandFingersAreEachFeltAndLetGo) {
+    // A screen that sought each finger among all the others would take some tens of seconds over these.
+    constexpr int fingers = 100'000;
+    for (int id = 0; id < fingers; ++id) InputFeed::TouchDown(id, {10, 10});
+    Step();
+    EXPECT_EQ(Input::Touches().size(), fingers);
+    for (int id = 0; id < fingers; ++id) InputFeed::TouchMove(id, {20, 20});
+    InputFeed::TouchDown(fingers, {30, 30});
+    Step();
+    ASSERT_EQ(Input::Touches().size(), fingers + 1);
+    EXPECT_EQ(Input::Touches()[fingers - 1].phase, Phase::Moved);
+    EXPECT_EQ(Input::Touches()[fingers].phase, Phase::Began);
+    for (int id = 0; id <= fingers; ++id) InputFeed::TouchUp(id);
+    Step();
+    Step();
+    EXPECT_TRUE(Input::Touches().empty());
+}
+
 TEST_F(InputTest, PointersReportOnlyChanges) {
     std::vector<std::string> seen;
     Pointers::onChanged.Add(Scene::Create("Listener"), [&](const PointerSample& sample) {

@@ -1,5 +1,7 @@
 #include "platform/ui/events/event_system.h"
 
+#include <algorithm>
+
 #include "platform/frame/time.h"
 #include "platform/input/input.h"
 #include "platform/ui/events/dispatch.h"
@@ -30,6 +32,10 @@ private:
 Ref<SceneObject> selected;
 PointerTracker mouse(Pointer::mouse);
 std::vector<PointerTracker> fingers;
+// Sorted by finger, so that a screenful of them costs each one once; kept from frame to frame, so that they allocate
+// nothing once they have grown.
+std::vector<int> onScreen;
+std::vector<std::pair<int, std::size_t>> known;
 DirectionRepeater repeater;
 
 void FollowMouse() {
@@ -43,12 +49,18 @@ void FollowMouse() {
 
 void FollowFingers() {
     const std::span<const Touch> touches = Input::Touches();
-    std::erase_if(fingers, [&](const PointerTracker& finger) {
-        return std::ranges::find(touches, finger.Id(), &Touch::id) == touches.end();
-    });
+    onScreen.clear();
+    for (const Touch& touch : touches) onScreen.push_back(touch.id);
+    std::ranges::sort(onScreen);
+    std::erase_if(fingers,
+                  [](const PointerTracker& finger) { return !std::ranges::binary_search(onScreen, finger.Id()); });
+    known.clear();
+    for (std::size_t place = 0; place < fingers.size(); ++place) known.emplace_back(fingers[place].Id(), place);
+    std::ranges::sort(known);
     for (const Touch& touch : touches) {
-        const auto known = std::ranges::find(fingers, touch.id, &PointerTracker::Id);
-        PointerTracker& finger = known != fingers.end() ? *known : fingers.emplace_back(touch.id);
+        const auto found = std::ranges::lower_bound(known, touch.id, {}, &std::pair<int, std::size_t>::first);
+        const bool isKnown = found != known.end() && found->first == touch.id;
+        PointerTracker& finger = isKnown ? fingers[found->second] : fingers.emplace_back(touch.id);
         finger.MoveTo(touch.position);
         if (touch.phase == Touch::Phase::Began) finger.Press();
         if (touch.phase == Touch::Phase::Ended) {
