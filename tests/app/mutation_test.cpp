@@ -213,7 +213,8 @@ TEST_F(MutationTest, AKillAtAnyWriteLosesNothing) {
                 fmt::format("killed at {} {}:\n{}", call, write, Platform::Files::Read(scratchFolder / "log.txt"));
             ASSERT_NE(killed, 0) << context;
             for (const fs::path& file : FilesBelow(data)) {
-                if (file.string().ends_with(".writing")) continue;
+                // The lock that keeps the folder for one game holds nothing.
+                if (file.string().ends_with(".writing") || file == ".lock") continue;
                 EXPECT_TRUE(IsJson(Platform::Files::Read(data / file))) << file << ", " << context;
             }
 
