@@ -264,6 +264,9 @@ TEST_F(StorageTest, AGroupThatCannotBePutInPlaceIsKeptWholeForTheNextStart) {
                                              HasSubstr(R"(not yet: "Slot0/Blocked", "Slot0/Coins")"))));
     EXPECT_EQ(Storage::Load<std::string>("", "Slot0", "Blocked"), "second");
     EXPECT_EQ(Storage::Load<std::string>("", "Slot0", "Coins"), "new");
+    // Every save tries the group again; a failure that stays the same is told once.
+    EXPECT_TRUE(Storage::Save(std::string("other"), "Slot0", "Other"));
+    EXPECT_THAT(TakeLog(), IsEmpty());
 
     std::filesystem::remove_all(Storage::path() / "Slot0/Blocked");
     const ProgramRun nextStart = RunProgram(
@@ -272,6 +275,25 @@ TEST_F(StorageTest, AGroupThatCannotBePutInPlaceIsKeptWholeForTheNextStart) {
     EXPECT_EQ(Files::Read(Storage::path() / "Slot0/Blocked"), R"("second")");
     EXPECT_EQ(Files::Read(Storage::path() / "Slot0/Coins"), R"("new")");
     EXPECT_FALSE(std::filesystem::exists(Storage::path() / "Static/Pending"));
+}
+
+TEST_F(StorageTest, RecordsHeldBackAreDeletedWithTheirFolderEvenBeforeItIsMade) {
+    std::filesystem::create_directories(Storage::path() / "Slot0/Blocked/inside");
+    {
+        const Storage::Together together;
+        Storage::Save(std::string("second"), "Slot0", "Blocked");
+        Storage::Save(std::string("first"), "Slot1", "Key");
+    }
+    TakeLog();
+    ASSERT_FALSE(std::filesystem::exists(Storage::path() / "Slot1"));
+    EXPECT_TRUE(Storage::DeleteAll("Slot1"));
+    EXPECT_EQ(Stored("Slot1"), "default");
+    EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr(R"(not yet: "Slot0/Blocked".)")));
+
+    std::filesystem::remove_all(Storage::path() / "Slot0/Blocked");
+    EXPECT_TRUE(Storage::Save(std::string("other"), "Slot0", "Other"));
+    EXPECT_EQ(Storage::Load<std::string>("", "Slot0", "Blocked"), "second");
+    EXPECT_EQ(Stored("Slot1"), "default");
 }
 
 TEST_F(StorageTest, AGroupLandsWholeOrNotAtAllAndTheNextSaveTriesAgain) {

@@ -93,6 +93,15 @@ DESCRIBE(PendingRecord, Record, FIELDS(folder, key, text));
 std::vector<PendingRecord> heldBack;
 /// Whether the pending file holds `heldBack` as it stands, so that trying again need not write it again.
 bool isPendingFileCurrent = false;
+/// The failure to put `heldBack` in place that was logged last: a disk that stays full is told once, not at every
+/// save that tries again.
+std::string lastFailure;
+
+void LogFailure(std::string message) {
+    if (message == lastFailure) return;
+    Log::Error("{}", message);
+    lastFailure = std::move(message);
+}
 
 fs::path PendingFile() { return Storage::path() / "Static" / "Pending"; }
 
@@ -102,6 +111,14 @@ void DropPendingFile() {
         fs::remove(PendingFile());
     } catch (const std::exception& failure) {
         Log::Error("cannot remove the records that were being saved together: {}", failure.what());
+    }
+}
+
+bool IsPendingFileOnDisk() {
+    try {
+        return fs::exists(fs::symlink_status(PendingFile()));
+    } catch (const std::exception&) {
+        return false;
     }
 }
 
@@ -137,10 +154,11 @@ bool PutHeldBackInPlace() {
         if (!isPendingFileCurrent) Files::Write(PendingFile(), Platform::ToSaveJson(heldBack));
         isPendingFileCurrent = true;
     } catch (const std::exception& failure) {
-        Log::Error(
-            "cannot save the records {} together: {}. None of them was written; they are tried again at the "
-            "next save",
-            Names(heldBack), failure.what());
+        // An earlier try may have left the group as it was then, some of it in place, in the pending file.
+        LogFailure(fmt::format("cannot save the records {} together: {}. {}; they are tried again at the next save",
+                               Names(heldBack), failure.what(),
+                               IsPendingFileOnDisk() ? "\"Static/Pending\" keeps them as they were saved before"
+                                                     : "None of them was written"));
         return false;
     }
     std::size_t placed = 0;
@@ -152,12 +170,14 @@ bool PutHeldBackInPlace() {
         fs::remove(PendingFile());
     } catch (const std::exception& failure) {
         const std::span<const PendingRecord> records = heldBack;
-        Log::Error(
+        LogFailure(fmt::format(
             "cannot put in place the records saved together: {}. In place: {}; not yet: {}. All of them wait in "
             "\"Static/Pending\" for the next save or start",
-            failure.what(), Names(records.first(placed)), Names(records.subspan(placed)));
+            failure.what(), Names(records.first(placed)), Names(records.subspan(placed))));
         return false;
     }
+    if (!lastFailure.empty()) Log::Info("the records {} saved together are in place now", Names(heldBack));
+    lastFailure.clear();
     heldBack.clear();
     isPendingFileCurrent = false;
     return true;
@@ -220,14 +240,16 @@ bool Storage::DeleteAll(std::string_view folder) {
     const bool emptied = Attempt("empty", folder, "", [&] {
         const fs::path path = FolderPath(folder);
         RefuseLinksOnTheWay(path);
-        if (!fs::exists(fs::symlink_status(path))) return void(fs::create_directories(path));
-        RefuseForeignFiles(path);
-        for (const auto& entry : fs::directory_iterator(path)) fs::remove_all(entry.path());
+        const bool exists = fs::exists(fs::symlink_status(path));
+        if (exists) RefuseForeignFiles(path);
+        // Records held back may belong to a folder that no file was written in yet.
         Forget(
             [&](const PendingRecord& held) {
                 return FilePath(held.folder, held.key).string().starts_with(path.string());
             },
             togetherDepth > 0);
+        if (!exists) return void(fs::create_directories(path));
+        for (const auto& entry : fs::directory_iterator(path)) fs::remove_all(entry.path());
     });
     if (emptied && (folder.empty() || folder == currentFolder)) onFolderChangedOrWiped.Raise();
     return emptied;

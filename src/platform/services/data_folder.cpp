@@ -40,15 +40,18 @@ fs::path& Current() {
     return folder;
 }
 
-/// Made afresh if anything but a plain file lies at its name, so that no link or pipe is followed.
+/// Made afresh if anything but a plain file lies at its name, so that no link or pipe is followed. A plain one is
+/// never replaced, even when it cannot be opened: another game may hold the lock on it. Reading is all that a lock
+/// needs, so one that another user made serves too.
 int OpenLockFile(const fs::path& file) {
-    constexpr int flags = O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-    int descriptor = open(file.c_str(), flags, 0644);
+    constexpr int flags = O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
     struct stat status {};
-    if (descriptor >= 0 && fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) return descriptor;
-    if (descriptor >= 0) close(descriptor);
-    unlink(file.c_str());
-    return open(file.c_str(), flags | O_EXCL, 0644);
+    if (lstat(file.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) unlink(file.c_str());
+    const int descriptor = open(file.c_str(), flags, 0644);
+    if (descriptor < 0 || (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode))) return descriptor;
+    close(descriptor);
+    errno = EEXIST;
+    return -1;
 }
 
 }  // namespace

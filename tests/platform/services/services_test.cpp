@@ -147,6 +147,24 @@ TEST_F(ServicesTest, ASecondGameOnADataFolderInUseRefusesToStartAndLeavesItAsItW
     EXPECT_TRUE(std::filesystem::exists(leftover)) << "the running game may still finish it";
 }
 
+TEST_F(ServicesTest, AGameOfAnotherUserKeepsTheDataFolderToo) {
+    if (geteuid() != 0) GTEST_SKIP() << "only the superuser can play as another user";
+    ASSERT_TRUE(DataFolder::Claim());
+    std::filesystem::permissions(DataFolder::Path(), std::filesystem::perms::all);
+    if (fork() == 0) {
+        // The lock file is not the other user's to write, nor to replace.
+        if (setuid(60001) != 0) _exit(3);
+        try {
+            _exit(DataFolder::Claim() ? 1 : 0);
+        } catch (const std::system_error&) {
+            _exit(2);
+        }
+    }
+    int status = 0;
+    wait(&status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
 TEST_F(ServicesTest, TheSimulatedClockMovesWithFramesAndTheRealOneKnowsItsZone) {
     const WallClock::UtcTime start = WallClock::UtcNow();
     Time::SetScale(0);
