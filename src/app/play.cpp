@@ -49,15 +49,32 @@ void QuitInOrderOnSignals() {
     }
 }
 
-void SetUpServices(const Options& options) {
+/// False if another game plays on the data folder: two would write over each other's saves. Whatever half-written
+/// files lie there were left by a game that no longer runs.
+bool ClaimDataFolder() {
+    try {
+        if (!DataFolder::Claim()) {
+            Log::Error("{} is in use by another game, which must end first", DataFolder::Path().string());
+            return false;
+        }
+        Files::RemoveLeftovers(DataFolder::Path());
+    } catch (const std::system_error& failure) {
+        // Nothing can be written there either, so no other game's saves are at risk.
+        Log::Warning("{}", failure.what());
+    }
+    return true;
+}
+
+bool SetUpServices(const Options& options) {
     Host::Current() = options.host;
     Host::Current().hasPlayer = !options.headless;
     if (!options.data.empty()) DataFolder::Use(options.data);
-    Files::RemoveLeftovers(DataFolder::Path());
+    if (!ClaimDataFolder()) return false;
     if (options.headless) WallClock::Simulate();
 
     const bool mustRepeat = options.headless || !options.inputScript.empty();
     Random::InitState(options.seed.value_or(mustRepeat ? 0 : WallClock::UtcNow().time_since_epoch().count()));
+    return true;
 }
 
 /// The window and the input and sound devices, open for as long as this lives.
@@ -169,7 +186,7 @@ bool RunGame(const Options& options, std::optional<InputScript>& script) {
 
 ExitCode Play(const Options& options) {
     QuitInOrderOnSignals();
-    SetUpServices(options);
+    if (!SetUpServices(options)) return ExitCode::ErrorsLogged;
     std::optional<InputScript> script = ReadScript(options.inputScript);
     const bool wasScreenshotSaved = RunGame(options, script);
     // Ended in order: what the process does as it exits, such as a leak checker's count, is no frame to cut short.

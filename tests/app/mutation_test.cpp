@@ -1,5 +1,7 @@
 #include <sys/stat.h>
 
+#include <map>
+
 #include "platform/base/files.h"
 #include "platform/maths/random.h"
 #include "support/scene_test.h"
@@ -180,19 +182,29 @@ TEST_F(MutationTest, AKillAtAnyWriteLosesNothing) {
     };
     const fs::path trace = scratchFolder / "trace.txt";
     fs::remove_all(data);
-    ASSERT_EQ(play(fmt::format("-o '{}' -e trace=fsync,rename", trace.string()),
+    // A file may be renamed by any call of the family, as under an emulator, which makes the calls of its host. A "?"
+    // lets the tracer pass over one that the machine lacks.
+    constexpr std::string_view calls[] = {"fsync", "rename", "renameat", "renameat2"};
+    std::string traceAll;
+    for (const std::string_view call : calls) traceAll += fmt::format("{}?{}", traceAll.empty() ? "" : ",", call);
+    ASSERT_EQ(play(fmt::format("-o '{}' -e trace={}", trace.string(), traceAll),
                    "--scene Hazards --input tests/play/hazards.txt"),
               0);
-    const std::string calls = Platform::Files::Read(trace);
-    const auto count = [&](std::string_view call) {
-        int found = 0;
-        for (std::size_t at = calls.find(call); at != std::string::npos; at = calls.find(call, at + 1)) ++found;
-        return found;
-    };
+    const std::string traced = Platform::Files::Read(trace);
+    std::map<std::string_view, int> made;
+    for (const std::string_view call : calls) {
+        const std::string opening = fmt::format(" {}(", call);
+        for (std::size_t at = traced.find(opening); at != std::string::npos; at = traced.find(opening, at + 1)) {
+            ++made[call];
+        }
+    }
+    // The course's three records are put in place after the group that holds them, each flushed first.
+    const int renames = made["rename"] + made["renameat"] + made["renameat2"];
+    ASSERT_GE(renames, 4) << traced;
+    ASSERT_GE(made["fsync"], renames) << traced;
 
-    int kills = 0;
-    for (const char* call : {"fsync", "rename"}) {
-        for (int write = 1; write <= count(fmt::format(" {}(", call)); ++write) {
+    for (const std::string_view call : calls) {
+        for (int write = 1; write <= made[call]; ++write) {
             fs::remove_all(data);
             const int killed =
                 play(fmt::format("-o /dev/null -e trace={0} -e inject={0}:signal=KILL:when={1}", call, write),
@@ -200,9 +212,9 @@ TEST_F(MutationTest, AKillAtAnyWriteLosesNothing) {
             const std::string context =
                 fmt::format("killed at {} {}:\n{}", call, write, Platform::Files::Read(scratchFolder / "log.txt"));
             ASSERT_NE(killed, 0) << context;
-            ++kills;
             for (const fs::path& file : FilesBelow(data)) {
-                if (file.string().ends_with(".writing")) continue;
+                // The lock that keeps the folder for one game holds nothing.
+                if (file.string().ends_with(".writing") || file == ".lock") continue;
                 EXPECT_TRUE(IsJson(Platform::Files::Read(data / file))) << file << ", " << context;
             }
 
@@ -219,8 +231,7 @@ TEST_F(MutationTest, AKillAtAnyWriteLosesNothing) {
             EXPECT_TRUE(completion == 0 || completion == 3) << completion << " of 3, " << context;
         }
     }
-    RecordProperty("kills", kills);
-    EXPECT_GT(kills, 10);
+    RecordProperty("kills", made["fsync"] + renames);
 }
 
 }  // namespace

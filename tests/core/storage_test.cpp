@@ -8,13 +8,14 @@
 
 #include "core/level/world_manager.h"
 #include "platform/base/files.h"
+#include "platform/services/data_folder.h"
 #include "support/scene_test.h"
 
 namespace Corvane::TaldorEngine {
 namespace {
 
 namespace Files = Platform::Files;
-using testing::Not, testing::SizeIs;
+using testing::AllOf, testing::Not, testing::SizeIs;
 using namespace std::string_literals;
 
 class StorageTest : public SceneTest {
@@ -34,6 +35,21 @@ protected:
         int status = 0;
         wait(&status);
         return status;
+    }
+
+    /// Runs `work` in another process, which can write no more than `room` bytes to a file and sees a write beyond
+    /// that fail. Returns its exit code.
+    static int RunWithRoomFor(int room, const std::function<void()>& work) {
+        if (fork() == 0) {
+            const rlimit limit{static_cast<rlim_t>(room), RLIM_INFINITY};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            std::signal(SIGXFSZ, SIG_IGN);
+            work();
+            _exit(0);
+        }
+        int status = 0;
+        wait(&status);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
     WorldManager& EnterLevel(std::string_view members = "") {
@@ -234,17 +250,76 @@ TEST_F(StorageTest, EmptyingAFolderDeletesOnlyTheGamesOwnRecords) {
     EXPECT_EQ(Files::Read(outside / "letter.txt"), "precious");
 }
 
-TEST_F(StorageTest, RecordsSavedTogetherReadAsSavedAndLeaveNothingPendingWhenOneFails) {
+TEST_F(StorageTest, AGroupThatCannotBePutInPlaceIsKeptWholeForTheNextStart) {
+    Storage::Save(std::string("old"), "Slot0", "Coins");
     std::filesystem::create_directories(Storage::path() / "Slot0/Blocked/inside");
     {
         const Storage::Together together;
         Storage::Save(std::string("first"), "Slot0", "Key");
         EXPECT_EQ(Stored(), "first");
         Storage::Save(std::string("second"), "Slot0", "Blocked");
+        Storage::Save(std::string("new"), "Slot0", "Coins");
     }
-    EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("together"), HasSubstr("Slot0/Blocked")));
-    EXPECT_EQ(Stored(), "first");
-    // Finished at the next start, it would put these back over whatever is saved from now on.
+    EXPECT_THAT(TakeLog(), ElementsAre(AllOf(HasSubstr(R"(In place: "Slot0/Key")"),
+                                             HasSubstr(R"(not yet: "Slot0/Blocked", "Slot0/Coins")"))));
+    EXPECT_EQ(Storage::Load<std::string>("", "Slot0", "Blocked"), "second");
+    EXPECT_EQ(Storage::Load<std::string>("", "Slot0", "Coins"), "new");
+    // Every save tries the group again; a failure that stays the same is told once.
+    EXPECT_TRUE(Storage::Save(std::string("other"), "Slot0", "Other"));
+    EXPECT_THAT(TakeLog(), IsEmpty());
+
+    std::filesystem::remove_all(Storage::path() / "Slot0/Blocked");
+    const ProgramRun nextStart = RunProgram(
+        fmt::format("--headless --scene MainMenu --frames 1 --data '{}'", Platform::DataFolder::Path().string()));
+    ASSERT_EQ(nextStart.exitCode, 0) << nextStart.log;
+    EXPECT_EQ(Files::Read(Storage::path() / "Slot0/Blocked"), R"("second")");
+    EXPECT_EQ(Files::Read(Storage::path() / "Slot0/Coins"), R"("new")");
+    EXPECT_FALSE(std::filesystem::exists(Storage::path() / "Static/Pending"));
+}
+
+TEST_F(StorageTest, RecordsHeldBackAreDeletedWithTheirFolderEvenBeforeItIsMade) {
+    std::filesystem::create_directories(Storage::path() / "Slot0/Blocked/inside");
+    {
+        const Storage::Together together;
+        Storage::Save(std::string("second"), "Slot0", "Blocked");
+        Storage::Save(std::string("first"), "Slot1", "Key");
+    }
+    TakeLog();
+    ASSERT_FALSE(std::filesystem::exists(Storage::path() / "Slot1"));
+    EXPECT_TRUE(Storage::DeleteAll("Slot1"));
+    EXPECT_EQ(Stored("Slot1"), "default");
+    EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr(R"(not yet: "Slot0/Blocked".)")));
+
+    std::filesystem::remove_all(Storage::path() / "Slot0/Blocked");
+    EXPECT_TRUE(Storage::Save(std::string("other"), "Slot0", "Other"));
+    EXPECT_EQ(Storage::Load<std::string>("", "Slot0", "Blocked"), "second");
+    EXPECT_EQ(Stored("Slot1"), "default");
+}
+
+TEST_F(StorageTest, AGroupLandsWholeOrNotAtAllAndTheNextSaveTriesAgain) {
+    const std::string big(9000, 'b');
+    Storage::Save(std::string("old"), "Slot0", "Key");
+    Storage::Save(std::string("old"), "Slot0", "Big");
+    const auto saveGroup = [&] {
+        const Storage::Together together;
+        Storage::Save(std::string("new"), "Slot0", "Key");
+        Storage::Save(big, "Slot0", "Big");
+    };
+    // Room for the small record alone, as on a disk all but full.
+    EXPECT_EQ(RunWithRoomFor(100, saveGroup), 0);
+    EXPECT_EQ(Stored(), "old");
+    EXPECT_EQ(Storage::Load<std::string>("", "Slot0", "Big"), "old");
+
+    EXPECT_EQ(RunWithRoomFor(100,
+                             [&] {
+                                 saveGroup();
+                                 const rlimit room{RLIM_INFINITY, RLIM_INFINITY};
+                                 setrlimit(RLIMIT_FSIZE, &room);
+                                 if (!Storage::Save(std::string("later"), "Slot0", "Other")) _exit(3);
+                             }),
+              0);
+    EXPECT_EQ(Stored(), "new");
+    EXPECT_TRUE(Storage::Load<std::string>("", "Slot0", "Big") == big);
     EXPECT_FALSE(std::filesystem::exists(Storage::path() / "Static/Pending"));
 }
 

@@ -88,58 +88,133 @@ struct PendingRecord {
 
 DESCRIBE(PendingRecord, Record, FIELDS(folder, key, text));
 
+/// Records that are not yet in their files: a group being saved together, or one that could not be put in place. Each
+/// text is newer than its file's.
 std::vector<PendingRecord> heldBack;
+/// Whether the pending file holds `heldBack` as it stands, so that trying again need not write it again.
+bool isPendingFileCurrent = false;
+/// The failure to put `heldBack` in place that was logged last: a disk that stays full is told once, not at every
+/// save that tries again.
+std::string lastFailure;
+
+void LogFailure(std::string message) {
+    if (message == lastFailure) return;
+    Log::Error("{}", message);
+    lastFailure = std::move(message);
+}
 
 fs::path PendingFile() { return Storage::path() / "Static" / "Pending"; }
 
 /// A pending record left behind would be finished at the next start, over whatever was saved after it.
 void DropPendingFile() {
-    std::error_code error;
-    fs::remove(PendingFile(), error);
-    if (error) Log::Error("cannot remove {}: {}", PendingFile().string(), error.message());
+    try {
+        fs::remove(PendingFile());
+    } catch (const std::exception& failure) {
+        Log::Error("cannot remove the records that were being saved together: {}", failure.what());
+    }
 }
+
+bool IsPendingFileOnDisk() {
+    try {
+        return fs::exists(fs::symlink_status(PendingFile()));
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool IsHeld(const PendingRecord& held, const fs::path& file) { return FilePath(held.folder, held.key) == file; }
 
 /// The text of a record held back, which is newer than the file's.
 const PendingRecord* HeldBack(const fs::path& file) {
-    const auto found = std::ranges::find_if(
-        heldBack, [&](const PendingRecord& held) { return FilePath(held.folder, held.key) == file; });
+    const auto found = std::ranges::find_if(heldBack, [&](const PendingRecord& held) { return IsHeld(held, file); });
     return found != heldBack.end() ? &*found : nullptr;
 }
 
-void WriteAll(const std::vector<PendingRecord>& records) {
-    for (const PendingRecord& record : records) Files::Write(FilePath(record.folder, record.key), record.text);
+void Hold(PendingRecord record) {
+    const fs::path file = FilePath(record.folder, record.key);
+    std::erase_if(heldBack, [&](const PendingRecord& held) { return IsHeld(held, file); });
+    heldBack.push_back(std::move(record));
+    isPendingFileCurrent = false;
+}
+
+std::string Names(std::span<const PendingRecord> records) {
+    std::string names;
+    for (const PendingRecord& record : records) {
+        names += fmt::format("{}\"{}/{}\"", names.empty() ? "" : ", ", record.folder, record.key);
+    }
+    return names.empty() ? "none" : names;
+}
+
+/// The held-back records are first written together as the pending file, so that a kill at any moment leaves all of
+/// them or none: a later start finishes it. What cannot be written stays held, and the pending file with it, to be
+/// tried again at the next save or start.
+bool PutHeldBackInPlace() {
+    if (heldBack.empty()) return true;
+    try {
+        if (!isPendingFileCurrent) Files::Write(PendingFile(), Platform::ToSaveJson(heldBack));
+        isPendingFileCurrent = true;
+    } catch (const std::exception& failure) {
+        // An earlier try may have left the group as it was then, some of it in place, in the pending file.
+        LogFailure(fmt::format("cannot save the records {} together: {}. {}; they are tried again at the next save",
+                               Names(heldBack), failure.what(),
+                               IsPendingFileOnDisk() ? "\"Static/Pending\" keeps them as they were saved before"
+                                                     : "None of them was written"));
+        return false;
+    }
+    std::size_t placed = 0;
+    try {
+        for (; placed < heldBack.size(); ++placed) {
+            const PendingRecord& record = heldBack[placed];
+            Files::Write(FilePath(record.folder, record.key), record.text);
+        }
+        fs::remove(PendingFile());
+    } catch (const std::exception& failure) {
+        const std::span<const PendingRecord> records = heldBack;
+        LogFailure(fmt::format(
+            "cannot put in place the records saved together: {}. In place: {}; not yet: {}. All of them wait in "
+            "\"Static/Pending\" for the next save or start",
+            failure.what(), Names(records.first(placed)), Names(records.subspan(placed))));
+        return false;
+    }
+    if (!lastFailure.empty()) Log::Info("the records {} saved together are in place now", Names(heldBack));
+    lastFailure.clear();
+    heldBack.clear();
+    isPendingFileCurrent = false;
+    return true;
+}
+
+/// A record deleted while held back must not come back with the others. The group is written again without it unless
+/// it is still being gathered.
+template <class Predicate>
+void Forget(const Predicate& isDeleted, bool isGathering) {
+    if (std::erase_if(heldBack, isDeleted) == 0) return;
+    isPendingFileCurrent = false;
+    if (heldBack.empty()) return DropPendingFile();
+    if (!isGathering) PutHeldBackInPlace();
 }
 
 }  // namespace
 
 Storage::Together::~Together() {
-    if (--togetherDepth > 0 || heldBack.empty()) return;
-    const std::vector<PendingRecord> records = std::exchange(heldBack, {});
-    try {
-        Files::Write(PendingFile(), Platform::ToSaveJson(records));
-        WriteAll(records);
-        fs::remove(PendingFile());
-    } catch (const std::exception& failure) {
-        Log::Error("cannot save {} records together: {}", records.size(), failure.what());
-        for (const PendingRecord& record : records) {
-            Attempt("save", record.folder, record.key,
-                    [&] { Files::Write(FilePath(record.folder, record.key), record.text); });
-        }
-        DropPendingFile();
-    }
+    if (--togetherDepth == 0) PutHeldBackInPlace();
 }
 
 void Storage::FinishPendingWrites() {
     static bool isFinished = false;
     if (std::exchange(isFinished, true)) return;
+    std::vector<PendingRecord> records;
     try {
         if (!fs::exists(fs::symlink_status(PendingFile()))) return;
-        WriteAll(Platform::FromSaveJson<std::vector<PendingRecord>>(Files::Read(PendingFile())));
-        fs::remove(PendingFile());
+        records = Platform::FromSaveJson<std::vector<PendingRecord>>(Files::Read(PendingFile()));
     } catch (const std::exception& failure) {
         Log::Error("cannot finish the records that were being saved together: {}", failure.what());
-        DropPendingFile();
+        return DropPendingFile();
     }
+    // Whatever this run already holds back is newer.
+    isPendingFileCurrent = heldBack.empty();
+    std::erase_if(records, [](const PendingRecord& record) { return HeldBack(FilePath(record.folder, record.key)); });
+    heldBack.insert(heldBack.begin(), records.begin(), records.end());
+    if (togetherDepth == 0) PutHeldBackInPlace();
 }
 
 fs::path Storage::path() { return Platform::DataFolder::Path() / "Corvane"; }
@@ -153,7 +228,9 @@ bool Storage::Delete(std::string_view folder, std::string_view key) {
     bool deleted = false;
     Attempt("delete", folder, key, [&] {
         const fs::path file = FilePath(folder, key);
-        deleted = fs::is_regular_file(file) && fs::remove(file);
+        const bool wasHeld = HeldBack(file);
+        Forget([&](const PendingRecord& held) { return IsHeld(held, file); }, togetherDepth > 0);
+        deleted = (fs::is_regular_file(file) && fs::remove(file)) || wasHeld;
     });
     return deleted;
 }
@@ -163,8 +240,15 @@ bool Storage::DeleteAll(std::string_view folder) {
     const bool emptied = Attempt("empty", folder, "", [&] {
         const fs::path path = FolderPath(folder);
         RefuseLinksOnTheWay(path);
-        if (!fs::exists(fs::symlink_status(path))) return void(fs::create_directories(path));
-        RefuseForeignFiles(path);
+        const bool exists = fs::exists(fs::symlink_status(path));
+        if (exists) RefuseForeignFiles(path);
+        // Records held back may belong to a folder that no file was written in yet.
+        Forget(
+            [&](const PendingRecord& held) {
+                return FilePath(held.folder, held.key).string().starts_with(path.string());
+            },
+            togetherDepth > 0);
+        if (!exists) return void(fs::create_directories(path));
         for (const auto& entry : fs::directory_iterator(path)) fs::remove_all(entry.path());
     });
     if (emptied && (folder.empty() || folder == currentFolder)) onFolderChangedOrWiped.Raise();
@@ -181,12 +265,19 @@ std::string Storage::EncryptDecrypt(std::string_view text) {
 
 bool Storage::SaveText(std::string_view text, std::string_view folder, std::string_view key) {
     FinishPendingWrites();
-    return Attempt("save", folder, key, [&] {
+    bool isInPlace = true;
+    const bool isSaved = Attempt("save", folder, key, [&] {
         const fs::path file = FilePath(folder, key);
-        if (togetherDepth == 0) return Files::Write(file, EncryptDecrypt(text));
-        std::erase_if(heldBack, [&](const PendingRecord& held) { return FilePath(held.folder, held.key) == file; });
-        heldBack.push_back({std::string(folder), std::string(key), EncryptDecrypt(text)});
+        if (togetherDepth > 0 || HeldBack(file)) {
+            // A record of a group that is held back goes in place with the group.
+            Hold({std::string(folder), std::string(key), EncryptDecrypt(text)});
+            if (togetherDepth == 0) isInPlace = PutHeldBackInPlace();
+            return;
+        }
+        PutHeldBackInPlace();
+        Files::Write(file, EncryptDecrypt(text));
     });
+    return isSaved && isInPlace;
 }
 
 std::optional<std::string> Storage::ReadText(std::string_view folder, std::string_view key) {

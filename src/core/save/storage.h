@@ -68,8 +68,9 @@ public:
     /// While one lives, the records saved are held back, and written when it goes so that a kill at any moment leaves
     /// all of them written or none: they are first written together as one pending record, which the store finishes
     /// writing before its first read in a later run. Until then a read gives what was saved. A group that cannot be
-    /// written whole is written record by record, and leaves nothing pending that a later run could put back over
-    /// newer records.
+    /// written whole (a full disk) stays held back, and its pending record with it if that was written: both are
+    /// tried again at the next save and at the next start, and a record of the group saved meanwhile joins it, so
+    /// that nothing pending is older than what lies in the files.
     class Together {
     public:
         Together() { ++togetherDepth; }

@@ -56,10 +56,17 @@ bool WriteToDisk(const std::string& file, std::string_view bytes) {
     return stream && WriteAll(stream.Get(), bytes) && fsync(stream.Get()) == 0;
 }
 
+/// Each write has a name of its own, so that no other write, in this process or another, removes or renames it.
+std::string TemporaryName(const fs::path& file) {
+    static unsigned long writes = 0;
+    return file.string() + '.' + std::to_string(getpid()) + '-' + std::to_string(++writes) +
+           std::string(temporaryEnding);
+}
+
 void Replace(const fs::path& file, std::string_view bytes) {
     if (file.has_parent_path()) fs::create_directories(file.parent_path());
 
-    const std::string temporary = file.string() + std::string(temporaryEnding);
+    const std::string temporary = TemporaryName(file);
     if (WriteToDisk(temporary, bytes) && std::rename(temporary.c_str(), file.c_str()) == 0) return;
     const int error = errno;
     unlink(temporary.c_str());

@@ -17,7 +17,8 @@ void Write(const std::filesystem::path& file, std::string_view bytes);
 /// As `Write`, for a path that a user names: what lies there must be a plain file, never a link or a device.
 void WritePlain(const std::filesystem::path& file, std::string_view bytes);
 
-/// Removes the half-written files that a process killed while writing left anywhere in the folder.
+/// Removes the half-written files that a process killed while writing left anywhere in the folder. Only for a folder
+/// that no other process writes in, whose half-written files would go too.
 void RemoveLeftovers(const std::filesystem::path& folder);
 
 /// False for a path that could leave the folder it is joined to: absolute, with a ".." part or with a NUL.

@@ -5,9 +5,17 @@
 /// Where saves and preferences live from one run to the next. Write there with `Files::Write`.
 namespace Platform::DataFolder {
 
-/// "tovalee" in the user's XDG data folder, unless `Use` has named another. It may not exist yet.
+/// "tovalee" in the user's XDG data folder, unless `Use` has named another. It may not exist yet. The user's folder
+/// is XDG_DATA_HOME, else ".local/share" in HOME, else in the home of the system's user record; a relative one counts
+/// as none. Throws std::system_error saying where it looked when there is none, so that nothing is saved at all
+/// rather than in whatever folder the game was started from.
 const std::filesystem::path& Path();
 
+/// An empty folder stands for the user's own.
 void Use(std::filesystem::path folder);
+
+/// Keeps the folder for this process alone until it ends, even if it is killed, so that two games never write over
+/// each other's saves. False if another process keeps it; throws std::system_error if it cannot be kept at all.
+bool Claim();
 
 }  // namespace Platform::DataFolder

@@ -27,9 +27,11 @@ bool hasChanges = false;
 std::filesystem::path File() { return DataFolder::Path() / "preferences.json"; }
 
 Store ReadStore() {
+    std::filesystem::path file = "The preferences file";
     try {
-        if (!std::filesystem::exists(File())) return {};
-        const auto tables = FromSaveJson<Table<Value>>(Files::Read(File()));
+        file = File();
+        if (!std::filesystem::exists(file)) return {};
+        const auto tables = FromSaveJson<Table<Value>>(Files::Read(file));
         Store store;
         Reader reader(Dialect::Save);
         Codec<Table<int>>::Read(store.integers, tables.at("integers"), reader);
@@ -37,7 +39,7 @@ Store ReadStore() {
         Codec<Table<std::string>>::Read(store.texts, tables.at("texts"), reader);
         return store;
     } catch (const std::exception& error) {
-        Log::Warning("{} cannot be read, so the defaults are used: {}", File().string(), error.what());
+        Log::Warning("{} cannot be read, so the defaults are used: {}", file.string(), error.what());
         return {};
     }
 }

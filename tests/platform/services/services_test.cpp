@@ -1,3 +1,7 @@
+#include <pwd.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 
 #include "platform/base/files.h"
@@ -69,6 +73,96 @@ TEST_F(ServicesTest, PreferencesThatCouldNotBeWrittenAreTriedAgain) {
     Preferences::Flush();
     Preferences::Unload();
     EXPECT_EQ(Preferences::GetInt("age"), 12);
+}
+
+TEST_F(ServicesTest, WithoutHomeTheDataFolderIsTheUserRecordsOrNone) {
+    const std::filesystem::path chosen = DataFolder::Path();
+    const passwd* user = getpwuid(getuid());
+    ASSERT_TRUE(user);
+    unsetenv("XDG_DATA_HOME");
+    for (const char* home : {static_cast<const char*>(nullptr), "", "relative"}) {
+        home ? setenv("HOME", home, 1) : unsetenv("HOME");
+        DataFolder::Use({});
+        EXPECT_EQ(DataFolder::Path(), std::filesystem::path(user->pw_dir) / ".local/share/tovalee") << home;
+    }
+    DataFolder::Use(chosen);
+
+    // A user whom the system has no record of has no home at all.
+    if (geteuid() != 0) GTEST_SKIP() << "only the superuser can become a user without a record";
+    uid_t stranger = 60000;
+    while (getpwuid(stranger)) --stranger;
+    if (fork() == 0) {
+        if (setuid(stranger) != 0) _exit(3);
+        unsetenv("HOME");
+        DataFolder::Use({});
+        try {
+            DataFolder::Path();
+            _exit(1);
+        } catch (const std::system_error& failure) {
+            const std::string_view message = failure.what();
+            _exit(message.find("HOME") != message.npos && message.find("user record") != message.npos ? 0 : 2);
+        }
+    }
+    int status = 0;
+    wait(&status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST_F(ServicesTest, TwoProcessesWritingOneFileBothSucceed) {
+    const std::filesystem::path file = DataFolder::Path() / "Shared";
+    const auto writer = [&](char mark) {
+        if (fork() != 0) return;
+        for (int write = 0; write < 300; ++write) {
+            try {
+                Files::Write(file, std::string(100, mark));
+            } catch (const std::system_error&) {
+                _exit(1);
+            }
+        }
+        _exit(0);
+    };
+    writer('a');
+    writer('b');
+    for (int child = 0; child < 2; ++child) {
+        int status = 0;
+        wait(&status);
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+    }
+    EXPECT_THAT(Files::Read(file), testing::AnyOf(std::string(100, 'a'), std::string(100, 'b')));
+}
+
+TEST_F(ServicesTest, ASecondGameOnADataFolderInUseRefusesToStartAndLeavesItAsItWas) {
+    const std::filesystem::path leftover = DataFolder::Path() / "Corvane/Static/Misc.1-1.writing";
+    const std::string play =
+        fmt::format("--headless --scene MainMenu --frames 1 --data '{}'", DataFolder::Path().string());
+    Files::Write(leftover, "{");
+    ASSERT_EQ(RunProgram(play).exitCode, 0);
+    EXPECT_FALSE(std::filesystem::exists(leftover)) << "no game owns it";
+
+    ASSERT_TRUE(DataFolder::Claim());
+    Files::Write(leftover, "{");
+    const ProgramRun second = RunProgram(play);
+    EXPECT_EQ(second.exitCode, 1);
+    EXPECT_THAT(second.log, HasSubstr(DataFolder::Path().string() + " is in use"));
+    EXPECT_TRUE(std::filesystem::exists(leftover)) << "the running game may still finish it";
+}
+
+TEST_F(ServicesTest, AGameOfAnotherUserKeepsTheDataFolderToo) {
+    if (geteuid() != 0) GTEST_SKIP() << "only the superuser can play as another user";
+    ASSERT_TRUE(DataFolder::Claim());
+    std::filesystem::permissions(DataFolder::Path(), std::filesystem::perms::all);
+    if (fork() == 0) {
+        // The lock file is not the other user's to write, nor to replace.
+        if (setuid(60001) != 0) _exit(3);
+        try {
+            _exit(DataFolder::Claim() ? 1 : 0);
+        } catch (const std::system_error&) {
+            _exit(2);
+        }
+    }
+    int status = 0;
+    wait(&status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST_F(ServicesTest, TheSimulatedClockMovesWithFramesAndTheRealOneKnowsItsZone) {
