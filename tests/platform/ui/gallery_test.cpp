@@ -126,6 +126,21 @@ TEST_F(Gallery, OnlyRealChangesThatAreNotSilentRaiseEvents) {
     EXPECT_THAT(heard, ElementsAre(0, 10, 5));
 }
 
+TEST_F(Gallery, AGrabbedHandleKeepsItsValueAndFollowsThePointerFromWhereItWasHeld) {
+    auto& slider = Get<Slider>("Canvas/Menu/Volume");
+    slider.wholeNumbers = false;  // So that rounding cannot hide a jump.
+    const auto& track = Get<RectTransform>("Canvas/Menu/Volume");
+    const float pixelsPerUnit = 1 / (HitTest::ToLocal(track, {1, 0}).x - HitTest::ToLocal(track, {0, 0}).x);
+    const float pixelsPerStep = track.LocalRect().width * pixelsPerUnit / slider.maxValue;
+    const Vector2 leftOfMiddle = CenterOf("Canvas/Menu/Volume/Handle") - Vector2(20 * pixelsPerUnit, 0);
+
+    Play(fmt::format("touch 0 down {} {}\nwait 1", leftOfMiddle.x, leftOfMiddle.y));
+    EXPECT_EQ(slider.GetValue(), 2);
+    Play(fmt::format("touch 0 move {} {}\nwait 1", leftOfMiddle.x + 3 * pixelsPerStep, leftOfMiddle.y));
+    EXPECT_NEAR(slider.GetValue(), 5, 0.01f);
+    Play("touch 0 up\nwait 1");
+}
+
 struct LayoutCounter final : Component, LayoutDriver {
     DESCRIBED(LayoutCounter);
     void Arrange() override { ++runs; }
