@@ -14,6 +14,20 @@ TEST_F(FirstLaunchTest, AHeroDiesTriesAgainPausesAndQuits) {
     EXPECT_EQ(run.exitCode, 0) << run.log;
 }
 
+TEST_F(FirstLaunchTest, AnArrowHeldFromBeforeTheGameOverPanelLeavesItsChoiceAlone) {
+    const ProgramRun run = RunProgram(
+        fmt::format("--headless --strict --scene Level_2 --data '{}/data' --input tests/play/game_over_held_key.input",
+                    scratchFolder.string()));
+    EXPECT_EQ(run.exitCode, 0) << run.log;
+}
+
+TEST_F(FirstLaunchTest, ABeetleThatTouchesTheFoxTakesOneHeartAndLeavesItTimeToGetAway) {
+    const ProgramRun run = RunProgram(
+        fmt::format("--headless --strict --scene Level_1 --data '{}/data' --input tests/play/beetle_touch.input",
+                    scratchFolder.string()));
+    EXPECT_EQ(run.exitCode, 0) << run.log;
+}
+
 TEST_F(FirstLaunchTest, ReturnPressedInAHurryLeadsThroughTheStory) {
     const ProgramRun run = RunProgram(
         fmt::format("--headless --strict --scene Intro --data '{}/data' --input tests/play/story_in_a_hurry.input",

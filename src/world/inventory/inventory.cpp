@@ -52,8 +52,10 @@ void Inventory::WhenEnabled() {
     InventorySlot* first = slot.gridIndex <= 0 ? slot.Get(0) : nullptr;
     if (!first) return;
     first->OnSelect();
+    // A slot of another panel, such as the bag under a stall, would leave this one without keys.
     const SceneObject* selected = EventSystem::Selected();
-    if (!selected || !selected->Find<InventorySlot>()) EventSystem::Select(&first->Owner());
+    const InventorySlot* chosen = selected ? selected->Find<InventorySlot>() : nullptr;
+    if (!chosen || chosen->inventory.Get() != this) EventSystem::Select(&first->Owner());
 }
 
 void Inventory::WhenDisabled() {

@@ -53,6 +53,29 @@ TEST_P(GalleryOnScreen, AnswersToMouseAndTouch) {
     EXPECT_NEAR(std::min(room.x, room.y), 0, 0.01f);
 }
 
+TEST_P(GalleryOnScreen, AnOpenedListHangsBelowItsControlAsLaidOutWhileThatIsPunched) {
+    Screen::SetMode(GetParam(), false);
+    Step();
+    auto& dropdown = Get<Dropdown>("Canvas/Menu/Size");
+    dropdown.visibleItems = 1;  // Short enough that the canvas's bottom edge never pushes it up.
+    const auto& control = Get<RectTransform>("Canvas/Menu/Size");
+    const Rect rect = control.LocalRect();
+    const Vector2 bottomLeft = control.TransformPoint({rect.x, rect.y, 0}).XY();
+    const Vector2 bottomRight = control.TransformPoint({rect.Max().x, rect.y, 0}).XY();
+
+    // A selection punches a control up to a fifth larger, and it swings back past its own size.
+    for (const float punch : {1.2f, 0.92f}) {
+        dropdown.GetTransform().SetLocalScale({punch, punch, 1});
+        dropdown.Open();
+        const auto& frame = Get<RectTransform>("Canvas/DropdownList/Frame");
+        const Rect list = frame.LocalRect();
+        EXPECT_THAT(frame.TransformPoint({list.x, list.Max().y, 0}).XY(), IsNear(bottomLeft, 0.01f)) << punch;
+        EXPECT_THAT(frame.TransformPoint({list.Max().x, list.Max().y, 0}).XY(), IsNear(bottomRight, 0.01f)) << punch;
+        dropdown.Close();
+        Step();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, GalleryOnScreen,
                          testing::Values(DisplayMode{1280, 720}, DisplayMode{2400, 1080}, DisplayMode{1024, 768}));
 
@@ -124,6 +147,21 @@ TEST_F(Gallery, OnlyRealChangesThatAreNotSilentRaiseEvents) {
         dropdown.SetIndex(99);
     }
     EXPECT_THAT(heard, ElementsAre(0, 10, 5));
+}
+
+TEST_F(Gallery, AGrabbedHandleKeepsItsValueAndFollowsThePointerFromWhereItWasHeld) {
+    auto& slider = Get<Slider>("Canvas/Menu/Volume");
+    slider.wholeNumbers = false;  // So that rounding cannot hide a jump.
+    const auto& track = Get<RectTransform>("Canvas/Menu/Volume");
+    const float pixelsPerUnit = 1 / (HitTest::ToLocal(track, {1, 0}).x - HitTest::ToLocal(track, {0, 0}).x);
+    const float pixelsPerStep = track.LocalRect().width * pixelsPerUnit / slider.maxValue;
+    const Vector2 leftOfMiddle = CenterOf("Canvas/Menu/Volume/Handle") - Vector2(20 * pixelsPerUnit, 0);
+
+    Play(fmt::format("touch 0 down {} {}\nwait 1", leftOfMiddle.x, leftOfMiddle.y));
+    EXPECT_EQ(slider.GetValue(), 2);
+    Play(fmt::format("touch 0 move {} {}\nwait 1", leftOfMiddle.x + 3 * pixelsPerStep, leftOfMiddle.y));
+    EXPECT_NEAR(slider.GetValue(), 5, 0.01f);
+    Play("touch 0 up\nwait 1");
 }
 
 struct LayoutCounter final : Component, LayoutDriver {

@@ -86,8 +86,11 @@ RectTransform& Dropdown::BuildFrame(RectTransform& backdrop, float height) {
     frame.SetAnchor(RectTransform::Anchor::Center);
     frame.SetSize({GetRectTransform().Size().x, height});
 
-    // It hangs below the control, and is pushed back if that would take it off the canvas.
-    const Vector3 controlCorner = GetTransform().TransformPoint(GetRectTransform().LocalRect().Min());
+    // It hangs below the control as laid out, and is pushed back if that would take it off the canvas. A control that
+    // was just selected may be punched larger for a moment, so its own scale and turn play no part.
+    const Transform* above = GetTransform().Parent();
+    const Vector3 laidOut = GetTransform().LocalPosition() + Vector3(GetRectTransform().LocalRect().Min(), 0);
+    const Vector3 controlCorner = above ? above->TransformPoint(laidOut) : laidOut;
     const Vector2 corner = backdrop.ToLocal(controlCorner.XY()).value_or(Vector2::zero);
     frame.SetCorner({corner.x, std::max(corner.y - height, backdrop.LocalRect().y)});
 

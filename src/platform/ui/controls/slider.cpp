@@ -30,14 +30,17 @@ void Slider::WhenEnabled() {
 
 void Slider::WhenPointerDown(const Pointer& pointer) {
     Selectable::WhenPointerDown(pointer);
-    WhenDragged(pointer);
+    FindParts();
+    const bool onHandle =
+        handle && handle->Parent() && handle->LocalRect().Contains(HitTest::ToLocal(*handle, pointer.position));
+    grabOffset = onHandle ? PointerX(pointer) - HitTest::ToLocal(Track(), HitTest::CenterOf(*handle)).x : 0;
+    if (!onHandle) WhenDragged(pointer);
 }
 
 void Slider::WhenDragged(const Pointer& pointer) {
     if (!IsUsable()) return;
-    const RectTransform& track = handle && handle->Parent() ? RectTransform::Of(*handle->Parent()) : GetRectTransform();
-    const Rect& span = track.LocalRect();
-    const float fraction = Maths::InverseLerp(span.x, span.Max().x, HitTest::ToLocal(track, pointer.position).x);
+    const Rect& span = Track().LocalRect();
+    const float fraction = Maths::InverseLerp(span.x, span.Max().x, PointerX(pointer) - grabOffset);
     SetValue(Maths::Lerp(minValue, maxValue, fraction));
 }
 
@@ -46,6 +49,12 @@ void Slider::WhenNavigated(Vector2 direction) {
     if (direction.x == 0 || !IsUsable()) return Selectable::WhenNavigated(direction);
     SetValue(value + direction.x * (wholeNumbers ? 1 : (maxValue - minValue) / stepsAcross));
 }
+
+const RectTransform& Slider::Track() const {
+    return handle && handle->Parent() ? RectTransform::Of(*handle->Parent()) : GetRectTransform();
+}
+
+float Slider::PointerX(const Pointer& pointer) const { return HitTest::ToLocal(Track(), pointer.position).x; }
 
 void Slider::FindParts() {
     if (!fill) fill = FindPart("Fill");

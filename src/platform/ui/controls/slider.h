@@ -5,7 +5,8 @@
 
 namespace Platform {
 
-/// Chooses a number from left to right.
+/// Chooses a number from left to right. A press on the track moves the handle there; a grabbed handle keeps
+/// its value until it is dragged.
 class Slider final : public Selectable, public DragHandler {
     DESCRIBED(Slider);
 
@@ -30,8 +31,11 @@ private:
     void WhenNavigated(Vector2 direction) override;
 
     void FindParts();
+    const RectTransform& Track() const;
+    float PointerX(const Pointer& pointer) const;
 
     float value = 0;
+    float grabOffset = 0;  ///< From the handle's middle to where it was grabbed, in the track's space.
 };
 
 }  // namespace Platform

@@ -11,22 +11,33 @@
 namespace Platform::EventSystem {
 namespace {
 
-/// A held direction moves the selection at once, again after a pause, and then steadily.
+/// A held direction moves the selection at once, again after a pause, and then steadily. It moves only a selection
+/// that it has led to itself: a panel that opens and selects its first control while the direction is held is left
+/// alone until the direction is let go and pressed again.
 class DirectionRepeater {
 public:
-    bool Fires(Vector2 direction) {
+    bool Fires(Vector2 direction, const SceneObject* current) {
         constexpr float firstPause = 0.4f;
         constexpr float laterPause = 0.1f;
         const bool isNew = std::exchange(held, direction) != direction;
         wait -= Time::UnscaledDelta();
-        if (direction == Vector2::zero || (!isNew && wait > 0)) return false;
-        wait = isNew ? firstPause : laterPause;
+        if (direction == Vector2::zero) return false;
+        if (isNew) {
+            wait = firstPause;
+            return true;
+        }
+        if (wait > 0 || current != ledTo.Get()) return false;
+        wait = laterPause;
         return true;
     }
+
+    /// Where the last move left the selection.
+    void Led(SceneObject* to) { ledTo = to; }
 
 private:
     Vector2 held;
     float wait = 0;
+    Ref<SceneObject> ledTo;
 };
 
 Ref<SceneObject> selected;
@@ -90,8 +101,9 @@ void GoBack() {
 
 void FollowKeys() {
     using enum KeyCode;
-    if (const Vector2 direction = HeldDirection(); repeater.Fires(direction)) {
+    if (const Vector2 direction = HeldDirection(); repeater.Fires(direction, selected)) {
         Dispatch::Send(selected, &SelectionHandler::WhenNavigated, direction);
+        repeater.Led(selected);
     }
     if (AnyPressed({Return, KeypadEnter, Space, PadSouth})) Dispatch::Send(selected, &SelectionHandler::WhenSubmitted);
     if (AnyPressed({Escape, PadEast})) GoBack();
