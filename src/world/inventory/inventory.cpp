@@ -48,14 +48,16 @@ void Inventory::PlaceEntries() {
 void Inventory::WhenEnabled() {
     hold.Begin(pauseType);
     onOpen.Raise();
-    // A panel opened with a later slot chosen keeps it, and the selection with it.
-    InventorySlot* first = slot.gridIndex <= 0 ? slot.Get(0) : nullptr;
-    if (!first) return;
-    first->OnSelect();
+    // A panel opened with a later slot chosen keeps that slot; otherwise its first slot is chosen.
+    const bool keepsSlot = slot.gridIndex > 0;
+    InventorySlot* chosen = slot.Get(keepsSlot ? slot.gridIndex : 0);
+    if (!chosen) return;
+    if (!keepsSlot) chosen->OnSelect();
     // A slot of another panel, such as the bag under a stall, would leave this one without keys.
     const SceneObject* selected = EventSystem::Selected();
-    const InventorySlot* chosen = selected ? selected->Find<InventorySlot>() : nullptr;
-    if (!chosen || chosen->inventory.Get() != this) EventSystem::Select(&first->Owner());
+    const InventorySlot* held = selected ? selected->Find<InventorySlot>() : nullptr;
+    const bool isOthers = held && held->inventory.Get() != this;
+    if (isOthers || (!keepsSlot && !held)) EventSystem::Select(&chosen->Owner());
 }
 
 void Inventory::WhenDisabled() {
