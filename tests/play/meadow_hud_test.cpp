@@ -1,10 +1,13 @@
 #include "app/script/input_script.h"
+#include "core/level/world_manager.h"
+#include "core/save/storage.h"
 #include "platform/base/files.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphics/graphic.h"
 #include "support/scene_test.h"
+#include "world/variables/save_records.h"
 
 namespace {
 
@@ -60,15 +63,29 @@ std::vector<std::pair<std::string, Rect>> ItemsDrawn() {
     return drawn;
 }
 
-using MeadowHud = SceneTest;
+/// A way through the meadow: the flag it starts at (0 for none), and how the fox goes from there.
+struct Way {
+    const char* name;
+    int flag;
+    std::string script;
+};
+
+class MeadowHud : public SceneTest, public testing::WithParamInterface<Way> {};
 
 /// While the view scrolls, something high in it slides past a corner of the HUD within a fraction of a second; what
 /// must not happen is that a star or a coin stays there while the fox looks for a way up to it.
-TEST_F(MeadowHud, NoStarOrCoinStaysUnderTheHudWhileTheFoxGoesThroughTheMeadow) {
+TEST_P(MeadowHud, NoStarOrCoinStaysUnderTheHud) {
     constexpr int longestGlimpse = 30;  // Frames, half a second.
+    const Way& way = GetParam();
     StartUp();
     LoadScene("scenes/Level_1");
-    App::InputScript script(MeadowScript(), "meadow");
+    if (way.flag > 0) {
+        // The flag is read as the level starts, from the folder that the level's first start chose.
+        ASSERT_TRUE(Corvane::Storage::Save(Corvane::TaldorEngine::SaveFloat{static_cast<float>(way.flag)},
+                                           Corvane::TaldorEngine::WorldManager::saveFolder, "Level_1_checkpoint"));
+        LoadScene("scenes/Level_1");
+    }
+    App::InputScript script(way.script, "meadow");
     std::map<std::string, int> covered;
     std::map<std::string, std::string> staysCovered;  // Each with where the fox stood when it had been long enough.
     while (script.Advance()) {
@@ -86,5 +103,12 @@ TEST_F(MeadowHud, NoStarOrCoinStaysUnderTheHudWhileTheFoxGoesThroughTheMeadow) {
     }
     EXPECT_THAT(staysCovered, IsEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, MeadowHud,
+                         testing::Values(Way{"TheFirstLaunchsWay", 0, MeadowScript()},
+                                         // A try again at the first flag, which stands below the first star's island.
+                                         Way{"AWaitAtTheFirstFlag", 1,
+                                             "wait 30\nkey Escape tap\nwait 30\nkey Return tap\nwait 120"}),
+                         [](const testing::TestParamInfo<Way>& info) { return std::string(info.param.name); });
 
 }  // namespace
