@@ -90,7 +90,7 @@ void CheckBuildSizes(const CheckedFile& file) {
     ForEach<Water>(
         file, [&](const Water& water) { Bound(file, water, "Water.particles", water.particles, mostWaterColumns); });
     ForEach<Foliage>(file, [&](const Foliage& foliage) {
-        // A field that lists its blades is planted from nothing; one that is planted at no spacing gets no blades.
+        // A field that lists its blades is not planted; one planted at no spacing would get none.
         if (!foliage.textureArray.foliage.empty()) return;
         if (!(foliage.spacing > 0)) {
             file.Error(foliage.Owner(),
