@@ -47,9 +47,16 @@ constexpr Mistake mistakes[] = {
                  {"name": "Grid", "components": [{"type": "PathfindingBasic", "cellSize": 0.001}]},
                  {"name": "Cave", "template": "templates/terrain/cave_cavern", "overrides": {"Terrain2D": {"useGridMesh": true, "gridSize": 0.5}, "Terrain2DArchitecture": {"exteriorMargin": 9000}}})",
      "scenes/Sizes.json: Rope: Rope.segments come to 1000000000, more than the 1000"},
-    {"Sizes", "", "scenes/Sizes.json: Grass: The blades at Foliage.spacing 1e-07 along its endOffset come to 120000000"},
-    {"Sizes", "", "scenes/Sizes.json: Grid: The cells of PathfindingBasic.bounds at cellSize 0.001 come to 50000000"},
-    {"Sizes", "", "scenes/Sizes.json: Cave: The points of the fill's grid at Terrain2D.gridSize 0.5 come to 1298088697"},
+    {"Sizes", "", "scenes/Sizes.json: Grass: the blades at Foliage.spacing 1e-07 along its endOffset come to 120000000"},
+    {"Sizes", "", "scenes/Sizes.json: Grid: the cells of PathfindingBasic.bounds at cellSize 0.001 come to 50000000"},
+    {"Sizes", "", "scenes/Sizes.json: Cave: the points of the fill's grid at Terrain2D.gridSize 0.5 come to 1298088697"},
+    // Counts that build nothing, where a bridge's, a zip line's or a pool's would still build one piece.
+    {"Nothing", R"({"name": "Rope", "template": "templates/objects/rope", "overrides": {"Interactables.Rope": {"segments": 0}}},
+                   {"name": "Bare", "template": "templates/objects/grass", "overrides": {"Interactables.Foliage": {"spacing": 0}}},
+                   {"name": "Back", "template": "templates/objects/grass", "overrides": {"Interactables.Foliage": {"spacing": -0.1}}})",
+     "scenes/Nothing.json: Rope: Rope.segments is 0; a rope needs one or more"},
+    {"Nothing", "", "scenes/Nothing.json: Bare: Foliage.spacing is 0, at which no blade is planted"},
+    {"Nothing", "", "scenes/Nothing.json: Back: Foliage.spacing is -0.1, at which no blade is planted"},
     {"Twice", R"({"name": "Walker", "template": "templates/enemies/walker", "components": [{"type": "AIFSM", "root": {}}]})",
      "scenes/Twice.json: Walker: a second AIFSM is added to the template's own"},
     {"Stars", R"({"name": "Hero", "template": "templates/game/hero"}, {"name": "A", "template": "templates/game/star"}, {"name": "B", "template": "templates/game/star"},
@@ -99,12 +106,29 @@ constexpr Mistake mistakes[] = {
     {"Outlines", "", "scenes/Outlines.json: Repeated: the closed spline repeats its first point"},
     // A guess as far off as these would mislead: the message ends at the name.
     {"Guesses", R"({"name": "Level", "template": "templates/game/level"},
-                {"name": "Pool", "template": "templates/objects/pool", "overrides": {"Interactables.Watr": {}}},
-                {"name": "Plate", "components": [{"type": "TriggerArea", "OnEnterEvent": [{"target": "assets/audi", "call": "PlayAudio", "with": "land"}]}]})",
-     "has no Interactables.Watr\n"},
-    {"Guesses", "", "there is no object or file \"assets/audi\"\n"},
+                {"name": "Pool", "template": "templates/objects/pool", "overrides": {"Interactables.Lava": {}}},
+                {"name": "Plate", "components": [{"type": "TriggerArea", "OnEnterEvent": [{"target": "assets/thunder", "call": "PlayAudio", "with": "land"}]}]})",
+     "has no Interactables.Lava\n"},
+    {"Guesses", "", "there is no object or file \"assets/thunder\"\n"},
+    // A close one is named, whether a type, a type in a path or a file.
+    {"Close", R"({"name": "Hero", "components": [{"type": "ThePlayer.Swimm"}]},
+                 {"name": "Pool", "template": "templates/objects/pool", "overrides": {"Interactables.Watr": {}}},
+                 {"name": "Plate", "components": [{"type": "TriggerArea", "OnEnterEvent": [{"target": "kits/pionter", "call": "SetActive", "with": true}]}]})",
+     R"(scenes/Close.json: Hero: unknown Component type "ThePlayer.Swimm"; did you mean "ThePlayer.Swim"?)"},
+    {"Close", "", R"(scenes/Close.json: Pool.overrides: "Pool" has no Interactables.Watr; did you mean "Interactables.Water"?)"},
+    {"Close", "", R"(there is no object or file "kits/pionter"; did you mean "kits/pointer"?)"},
+    // Of a group whose child fails, the other children are still there to be found.
+    {"Grouped", R"({"name": "Front", "children": [{"name": "Pool", "template": "templates/objects/pol"},
+                                                  {"name": "Deep", "template": "templates/objects/pool", "overrides": {"Interactables.Watr": {}}},
+                                                  {"name": "Door A", "template": "templates/objects/door", "overrides": {"Interactables.TeleportBonus": {"destination": "Back/Door B"}}}]},
+                   {"name": "Back", "children": [{"name": "Door B", "template": "templates/objects/door", "overrides": {"Interactables.TeleportBonus": {"destination": "Front/Door A"}}}]})",
+     R"(scenes/Grouped.json: Front: Pool: there is no file "templates/objects/pol")"},
+    {"Grouped", "", R"(scenes/Grouped.json: Front/Deep.overrides: "Front/Deep" has no Interactables.Watr)"},
     {"Unused", "", "kits/unused.json: Unused:BoxCollider.size:"},
-    {"Sheets", "", R"(kits/far.json: the sprite "cut" has the rect [99999, 99999, 180, 192], which does not lie within)"},
+    // Said once, of the sheet, however many use it.
+    {"Sheets", R"({"name": "Sign", "components": [{"type": "SpriteRenderer", "sprite": "kits/far:cut"}]},
+                  {"name": "Post", "components": [{"type": "SpriteRenderer", "sprite": "kits/far:cut"}]})",
+     R"(error: kits/far.json: the sprite "cut" has the rect [99999, 99999, 180, 192], which does not lie within)"},
     {"Sheets", "", R"(kits/negative.json: the sprite "cut" has the rect [-1, 0, 8, 8])"},
     {"Sheets", "", R"(kits/empty.json: the sprite "cut" has the rect [0, 0, 0, 8])"},
     {"Sheets", "", R"(kits/over.json: the sprite "cut" has the rect [1, 0, 1e+38, 3.4e+38])"},
@@ -185,7 +209,10 @@ TEST_F(CheckTest, MistakesThatLoadAreReportedWithTheFileAndTheObject) {
     const ProgramRun run = RunProgram(fmt::format("check --content '{}'", content.string()));
     EXPECT_EQ(run.exitCode, 2);
     for (const Mistake& mistake : mistakes) EXPECT_THAT(run.log, HasSubstr(mistake.expected)) << mistake.scene;
-    EXPECT_THAT(run.log, Not(HasSubstr(R"(no object or file "Walker")")));
+    for (const std::string_view followOn : {R"(no object or file "Walker")", R"(no object or file "Front/Door A")",
+                                            "sprite: kits/far.json", R"(uses "kits/far")"}) {
+        EXPECT_THAT(run.log, Not(HasSubstr(followOn)));
+    }
 }
 
 TEST_F(CheckTest, TheShippedContentPasses) {

@@ -78,7 +78,11 @@ float MarginOf(const SceneObject& object) {
 void CheckBuildSizes(const CheckedFile& file) {
     using namespace Interactables;
     using namespace AI::BlackboardData;
-    ForEach<Rope>(file, [&](const Rope& rope) { Bound(file, rope, "Rope.segments", rope.segments, mostLinks); });
+    ForEach<Rope>(file, [&](const Rope& rope) {
+        if (rope.segments < 1)
+            file.Error(rope.Owner(), fmt::format("Rope.segments is {}; a rope needs one or more", rope.segments));
+        Bound(file, rope, "Rope.segments", rope.segments, mostLinks);
+    });
     ForEach<Bridge>(file,
                     [&](const Bridge& bridge) { Bound(file, bridge, "Bridge.planks", bridge.planks, mostLinks); });
     ForEach<Zipline>(file,
@@ -86,30 +90,36 @@ void CheckBuildSizes(const CheckedFile& file) {
     ForEach<Water>(
         file, [&](const Water& water) { Bound(file, water, "Water.particles", water.particles, mostWaterColumns); });
     ForEach<Foliage>(file, [&](const Foliage& foliage) {
-        // A field that lists its blades, or has no spacing, is planted from nothing.
-        if (!foliage.textureArray.foliage.empty() || foliage.spacing <= 0) return;
-        Bound(file, foliage, fmt::format("The blades at Foliage.spacing {} along its endOffset", foliage.spacing),
+        // A field that lists its blades is not planted; one planted at no spacing would get none.
+        if (!foliage.textureArray.foliage.empty()) return;
+        if (!(foliage.spacing > 0)) {
+            file.Error(foliage.Owner(),
+                       fmt::format("Foliage.spacing is {}, at which no blade is planted; it must be above 0",
+                                   foliage.spacing));
+            return;
+        }
+        Bound(file, foliage, fmt::format("the blades at Foliage.spacing {} along its endOffset", foliage.spacing),
               foliage.endOffset.Length() / foliage.spacing, mostBlades);
     });
     ForEach<Pathfinding>(file, [&](const Pathfinding& map) {
-        Bound(file, map, fmt::format("The cells of Pathfinding.bounds at cellSize {}", map.cellSize),
+        Bound(file, map, fmt::format("the cells of Pathfinding.bounds at cellSize {}", map.cellSize),
               CellsOf(map.bounds, map.cellSize), mostGridCells);
     });
     ForEach<PathfindingBasic>(file, [&](const PathfindingBasic& map) {
-        Bound(file, map, fmt::format("The cells of PathfindingBasic.bounds at cellSize {}", map.cellSize),
+        Bound(file, map, fmt::format("the cells of PathfindingBasic.bounds at cellSize {}", map.cellSize),
               CellsOf(map.bounds, map.cellSize), mostGridCells);
     });
     ForEach<Zephrin2d::Terrain2D>(file, [&](const Zephrin2d::Terrain2D& terrain) {
         const auto* spline = terrain.Owner().Find<Zephrin2d::BezierSpline>();
         if (!terrain.useGridMesh || terrain.gridSize <= 0 || !spline) return;
-        Bound(file, terrain, fmt::format("The points of the fill's grid at Terrain2D.gridSize {}", terrain.gridSize),
+        Bound(file, terrain, fmt::format("the points of the fill's grid at Terrain2D.gridSize {}", terrain.gridSize),
               GridPointsOf(*spline, terrain.gridSize, MarginOf(terrain.Owner())), mostGridCells);
     });
     ForEach<Zephrin2d::SplinePolygon>(file, [&](const Zephrin2d::SplinePolygon& polygon) {
         const auto* spline = polygon.Owner().Find<Zephrin2d::BezierSpline>();
         if (!polygon.useGridMesh || polygon.gridSize <= 0 || !spline) return;
         Bound(file, polygon,
-              fmt::format("The points of the fill's grid at SplinePolygon.gridSize {}", polygon.gridSize),
+              fmt::format("the points of the fill's grid at SplinePolygon.gridSize {}", polygon.gridSize),
               GridPointsOf(*spline, polygon.gridSize), mostGridCells);
     });
 }

@@ -37,11 +37,13 @@ std::size_t CommonStart(std::string_view a, std::string_view b) {
 }
 
 /// Whether `name` is near enough to `wrong` to be what was meant: a few letters off, or the same with an end added or
-/// cut ("onEnter" for "OnEnterEvent"). Anything further is a guess that misleads more than it helps.
+/// cut ("onEnter" for "OnEnterEvent"). Anything further is a guess that misleads more than it helps. The letters are
+/// counted after what both start with, so that a long folder or namespace in common makes no other name close
+/// ("Interactables.Lava" is not "Interactables.Water").
 bool IsClose(std::string_view wrong, std::string_view name, std::size_t distance) {
     const std::size_t shorter = std::min(wrong.size(), name.size());
-    return distance <= std::max<std::size_t>(2, wrong.size() / 3) ||
-           (shorter >= 3 && CommonStart(wrong, name) == shorter);
+    const std::size_t common = CommonStart(wrong, name);
+    return distance <= std::max<std::size_t>(2, (wrong.size() - common) / 3) || (shorter >= 3 && common == shorter);
 }
 
 }  // namespace
@@ -58,6 +60,15 @@ std::string DidYouMean(std::string_view wrong, std::span<const std::string> vali
     const std::string_view compared = std::string_view(nearest).substr(0, longestCompared);
     if (!IsClose(wrong, compared, distance(nearest).first)) return "";
     return fmt::format("; did you mean \"{}\"?", nearest);
+}
+
+std::string NameLike(std::string_view name, std::string_view written) {
+    std::size_t start = name.size();
+    for (auto dots = std::ranges::count(written, '.'); dots >= 0; --dots) {
+        start = start == 0 ? std::string_view::npos : name.rfind('.', start - 1);
+        if (start == std::string_view::npos) return std::string(name);
+    }
+    return std::string(name.substr(start + 1));
 }
 
 }  // namespace Platform

@@ -10,4 +10,8 @@ namespace Platform {
 /// when there are none or the nearest is too far off to be what was meant.
 std::string DidYouMean(std::string_view wrong, std::span<const std::string> valid);
 
+/// The end of a dotted `name` with as many parts as `written`, to hold a wrong name against: "ThePlayer.Swim" of
+/// "Corvane.TaldorEngine.ThePlayer.Swim" for "ThePlayer.Swimm".
+std::string NameLike(std::string_view name, std::string_view written);
+
 }  // namespace Platform

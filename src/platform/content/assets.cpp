@@ -59,15 +59,7 @@ void ForgetLoadsFrom(std::size_t first) {
 }
 
 [[noreturn]] void ThrowNoFile(std::string_view path) {
-    namespace fs = std::filesystem;
-    std::vector<std::string> paths;
-    std::error_code ignored;
-    for (const auto& entry : fs::recursive_directory_iterator(Assets::Folder(), ignored)) {
-        if (entry.is_regular_file())
-            paths.push_back(entry.path().lexically_relative(Assets::Folder()).replace_extension());
-    }
-    std::ranges::sort(paths);
-    throw ContentError(fmt::format("there is no file \"{}\"{}", path, DidYouMean(path, paths)));
+    throw ContentError(fmt::format("there is no file \"{}\"{}", path, DidYouMean(path, Assets::Paths())));
 }
 
 const TypeInfo& AssetTypeIn(const Value& document, const std::string& path) {
@@ -130,6 +122,17 @@ bool Assets::Exists(std::string_view path, std::string_view extension) {
     if (extension == ".json" && TheLibrary().provided.contains(path)) return true;
     std::error_code ignored;
     return std::filesystem::is_regular_file(File(path, extension), ignored);
+}
+
+std::vector<std::string> Assets::Paths() {
+    namespace fs = std::filesystem;
+    std::vector<std::string> paths;
+    std::error_code ignored;
+    for (const auto& entry : fs::recursive_directory_iterator(Folder(), ignored)) {
+        if (entry.is_regular_file()) paths.push_back(entry.path().lexically_relative(Folder()).replace_extension());
+    }
+    std::ranges::sort(paths);
+    return paths;
 }
 
 void Assets::Provide(const std::string& path, std::string json) { TheLibrary().provided[path] = std::move(json); }

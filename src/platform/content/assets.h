@@ -35,6 +35,8 @@ public:
     /// Where `path` with that extension lies. Throws ContentError for a path that leaves the content folder.
     static std::filesystem::path File(std::string_view path, std::string_view extension);
     static bool Exists(std::string_view path, std::string_view extension = ".json");
+    /// The paths of every file in the content folder, sorted, to find the nearest to a wrong one.
+    static std::vector<std::string> Paths();
 
     /// Fills an asset from the JSON file at `path` and runs its WhenLoaded; for importers. Throws ContentError.
     static void ReadInto(Asset& asset, std::string_view path);

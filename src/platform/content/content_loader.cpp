@@ -126,8 +126,9 @@ std::span<Transform* const> ContentLoader::CreateObjects() {
             // A template has nothing else to read; a scene reads its other objects, so that one pass reports them all.
             if (descriptions.size() == 1) throw ContentError(Explain(failure));
             creationMistakes.push_back(Explain(failure));
+            ForgetPlace();
             if (creationMistakes.size() == mostMistakes) break;
-            if (roots.size() == made) StandIn(description);
+            if (roots.size() == made) StandIn(description, nullptr);
         }
     }
     rootsByName.reserve(roots.size());
@@ -217,7 +218,7 @@ SceneObject& ContentLoader::CreateObject(const Value& description, Transform* pa
     }
     AddRequirements(object);
     for (const Value& child : ListOrEmpty(description, "children")) {
-        CreateObject(child, &object.GetTransform(), scope, depth + 1);
+        CreateChild(child, object.GetTransform(), scope, depth + 1);
     }
     if (const Value* overrides = description.Find("overrides")) {
         current = job;
@@ -252,11 +253,29 @@ SceneObject& ContentLoader::CreateBareObject(const Value& description, Transform
     return object;
 }
 
+/// A child that fails is reported with the rest, so that its siblings are made and what refers to them is found.
+void ContentLoader::CreateChild(const Value& description, Transform& parent, Scope& scope, int depth) {
+    const std::size_t made = parent.Children().size();
+    try {
+        CreateObject(description, &parent, scope, depth);
+    } catch (const std::exception& failure) {
+        // The last one left to report ends the file's objects, as it does among the roots.
+        if (creationMistakes.size() + 1 >= mostMistakes) throw;
+        creationMistakes.push_back(Explain(failure));
+        ForgetPlace();
+        if (parent.Children().size() == made) StandIn(description, &parent);
+    }
+}
+
 /// An object whose description failed, under its name, so that what refers to it does not fail as well.
-void ContentLoader::StandIn(const Value& description) {
+void ContentLoader::StandIn(const Value& description, Transform* parent) {
     SceneObject& object = SceneObject::CreateDetached(Transform::StaticType());
     created.push_back(&object.GetTransform());
-    roots.push_back(&object.GetTransform());
+    if (parent) {
+        parent->AttachChild(object.GetTransform());
+    } else {
+        roots.push_back(&object.GetTransform());
+    }
     const Value* name = description.IsMap() ? description.Find("name") : nullptr;
     if (name && name->IsText()) object.SetName(name->Text());
 }
@@ -439,7 +458,7 @@ Object& ContentLoader::Locate(std::string_view reference, const TypeInfo& wanted
     if (Object* component = FindByTypeName(*object, typeName)) return *component;
 
     std::vector<std::string> names;
-    for (Component* component : object->Components()) names.push_back(component->GetType().ShortName());
+    for (Component* component : object->Components()) names.push_back(NameLike(component->GetType().name, typeName));
     throw ContentError(fmt::format("\"{}\" has no {}{}", object->Path(), typeName, DidYouMean(typeName, names)));
 }
 
@@ -475,8 +494,11 @@ SceneObject& ContentLoader::LocateObject(std::string_view path) {
             return true;
         });
     }
+    // A template checked alone leaves what only a scene holds unread, and need not look through the files.
+    const bool isOutside = standsAlone && !path.starts_with("./");
+    if (!fromOrigin && !isOutside) std::ranges::move(Assets::Paths(), std::back_inserter(paths));
     const std::string fault = fmt::format("there is no object or file \"{}\"{}", path, DidYouMean(path, paths));
-    if (standsAlone && !path.starts_with("./")) throw OutsideReference(fault);
+    if (isOutside) throw OutsideReference(fault);
     throw ContentError(fault);
 }
 

@@ -72,7 +72,8 @@ private:
     SceneObject& CreateBareObject(const Value& description, Transform* parent);
     SceneObject& CreateFromTemplate(const std::string& path, const Value& description, Transform* parent, Scope& scope,
                                     int depth);
-    void StandIn(const Value& description);
+    void CreateChild(const Value& description, Transform& parent, Scope& scope, int depth);
+    void StandIn(const Value& description, Transform* parent);
     void NoteSecondComponent(const Value& description, std::span<Component* const> templatesOwn,
                              const SceneObject& object, const Scope& scope);
     void CreateComponent(const Value& description, SceneObject& object, Scope& scope);

@@ -41,7 +41,7 @@ void Apply(const Detail::Entry& entry, TypeInfo& type) {
 [[noreturn]] void ThrowUnknownType(std::string_view tail, const TypeInfo& base) {
     std::vector<std::string> names;
     for (const TypeInfo* type : TypeInfo::All()) {
-        if (type->CanCreate() && type->IsA(base)) names.push_back(type->ShortName());
+        if (type->CanCreate() && type->IsA(base)) names.push_back(NameLike(type->name, tail));
     }
     throw ContentError(fmt::format("unknown {} type \"{}\"{}", base.ShortName(), tail, DidYouMean(tail, names)));
 }

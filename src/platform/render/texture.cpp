@@ -13,17 +13,21 @@ constexpr int placeholderSize = 64;
 
 int UsableSide(int side) { return Maths::Clamp(side, 1, Bitmap::largestSide); }
 
-/// A sprite beyond its picture, or of no size, would draw nothing or the wrong pixels without a word.
-void RefuseSpritesOutside(std::span<const SpriteCut> sprites, Vector2 picture, std::string_view sheet) {
-    for (const SpriteCut& cut : sprites) {
-        const Rect& rect = cut.rect;
+/// A sprite beyond its picture, or of no size, would draw nothing or the wrong pixels without a word. It is named once,
+/// here, and shows the whole picture instead, so that the sprites and objects that use the sheet load and say nothing
+/// more of it.
+void ReportSpritesOutside(std::span<SpriteCut> sprites, Vector2 picture, std::string_view sheet) {
+    for (SpriteCut& cut : sprites) {
+        Rect& rect = cut.rect;
         const bool isInside = rect.x >= 0 && rect.y >= 0 && rect.width > 0 && rect.height > 0 &&
                               rect.x + rect.width <= picture.x && rect.y + rect.height <= picture.y;
         if (isInside) continue;
-        throw ContentError(fmt::format(
+        Log::Error(
             "{}.json: the sprite \"{}\" has the rect [{}, {}, {}, {}], which does not lie within its picture of {} by "
-            "{} pixels",
-            sheet, cut.name, rect.x, rect.y, rect.width, rect.height, picture.x, picture.y));
+            "{} "
+            "pixels",
+            sheet, cut.name, rect.x, rect.y, rect.width, rect.height, picture.x, picture.y);
+        rect = {0, 0, picture.x, picture.y};
     }
 }
 
@@ -76,7 +80,7 @@ Asset* Texture::Import(const std::string& path) {
     Assets::ReadInto(texture, path);
     texture.UseFile(png);
     // A picture that cannot be read has been named, and its placeholder has no size to measure the sprites by.
-    if (!texture.file.empty()) RefuseSpritesOutside(texture.sprites, texture.Size(), path);
+    if (!texture.file.empty()) ReportSpritesOutside(texture.sprites, texture.Size(), path);
     return &texture;
 }
 

@@ -36,7 +36,7 @@ std::vector<Object*> Receivers(Object& target, std::string_view typeName) {
     if (Object* receiver = object ? FindByTypeName(*object, typeName) : nullptr) return {receiver};
 
     std::vector<std::string> names;
-    for (Object* receiver : Receivers(target, "")) names.push_back(receiver->GetType().ShortName());
+    for (Object* receiver : Receivers(target, "")) names.push_back(NameLike(receiver->GetType().name, typeName));
     throw ContentError(fmt::format("\"{}\" has no {}{}", target.Label(), typeName, DidYouMean(typeName, names)));
 }
 
