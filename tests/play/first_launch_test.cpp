@@ -5,47 +5,42 @@
 
 namespace {
 
-using FirstLaunchTest = SceneTest;
+class FirstLaunchTest : public SceneTest {
+protected:
+    /// Plays a script of tests/play from a fresh data folder, headless and strict, with the options given.
+    ProgramRun Played(std::string_view options, std::string_view script) const {
+        return RunProgram(fmt::format("--headless --strict {} --data '{}/data' --input tests/play/{}", options,
+                                      scratchFolder.string(), script));
+    }
+};
 
 TEST_F(FirstLaunchTest, AHeroDiesTriesAgainPausesAndQuits) {
-    const ProgramRun run = RunProgram(fmt::format(
-        "--headless --strict --scene Level_2 --data '{}/data' --input tests/play/die_restart_pause_quit.input",
-        scratchFolder.string()));
+    const ProgramRun run = Played("--scene Level_2", "die_restart_pause_quit.input");
     EXPECT_EQ(run.exitCode, 0) << run.log;
 }
 
 TEST_F(FirstLaunchTest, AnArrowHeldFromBeforeTheGameOverPanelLeavesItsChoiceAlone) {
-    const ProgramRun run = RunProgram(
-        fmt::format("--headless --strict --scene Level_2 --data '{}/data' --input tests/play/game_over_held_key.input",
-                    scratchFolder.string()));
+    const ProgramRun run = Played("--scene Level_2", "game_over_held_key.input");
     EXPECT_EQ(run.exitCode, 0) << run.log;
 }
 
 TEST_F(FirstLaunchTest, ABeetleThatTouchesTheFoxTakesOneHeartAndLeavesItTimeToGetAway) {
-    const ProgramRun run = RunProgram(
-        fmt::format("--headless --strict --scene Level_1 --data '{}/data' --input tests/play/beetle_touch.input",
-                    scratchFolder.string()));
+    const ProgramRun run = Played("--scene Level_1", "beetle_touch.input");
     EXPECT_EQ(run.exitCode, 0) << run.log;
 }
 
 TEST_F(FirstLaunchTest, ReturnPressedInAHurryLeadsThroughTheStory) {
-    const ProgramRun run = RunProgram(
-        fmt::format("--headless --strict --scene Intro --data '{}/data' --input tests/play/story_in_a_hurry.input",
-                    scratchFolder.string()));
+    const ProgramRun run = Played("--scene Intro", "story_in_a_hurry.input");
     EXPECT_EQ(run.exitCode, 0) << run.log;
 }
 
 TEST_F(FirstLaunchTest, GamepadBGoesBackFromThePauseScreenAndItsQuestions) {
-    const ProgramRun run = RunProgram(
-        fmt::format("--headless --strict --scene Playground --data '{}/data' --input tests/play/back_by_gamepad.input",
-                    scratchFolder.string()));
+    const ProgramRun run = Played("--scene Playground", "back_by_gamepad.input");
     EXPECT_EQ(run.exitCode, 0) << run.log;
 }
 
 TEST_F(FirstLaunchTest, APhoneIsPlayedByTouchAlone) {
-    const ProgramRun run = RunProgram(
-        fmt::format("--headless --strict --platform android --data '{}/data' --input tests/play/android_by_touch.input",
-                    scratchFolder.string()));
+    const ProgramRun run = Played("--platform android", "android_by_touch.input");
     EXPECT_EQ(run.exitCode, 0) << run.log;
 }
 
