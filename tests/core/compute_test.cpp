@@ -73,6 +73,10 @@ TEST_F(ComputeTest, DegenerateTripsAndThrowsGiveNumbers) {
     for (const auto& [height, gravity] : {std::pair(-1.f, -10.f), {1.f, 10.f}, {1.f, 0.f}}) {
         EXPECT_EQ(Compute::ArchObject({0, 0}, {3, 2}, height, gravity), Vector2::zero);
     }
+    // A follower that has become NaN lands on its target, on a held axis too.
+    Vector3 previousTarget;
+    EXPECT_EQ(Compute::LerpToTarget({std::nanf(""), std::nanf(""), 1}, {4, 5, 6}, previousTarget, 0, 0.5f, 3),
+              Vector3(4, 5, 1));
 }
 
 TEST_F(ComputeTest, LinesCrossLinesAndCircles) {

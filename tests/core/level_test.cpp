@@ -30,7 +30,10 @@ DESCRIBE(TestActor, Character);
 class TestGadget final : public Tool {
     DESCRIBED(TestGadget);
 
-    void ResetAll() override { trace += "reset-" + toolName.Text() + " "; }
+    void ResetAll() override {
+        Tool::ResetAll();
+        trace += "reset-" + toolName.Text() + " ";
+    }
 };
 DESCRIBE(TestGadget, Tool);
 
@@ -272,6 +275,13 @@ TEST_F(LevelTest, AMenuTakesAClickButNotAHoldThatBeganOutsideIt) {
     EXPECT_FALSE(isBlocked(level, true));
     EXPECT_FALSE(isBlocked(menu, true));
     EXPECT_TRUE(isBlocked(menu, false));
+    EXPECT_TRUE(isBlocked(menu, true));
+    // A tool that was put away mid-hold did not see the button go up: taken out again, a click on the menu is new.
+    EXPECT_FALSE(isBlocked(level, true));
+    Get<Tool>("Gun").Pause(true);
+    Platform::InputFeed::Key(KeyCode::X, false);
+    Step(2);
+    Get<Tool>("Gun").Pause(false);
     EXPECT_TRUE(isBlocked(menu, true));
 }
 

@@ -2,6 +2,7 @@
 #include "platform/scene/object_path.h"
 #include "player/abilities/damage/push_back.h"
 #include "player/abilities/moves/dash.h"
+#include "player/abilities/moves/hide.h"
 #include "player/abilities/moves/infinite_walk.h"
 #include "player/abilities/surfaces/balance_beam.h"
 #include "player/abilities/walls/wall.h"
@@ -293,6 +294,23 @@ TEST_F(MovesTest, TheBeamsMeterChoosesTheStep) {
         // A fall through the beam ends the balancing, and its listeners still see it.
         EXPECT_EQ(balancingAtEnd, end.y == 0 ? std::vector<bool>{true} : std::vector<bool>{}) << meter;
     }
+}
+
+TEST_F(MovesTest, HidingListenersSeeTheStateFromBeforeTheChange) {
+    SpawnWith(R"({"type": "Hide", "ID": 50, "button": "Fire", "hideMask": "Enemy", "exit": "ButtonToggle"})",
+              Target({0, 1}));
+    std::string seen;
+    const auto note = [&](char event) {
+        seen += event;
+        seen += Platform::ReadMember("Hero:Hide.isHiding")->Bool() ? "+" : "-";
+    };
+    auto& hide = Get<ThePlayer::Hide>("Hero");
+    hide.onHide.Add(*hero, [&](Corvane::ImpactPacket&) { note('h'); });
+    hide.onUnhide.Add(*hero, [&](Corvane::ImpactPacket&) { note('u'); });
+    Step(5);
+    Tap(X, 5);
+    Tap(X, 5);
+    EXPECT_EQ(seen, "h-u+");
 }
 
 TEST_F(MovesTest, ASlamHurtsOnce) {

@@ -24,9 +24,13 @@ float LerpOnce(float from, float to, float duration, float deltaTime, float& cou
 }
 
 float FollowAxis(float origin, float target, float previousTarget, float factor, float speed) {
-    if (factor >= 1) return target;
-    if (factor <= 0) return origin;
-    const float followed = SmootherLerp(origin, previousTarget, target, factor * speed);
+    float followed = origin;
+    if (factor >= 1) {
+        followed = target;
+    } else if (factor > 0) {
+        followed = SmootherLerp(origin, previousTarget, target, factor * speed);
+    }
+    // Whichever way it went, an axis lost to NaN comes back on the target.
     return std::isnan(followed) ? target : followed;
 }
 

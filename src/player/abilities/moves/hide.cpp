@@ -27,7 +27,9 @@ bool Hide::IsAbilityRequired(AbilityManager& player, Vector2&) {
 }
 
 void Hide::ExecuteAbility(AbilityManager& player, Vector2&, bool) {
-    if (!std::exchange(isHiding, true)) OnHideEvent(player);
+    // Its listeners still see the player out in the open.
+    if (!isHiding) OnHideEvent(player);
+    isHiding = true;
     SetRendering(hideLayer, hideOrder);
     if (CanHide(player)) player.world.isHiding = true;
 }
