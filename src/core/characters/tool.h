@@ -46,7 +46,7 @@ public:
     /// Whether a use of the button is meant for a menu. A hold that began in the level is not.
     bool MouseOverUI(InputButtonSO& button);
 
-    /// Back to idle.
+    /// Back to idle. A hold from before is forgotten: put away or paused, the tool never saw its button come up.
     virtual void ResetAll() { wasHolding = false; }
     virtual bool ToolActive() { return false; }
     /// What the HUD shows, such as the ammunition.
