@@ -77,6 +77,7 @@ TEST_F(ComputeTest, DegenerateTripsAndThrowsGiveNumbers) {
     Vector3 previousTarget;
     EXPECT_EQ(Compute::LerpToTarget({std::nanf(""), std::nanf(""), 1}, {4, 5, 6}, previousTarget, 0, 0.5f, 3),
               Vector3(4, 5, 1));
+    EXPECT_EQ(Compute::LerpToTarget({1, 2, 3}, {4, 5, 6}, previousTarget, std::nanf(""), 0, 3), Vector3(4, 2, 3));
 }
 
 TEST_F(ComputeTest, LinesCrossLinesAndCircles) {

@@ -24,10 +24,11 @@ float LerpOnce(float from, float to, float duration, float deltaTime, float& cou
 }
 
 float FollowAxis(float origin, float target, float previousTarget, float factor, float speed) {
-    float followed = origin;
-    if (factor >= 1) {
-        followed = target;
-    } else if (factor > 0) {
+    // A factor that is not a number is neither at most 0 nor below 1: that axis goes to the target.
+    float followed = target;
+    if (factor <= 0) {
+        followed = origin;
+    } else if (factor < 1) {
         followed = SmootherLerp(origin, previousTarget, target, factor * speed);
     }
     // Whichever way it went, an axis lost to NaN comes back on the target.
