@@ -166,6 +166,24 @@ TEST_F(SpriteEngineTest, ExtraEntersAFirstFrameOnceAroundInterludesAndTransition
     EXPECT_EQ(entered, "iiyiiyr");
 }
 
+TEST_F(SpriteEngineTest, ExtraDrawsALaterFrameAfterItsEventsAndReturnsToAPacketThatOffersTransitions) {
+    auto& engine = Make<SpriteEngineExtra>(R"("sprites": [
+        {"name": "idle", "frame": "art/hero:idle_0"},
+        {"name": "run", "frame": [{"sprite": "art/hero:run_0", "events": [{}]}, {"sprite": "art/hero:run_1", "events": [{}]}],
+         "hasTransition": true, "transition": [{"from": "jump", "to": "land", "condition": "go"}]},
+        {"name": "land", "frame": "art/hero:land_0"}])");
+    std::string seen;
+    for (FrameEvents& event : engine.sprites[1].frame[0].events)
+        event.frameEvent.Add(engine, [&] { seen += Shown() + " "; });
+    for (FrameEvents& event : engine.sprites[1].frame[1].events)
+        event.frameEvent.Add(engine, [&] { seen += Shown() + " "; });
+    engine.SetSprite("run"_name);
+    EXPECT_EQ(Play(1), "run_1");
+    EXPECT_EQ(seen, "run_0 run_0 ");
+    engine.SetReturnSprite();
+    EXPECT_EQ(Shown(), "run_0");
+}
+
 TEST_F(SpriteEngineTest, SharedLoopsOfOneRateAllAdvanceButOnlyInView) {
     Provide("assets/coin", R"({"type": "SingleAnimationData", "data": "art/items:coin_0..7", "rate": 0.1})");
     Provide("assets/flag", R"({"type": "SingleAnimationData", "data": "art/props:flag_wave_0..1", "rate": 0.1})");

@@ -225,6 +225,8 @@ TEST_F(LocationTest, AGoodAnswerIsStampedAndCachedForADay) {
         ads().GetLocation([&answer](const std::string& json) { answer = json; }, 86400);
         EXPECT_EQ(answer == record, isCached);
     }
+    EXPECT_EQ(Fetch(OneAnswerServer(R"({"timestamp": 1, "country": "US"})").url),
+              fmt::format(R"({{"timestamp":"{}","country":"US"}})", 864000 + 86400));
 }
 
 TEST_F(LocationTest, HugeAbsentAndSlowAnswersGiveTheFallbackWhileFramesGoOn) {

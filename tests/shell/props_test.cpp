@@ -48,7 +48,8 @@ TEST_F(PropsTest, AShadowLiesOnTheSlopeAndShrinksWithHeight) {
         {"layer": "World", "components": [{"type": "EdgeCollider", "points": [[-5, -5], [5, 5]]}]},
         {"name": "Bird", "position": [0, 1.85], "components": [
             {"type": "SpriteRenderer", "sprite": "art/items:star"}, {"type": "RendererVisibleHelper"},
-            {"type": "DropShadow", "RendererHelper": ".", "ShadowRenderer": "./Shadow", "ShadowLayerMask": "World", "distance": 4}],
+            {"type": "DropShadow", "RendererHelper": ".", "ShadowRenderer": "./Shadow", "ShadowLayerMask": "World", "distance": 4,
+             "DrawDebug": true}],
          "children": [{"name": "Shadow", "components": [{"type": "SpriteRenderer"}]}]})"));
     Step(2);
     const auto& shadow = Get<Platform::SpriteRenderer>("Bird/Shadow");

@@ -73,6 +73,11 @@ TEST_F(LevelFlowTest, SwappingSkipsLockedAndDeadCharactersAndLeavesNothingToAWip
     start();
     EXPECT_EQ(playing(), "A");
     EXPECT_TRUE(Get<SwapCharacter>("Level").item.list[1].locked);
+
+    Load("");
+    Storage::Save(CharacterSwapItems{.index = 5}, WorldManager::saveFolder, "CharacterSwap");
+    start();
+    EXPECT_EQ(playing(), "A") << "a slot that the table no longer has places no one";
 }
 
 TEST_F(LevelFlowTest, TheLevelRecordAndTheDifficultyOutlastTheScene) {

@@ -104,6 +104,8 @@ TEST_F(TransitionsTest, AStagedLoadPausesCoversFillsItsBarAndWaitsForAKey) {
     auto& loader = Get<ManageScenes>("Level");
     std::string shown;
     int completions = 0;
+    int fullReports = 0;
+    loader.step[1].loadingProgress.Add(loader, [&](float shownShare) { fullReports += shownShare == 1; });
     loader.step[1].loadingProgressString.Add(loader, [&](std::string text) { shown = text; });
     loader.step[1].onComplete.Add(loader, [&] { ++completions; });
     loader.LoadScene("Nowhere");
@@ -118,6 +120,10 @@ TEST_F(TransitionsTest, AStagedLoadPausesCoversFillsItsBarAndWaitsForAKey) {
         EXPECT_EQ(completions, 0);
         StepSeconds(0.5f);
         EXPECT_EQ(shown, "100%");
+        EXPECT_EQ(completions, 1);
+        fullReports = 0;
+        Step();
+        EXPECT_EQ(fullReports, 2) << "a waiting bar reports itself full twice a frame";
         EXPECT_EQ(completions, 1);
         EXPECT_EQ(SceneLoader::CurrentName(), "Test");
         Tap(KeyCode::A);

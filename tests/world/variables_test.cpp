@@ -223,6 +223,17 @@ TEST_F(VariablesTest, AHudShowsNumbersBarsAndEarnedIcons) {
     EXPECT_FALSE(At("Hud/B").IsActive());
 }
 
+TEST_F(VariablesTest, AWorldResetTakesBackUnsavedIconsOfAHudThatCannotGrowToo) {
+    Start(R"({"type": "WorldFloat", "currentValue": 3},
+             {"type": "WorldFloatHUD", "worldFloat": ".", "discreteSaveKey": "icons", "saveDiscreteManually": true})");
+    auto& hud = Get<WorldFloatHUD>("It");
+    hud.IncreaseDiscreteValue();
+    WorldManager::get->ResetAll();
+    Get<WorldFloat>("It").SetValue(3);
+    hud.IncreaseWorldFloat(1);
+    EXPECT_EQ(Get<WorldFloat>("It").GetValue(), 3) << "a heal stops at the stored count again";
+}
+
 TEST_F(VariablesTest, ABlastAllocatesNothingAndSurvivesOneThatItSetsOff) {
     Start(R"({"type": "BoxCollider"}, {"type": "Health", "recoveryTime": 0})",
           R"({"name": "Keg", "components": [{"type": "BoxCollider"}, {"type": "Health", "recoveryTime": 0}]})");

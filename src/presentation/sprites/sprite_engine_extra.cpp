@@ -41,9 +41,9 @@ void SpriteEngineExtra::SetNewAnimation(Name newAnimation) {
 void SpriteEngineExtra::SetSprite(Name newAnimation) {
     SpritePacketExtra* packet = Playable(newAnimation);
     if (!packet) return;
+    if (packet->hasTransition && !packet->transition.empty()) returnAnimation = newAnimation;
     SpritePacketExtra* transition = Playable(packet->Transition(tree, currentAnimation));
     inTransition = transition != nullptr;
-    if (inTransition) returnAnimation = newAnimation;
     currentAnimation = newAnimation;
     randomActive = false;
     ShowFromStart(inTransition ? *transition : *packet);
@@ -120,9 +120,11 @@ void SpriteEngineExtra::ShowFromStart(SpritePacketExtra& packet) {
 
 void SpriteEngineExtra::EnterFrame(int index, bool firstFrame) {
     frameIndex = Maths::Clamp(index, 0, sprite->frame.Count() - 1);
-    render->SetSprite(CurrentFrame().sprite);
+    // A packet shown from its start is drawn before its entry events; a later frame only after them.
+    if (firstFrame) render->SetSprite(CurrentFrame().sprite);
     CurrentFrame().ClearFrameEvents();
     CurrentFrame().TriggerFrameEvents(0);
+    if (!firstFrame) render->SetSprite(CurrentFrame().sprite);
     sprite->SetProperties(frameIndex, firstFrame);
 }
 

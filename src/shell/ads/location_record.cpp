@@ -43,8 +43,15 @@ std::string TextOf(const Value& record, std::string_view key) {
 
 std::string AppendTimestampToJson(const std::string& json) try {
     Value record = ParseFlat(json);
-    std::erase_if(record.Members(), [](const auto& member) { return member.first == "timestamp"; });
-    record.Members().emplace_back("timestamp", std::to_string(UnixSeconds()));
+    const std::string now = std::to_string(UnixSeconds());
+    // An answer that has a timestamp of its own keeps it where it was, with this one's value.
+    auto& members = record.Members();
+    const auto stamp = std::ranges::find(members, "timestamp", [](const auto& member) { return member.first; });
+    if (stamp == members.end()) {
+        members.emplace_back("timestamp", now);
+    } else {
+        stamp->second = now;
+    }
     return record.ToJson();
 } catch (const ContentError& failure) {
     Log::Warning("Error appending timestamp to JSON: {}", failure.what());

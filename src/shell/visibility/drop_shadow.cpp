@@ -15,7 +15,7 @@ constexpr float rayLift = 0.15f;  ///< Keeps the ray's start out of the ground.
 }  // namespace
 
 DESCRIBE(DropShadow, Component,
-         FIELDS(RendererHelper, CharacterRender, ShadowRenderer, ShadowLayerMask, offset, distance),
+         FIELDS(RendererHelper, CharacterRender, ShadowRenderer, ShadowLayerMask, offset, distance, DrawDebug),
          METHODS(SetEnableSpriteRender, SetPosition, SetScale));
 
 void DropShadow::WhenCreated() {

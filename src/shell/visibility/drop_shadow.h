@@ -18,7 +18,8 @@ public:
     Ref<Platform::SpriteRenderer> ShadowRenderer;  ///< On a child.
     LayerMask ShadowLayerMask;
     Vector3 offset;
-    float distance = 0;  ///< How far down it reaches. A jumping player and a state-machine enemy set their own.
+    float distance = 0;      ///< How far down it reaches. A jumping player and a state-machine enemy set their own.
+    bool DrawDebug = false;  ///< Kept for level tools, which draw the ray; the game does not read it.
 
     void SetEnableSpriteRender(bool value) { ShadowRenderer->SetEnabled(value); }
     void SetPosition(float hitDistance);

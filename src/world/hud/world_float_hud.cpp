@@ -26,7 +26,7 @@ DESCRIBE(WorldFloatHUD, Component,
 DESCRIBE(WorldFloatHUDDiscrete, Component, FIELDS(worldFloatSO, iconFull, iconEmpty, icons));
 
 void WorldFloatHUD::WhenEnabled() {
-    LoadIconCount();
+    if (canIncrease) LoadIconCount();
     Redraw();
     if (WorldManager::get) WorldManager::get->worldResetAll.Add(this, &WorldFloatHUD::ResetTempValue);
 }
@@ -67,7 +67,6 @@ void WorldFloatHUD::DrawIcons(int full) {
 }
 
 void WorldFloatHUD::LoadIconCount() {
-    if (!canIncrease) return;
     const SaveFloat designed{static_cast<float>(startValue)};
     startValue = tempStartValue =
         Maths::ToInt(Storage::Load(designed, WorldManager::saveFolder, discreteSaveKey).value);

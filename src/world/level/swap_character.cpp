@@ -44,7 +44,7 @@ void SwapCharacter::WhenDisabled() {
 
 void SwapCharacter::Load() {
     const auto stored = Storage::Load(CharacterSwapItems(), WorldManager::saveFolder, saveKey);
-    item.index = Maths::Clamp(stored.index, 0, std::max(Count() - 1, 0));
+    item.index = stored.index;
     for (std::size_t i = 0; i < std::min(item.list.size(), stored.list.size()); ++i) {
         item.list[i].locked = stored.list[i].locked;
     }
@@ -54,7 +54,8 @@ void SwapCharacter::Save() { Storage::Save(item, WorldManager::saveFolder, saveK
 
 void SwapCharacter::MoveToNextCharacter() {
     for (int ahead = 1; ahead < Count(); ++ahead) {
-        const int next = (item.index + ahead) % Count();
+        // A stored index may lie outside a table that has changed since.
+        const int next = ((item.index + ahead) % Count() + Count()) % Count();
         if (item.list.at(next).locked || !item.list[next].notDead()) continue;
         item.index = next;
         return Swap(next);

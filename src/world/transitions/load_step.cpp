@@ -13,6 +13,7 @@ void LoadStep::Reset() {
     firstFrame = true;
     loadComplete = false;
     counter = loadingProgressTarget = 0;
+    loading.reset();
 }
 
 bool LoadStep::Play(const ManageScenes& loader) {
@@ -46,6 +47,9 @@ bool LoadStep::PlayLoad(bool waitsForInput) {
     ShowProgress();
     if (loadingProgressTarget < 1) return false;
     if (waitsForInput) {
+        // Raised again on each frame of the wait, after the bar's own report of this frame.
+        loadingProgress.Raise(1);
+        loadingProgressString.Raise("100%");
         if (!std::exchange(loadComplete, true)) onComplete.Raise();
         if (!Input::AnyKeyPressed() && Input::Touches().empty()) return false;
     }

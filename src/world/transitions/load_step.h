@@ -32,6 +32,8 @@ public:
     void Reset();
     /// One frame. True in the last.
     bool Play(const ManageScenes& loader);
+    /// Its scene was asked for and could not be loaded.
+    bool HasFailed() const { return loading && loading->HasFailed(); }
 
 private:
     void Start(const ManageScenes& loader);

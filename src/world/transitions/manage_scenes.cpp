@@ -22,8 +22,8 @@ void ManageScenes::BeginSceneLoad(std::string_view name) {
 
 void ManageScenes::EachFrame() {
     if (!isLoading) return;
-    // Still here a frame after its last step, it has seen the scene fail to load, and may be asked again.
-    if (stepIndex == step.size()) isLoading = false;
+    // A scene that failed to load leaves this one running, and the loader may be asked again once its steps are done.
+    if (stepIndex == step.size() && std::ranges::any_of(step, &LoadStep::HasFailed)) isLoading = false;
     while (stepIndex < step.size() && step[stepIndex].Play(*this)) ++stepIndex;
 }
 

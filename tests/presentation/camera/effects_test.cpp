@@ -130,8 +130,8 @@ TEST_F(CameraEffects, OnceOnlyAreaStopsAfterItsFirstExit) {
 }
 
 TEST_F(CameraEffects, LayersMoveByTheirRates) {
-    Start(R"("parallax": {"enable": true, "parallax": [{"transform": "Hills", "parallaxRate": [0.5, 1]}]},
-             "parallaxFinite": {"enable": true})",
+    Start(R"("parallax": {"enable": true, "parallax": [{"transform": "Hills", "parallaxRate": [0.5, 1], "open": true}]},
+             "parallaxFinite": {"enable": true, "parallax": [{"open": true}]})",
           {},
           R"({"name": "Hills", "scale": [30, 4], "components": [{"type": "SpriteRenderer", "sprite": "builtin/white"}]},
              {"name": "Moon", "position": [20, 0], "components": [{"type": "AddFiniteParallax", "parallaxRate": [0.5, 0]}]})");

@@ -113,6 +113,15 @@ TEST_F(CameraFollow, BlockLocksTheHeightUntilAnExit) {
     EXPECT_THAT(View(), IsAt(31, 4));
 }
 
+TEST_F(CameraFollow, PushBuildsUpOnlyOnAnAxisThatPushes) {
+    Start(R"("follow": {"pushZone": {"horizontal": "PushRight", "zoneX": 0.5}})");
+    Jump({0, -4});
+    StepSeconds(2);
+    Rig().follow.pushZone.vertical = Corvane::Vantrel2DCamera::PushVertical::PushDown;
+    Jump({0, -8});
+    EXPECT_THAT(View(), IsAt(0, -4 - 4 * frameTime / 1.25f));
+}
+
 TEST_F(CameraFollow, RailGivesTheHeightAndLetsGoPastItsEnd) {
     Start(R"("follow": {"rails": {"enable": true, "rails": [{"targets": [[0, 0], [4, 4]],
         "enterLeft": {"position": [0.5, -1], "size": [1, 2]}, "enterRight": {"size": [0, 0], "position": [99, 0]}}]}})");

@@ -25,8 +25,9 @@ Vector2 PushZone::Velocity(Vector2 target, Vector2 cameraVelocity, const Camera&
                           vertical == PushVertical::PushUp ? 1.f : -1.f};
     const Vector2 pastLine =
         (target - camera.GetTransform().PositionXY()) * forward - Cammy::Size(camera) * Vector2(zoneX, zoneY);
-    const Vector2 advance = isUser ? Max(cameraVelocity * forward, Vector2::zero)
-                                   : Vector2(Push(pastLine.x, counterX), Push(pastLine.y, counterY));
+    const Vector2 advance =
+        isUser ? Max(cameraVelocity * forward, Vector2::zero)
+               : Vector2(EnabledX() ? Push(pastLine.x, counterX) : 0, EnabledY() ? Push(pastLine.y, counterY) : 0);
     return {EnabledX() ? advance.x * forward.x : cameraVelocity.x,
             EnabledY() ? advance.y * forward.y : cameraVelocity.y};
 }

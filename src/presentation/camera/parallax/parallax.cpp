@@ -20,7 +20,7 @@ void Attach(const SpriteRenderer& copy, Transform& layer, float worldOffset) {
 
 }  // namespace
 
-DESCRIBE(ParallaxLayer, Record, FIELDS(transform, parallaxRate, autoScroll));
+DESCRIBE(ParallaxLayer, Record, FIELDS(transform, parallaxRate, autoScroll, open));
 DESCRIBE(Parallax, Record, FIELDS(enable, parallax));
 DESCRIBE(Backdrop, Component, FIELDS(layers));
 

@@ -13,6 +13,7 @@ public:
     Ref<Transform> transform;
     Vector2 parallaxRate;  ///< 0 stays in the world, 1 moves with the camera. In perspective, depth does this instead.
     float autoScroll = 0;  ///< Units a second.
+    bool open = false;     ///< Whether level tools show it unfolded.
 
     /// Lays a copy of the object on either side of it.
     void Create();

@@ -11,7 +11,7 @@ constexpr float viewMargin = 2;
 }  // namespace
 
 DESCRIBE(ParallaxFiniteLayer, Record,
-         FIELDS(transform, parallaxRate, startingOffset, clampDistance, mustBeVisible, maxDistance));
+         FIELDS(transform, parallaxRate, startingOffset, clampDistance, mustBeVisible, maxDistance, open));
 DESCRIBE(ParallaxFinite, Record, FIELDS(enable, parallax));
 DESCRIBE(AddFiniteParallax, Component, FIELDS(parallaxRate, startingOffset, mustBeVisible));
 

@@ -19,6 +19,7 @@ public:
     // Kept for level tools; a layer moves without limit.
     bool clampDistance = false;
     Vector2 maxDistance{50, 0};
+    bool open = false;  ///< Whether level tools show it unfolded.
 
     void Initialize();
     void Reset() const;
