@@ -317,7 +317,7 @@ TEST_F(AITreeTest, AHitChoosesTheStateByTheAttackersTagAndLeavesItsDirection) {
         {"stateName": "Idle"}, {"stateName": "Flattened"},
         {"stateName": "Hit", "action": [{"node": {"type": "ImpactDirection", "$type": "Up"}, "onSuccess": "Idle", "goToSuccess": true},
                                         {"node": {"type": "ImpactDirection", "$type": "Down"}, "onSuccess": "Flattened", "goToSuccess": true}]}])",
-                    R"({"type": "BranchOnObjectTag", "branch": [{"tag": "Rock", "state": "Hit"}]},
+                    R"({"type": "BranchOnObjectTag", "branch": [{"tag": "Rock", "state": "Hit"}], "$id": "."},
                        {"type": "Health", "recoveryTime": 0, "onValueDecreased": [{"call": "BranchOnObjectTag.ActivateBranch"}]})",
                     R"({"name": "Rock", "tag": "Rock"})"});
     Step();
