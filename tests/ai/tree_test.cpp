@@ -93,7 +93,7 @@ TEST_F(AITreeTest, CompositesAndDecoratorsRunTheirChildrenAndAnswer) {
         {Branch("UntilSuccess", {Act("a:FRS")}), "AAa", "RRS"},
         {Branch("Repeater", {Act("a:RRRS")}, R"("repeat": 3,)"), "AaaaAA", "RS"},
         {Branch("Delay", {Act("a:RS")}, R"("delay": 0.125,)"), "Aa", "RRRS"},
-        {Branch("RepeatTimer", {Act("a:S")}, R"("timer": 0.125,)"), "AA", "RRRR"},
+        {Branch("RepeatTimer", {Act("a:S")}, R"("timer": 0.125, "$type": "Random",)"), "AA", "RRRR"},
         {Branch("Timer", {Act("a:F")}, R"("wait": 0.125,)"), "AAAA", "RSRS"},
         {Branch("RandomSelector", {}), "", "F"},
         {Branch("Inverter", {}), "", "F"},
@@ -286,7 +286,7 @@ TEST_F(AITreeTest, ContactDamageHeedsDifficultyLayersAndItsPause) {
     EXPECT_EQ(AIDamage::difficulty, 1);
 }
 
-TEST_F(AITreeTest, AResetUndoesOnlyWhatThatRunDid) {
+TEST_F(AITreeTest, AResetUndoesWhatTheRunDidAndAColourFadeRevertsOnEveryReset) {
     Spawn("AIFSM", {R"("root": {}, "state": [
         {"stateName": "Idle"},
         {"stateName": "Gone", "action": [{"node": {"type": "KillAI", "duration": 1}, "onSuccess": "Idle", "goToSuccess": true},
@@ -305,10 +305,11 @@ TEST_F(AITreeTest, AResetUndoesOnlyWhatThatRunDid) {
         EXPECT_THAT(presence(), testing::Each(true));
     }
 
+    // The death undoes only what its own run did; the fade gives back the colour of the wake whenever it is reset.
     sprite.SetEnabled(false);
     sprite.color = Color::black;
     Machine().ChangeState("Gone"_name);
-    EXPECT_THAT(presence(), ElementsAre(false, true, true, false));
+    EXPECT_THAT(presence(), ElementsAre(false, true, true, true));
 }
 
 TEST_F(AITreeTest, AHitChoosesTheStateByTheAttackersTagAndLeavesItsDirection) {
@@ -316,7 +317,7 @@ TEST_F(AITreeTest, AHitChoosesTheStateByTheAttackersTagAndLeavesItsDirection) {
         {"stateName": "Idle"}, {"stateName": "Flattened"},
         {"stateName": "Hit", "action": [{"node": {"type": "ImpactDirection", "$type": "Up"}, "onSuccess": "Idle", "goToSuccess": true},
                                         {"node": {"type": "ImpactDirection", "$type": "Down"}, "onSuccess": "Flattened", "goToSuccess": true}]}])",
-                    R"({"type": "BranchOnObjectTag", "branch": [{"tag": "Rock", "state": "Hit"}]},
+                    R"({"type": "BranchOnObjectTag", "branch": [{"tag": "Rock", "state": "Hit"}], "$id": "."},
                        {"type": "Health", "recoveryTime": 0, "onValueDecreased": [{"call": "BranchOnObjectTag.ActivateBranch"}]})",
                     R"({"name": "Rock", "tag": "Rock"})"});
     Step();

@@ -190,6 +190,21 @@ TEST_F(FirearmTest, SeeksTheNearestTargetAnnouncesItOnceAndFires) {
     EXPECT_GT(ShotsFired(), 5);
 }
 
+TEST_F(FirearmTest, AutoShootFiresUntilTheNextSearchEvenIfItsTargetHasGone) {
+    Arm(R"("defaultProjectile": {"projectile": "Shots"},
+           "rotate": {"rotate": "AutoSeek", "autoSeek": {"layer": "Enemy", "autoShoot": true, "searchRate": 1}})",
+        Target("Dummy", {3, 1}));
+    StepSeconds(1);
+    Scene::DestroyNow(At("Dummy"));
+    const float fired = ShotsFired();
+    StepSeconds(0.5f);
+    EXPECT_GT(ShotsFired(), fired);
+    StepSeconds(0.6f);
+    const float afterSearch = ShotsFired();
+    StepSeconds(0.5f);
+    EXPECT_EQ(ShotsFired(), afterSearch);
+}
+
 TEST_F(FirearmTest, TheSightPassesEdgesAndFiresAtATarget) {
     Arm(R"("defaultProjectile": {"projectile": "Shots"}, "lineOfSight": {"lineOfSight": "Beam", "beam": "Gun/Sight",
            "layer": ["World", "Enemy"], "targetLayer": "Enemy", "autoShoot": true})",
@@ -198,9 +213,15 @@ TEST_F(FirearmTest, TheSightPassesEdgesAndFiresAtATarget) {
     EXPECT_NEAR(sight.LocalScale().x, 5, 0.01);
     const float fired = ShotsFired();
     EXPECT_GT(fired, 0);
+    // The beam is stretched after its events, whose listeners see the length of the sighting before.
+    std::vector<float> seen;
+    gun->lineOfSight.onBeamHit.Add(*hero, [&](Vector2) { seen.push_back(sight.LocalScale().x); });
     At("Dummy").SetActive(false);
     StepSeconds(0.5f);
     EXPECT_NEAR(sight.LocalScale().x, 8, 0.01);
+    ASSERT_GE(seen.size(), 2u);
+    EXPECT_NEAR(seen[0], 5, 0.01);
+    EXPECT_NEAR(seen[1], 8, 0.01);
     EXPECT_EQ(ShotsFired(), fired);
 
     // A parent squashed flat leaves no scale to correct for.

@@ -1,3 +1,4 @@
+#include "combat/verlet/rope.h"
 #include "combat/verlet/stick.h"
 #include "combat/verlet/tether.h"
 #include "support/scene_test.h"
@@ -42,6 +43,20 @@ TEST_F(VerletTest, AChainSwingsAtItsLengthAndATetherFollowsIt) {
     Get<Corvane::TaldorEngine::Interactables::Tether>("Piece").RopeRotate(chain, 0, 1);
     EXPECT_THAT(PositionOf("Piece"), IsNear(chain[1].position() / 2, 0.001f));
     EXPECT_THAT(At("Piece").GetTransform().Up().XY(), IsNear(chain[1].position() / 2, 0.001f));
+}
+
+TEST_F(VerletTest, ContentPushesARopeThroughItsTetherWithOrWithoutAStrength) {
+    Load(R"({"name": "Rope", "components": [{"type": "Rope", "stiffness": 0,
+                "particle": [{"anchor": true}, {"y": -1, "oldy": -1}, {"y": -2, "oldy": -2}]}],
+             "children": [{"name": "Piece", "components": [
+                {"type": "Tether", "particleIndexA": 1, "particleIndexB": 2, "impact": 0.5},
+                {"type": "LifecycleEvents", "onStart": [
+                    {"call": "Tether.ApplyImpact", "with": [1, 0]},
+                    {"call": "Tether.ApplyImpact", "with": {"value": 3, "direction": [0, 1]}}]}]}]})");
+    const auto& rope = Get<Corvane::TaldorEngine::Interactables::Rope>("Rope");
+    StepSeconds(0.1f);
+    // The second push replaced the first.
+    for (const int i : {1, 2}) EXPECT_EQ(rope.particle.at(i).velocity(), Vector2(0, 3)) << i;
 }
 
 }  // namespace

@@ -121,7 +121,8 @@ DESCRIBE(Delay, Decorator, FIELDS(delay));
 class RepeatTimer final : public Decorator {
     DESCRIBED(RepeatTimer);
 
-    float timer = 1;  ///< Seconds.
+    ClockRandom type = ClockRandom::Fixed;  ///< Kept with the scene, but the interval is always `timer`.
+    float timer = 1;                        ///< Seconds.
 
 private:
     NodeState RunNodeLogic(Root& root) override {
@@ -133,7 +134,7 @@ private:
 
     float counter = 0;
 };
-DESCRIBE(RepeatTimer, Decorator, FIELDS(timer));
+DESCRIBE(RepeatTimer, Decorator, FIELDS(type, timer));
 
 /// Runs its child for a while, whatever that answers, and then succeeds.
 class Timer final : public Decorator, public TimedWait {

@@ -12,9 +12,10 @@ void AutoSeek::Seek(Vector2 position, bool& fire) {
         Collider* nearest = FindNearest(position);
         newTarget = !nearest || nearest != currentTarget.Get();
         currentTarget = nearest;
+        found = nearest;
         if (nearest && newTarget) onFoundTarget.Raise();
     }
-    fire |= autoShoot && Rotate();
+    fire |= autoShoot && found;
 }
 
 Collider* AutoSeek::FindNearest(Vector2 position) const {
@@ -29,7 +30,7 @@ Vector2 AutoSeek::Position(Vector2 defaultPosition) const {
 
 void AutoSeek::Reset() {
     currentTarget = nullptr;
-    newTarget = false;
+    newTarget = found = false;
     counter = 0;
 }
 

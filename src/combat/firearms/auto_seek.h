@@ -17,10 +17,11 @@ public:
     Event<> onFoundTarget;  ///< A search chose another target than it had.
 
     bool newTarget = false;  ///< The aim has yet to glide over to it.
+    bool found = false;      ///< The last search found a target, which may have gone since.
 
     void Seek(Vector2 position, bool& fire);
     /// Whether there is a target to turn to.
-    bool Rotate() const { return currentTarget; }
+    bool Rotate() const { return found && currentTarget; }
     Vector2 Position(Vector2 defaultPosition) const;
     void Reset();
 

@@ -37,11 +37,12 @@ void LineOfSight::ShootBeam(Vector2 origin, Vector2 aim, bool& fire) const {
     const Reach reach = CastPastEdges(origin, aim, maxLength, layer, IgnoreEdge::IgnoreAlways);
     const bool unobstructed = !reach.hit && !reach.gaveUp;
     beam->GetTransform().SetPosition(origin);
-    Stretch(beam->GetTransform(), unobstructed ? maxLength : reach.Length());
 
     if (beamEnd) beamEnd->SetActive(Compute::Valid(reach.hit));
     if (unobstructed) onNothingHit.Raise();
     if (Compute::Valid(reach.hit)) ReportHit(reach.hit, fire);
+    // Listeners of the events above still see the length of the last sighting.
+    Stretch(beam->GetTransform(), unobstructed ? maxLength : reach.Length());
 }
 
 void LineOfSight::ReportHit(const Hit& hit, bool& fire) const {

@@ -59,7 +59,8 @@ void RotateWeapon::Face(Character& holder, bool recoiling, Vector2 mousePosition
 
 void RotateWeapon::TurnHolderTo(Character& holder, Vector2 point) const {
     AnimationSignals& signals = holder.signals;
-    const bool toLeft = Compute::CrossSign(holder.GetTransform().Up().XY(), point - previousCharacterPosition) > 0;
+    const bool toLeft =
+        Compute::CrossSign(holder.GetTransform().Up().XY(), (point - previousCharacterPosition).Normalized()) > 0;
     signals.Set("mouseDirectionLeft"_name, toLeft && signals.characterDirection > 0);
     signals.Set("mouseDirectionRight"_name, !toLeft && signals.characterDirection < 0);
     signals.characterDirection = toLeft ? -1 : 1;

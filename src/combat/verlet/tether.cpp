@@ -4,7 +4,9 @@
 
 namespace Corvane::TaldorEngine::Interactables {
 
-DESCRIBE(Tether, Component, FIELDS(impact, particleIndexA, particleIndexB, rope), OVERLOAD(ApplyImpact, Vector2));
+DESCRIBE(TetherImpact, Record, FIELDS(value, direction));
+DESCRIBE(Tether, Component, FIELDS(impact, particleIndexA, particleIndexB, rope), OVERLOAD(ApplyImpact, Vector2),
+         OVERLOAD(ApplyImpact, const TetherImpact&));
 
 void Tether::ApplyImpact(float value, Vector2 direction) {
     if (const Transform* parent = GetTransform().Parent(); parent && !rope) rope = parent->Owner().Find<Rope>();

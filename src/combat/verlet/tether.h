@@ -6,6 +6,14 @@ namespace Corvane::TaldorEngine::Interactables {
 
 class Rope;
 
+/// What content hands the ApplyImpact that takes a strength, since a call from content takes one value.
+struct TetherImpact {
+    DESCRIBED(TetherImpact);
+
+    float value = 1;
+    Vector2 direction;
+};
+
 /// The plank or the piece of rope that is seen between two particles.
 class Tether final : public Component {
     DESCRIBED(Tether);
@@ -18,6 +26,7 @@ public:
 
     void ApplyImpact(Vector2 direction) { ApplyImpact(impact, direction); }
     void ApplyImpact(float value, Vector2 direction);
+    void ApplyImpact(const TetherImpact& push) { ApplyImpact(push.value, push.direction); }
 
     /// Lays its right axis from `position` to `end`, `plankOffset` below them.
     void BridgeRotate(Vector2 position, Vector2 end, float plankOffset);

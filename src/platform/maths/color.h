@@ -24,6 +24,7 @@ struct Color {
     friend constexpr Color operator-(Color x, Color y) { return {x.r - y.r, x.g - y.g, x.b - y.b, x.a - y.a}; }
     friend constexpr Color operator*(Color x, Color y) { return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a}; }
     friend constexpr Color operator*(Color c, float s) { return {c.r * s, c.g * s, c.b * s, c.a * s}; }
+    friend constexpr Color operator/(Color c, float s) { return {c.r / s, c.g / s, c.b / s, c.a / s}; }
     friend constexpr bool operator==(Color x, Color y) {
         const Color d = x - y;
         return d.r * d.r + d.g * d.g + d.b * d.b + d.a * d.a < equalityTolerance;

@@ -68,7 +68,7 @@ public:
     Color from = Color::white;
     Color to = Color::white;
     float time = 1;             ///< Seconds.
-    bool revertOnReset = true;  ///< However the fade ends, the sprite gets its first colour back.
+    bool revertOnReset = true;  ///< Each reset, run or not, gives the sprite the colour it had as it woke.
 
 private:
     void WhenCreated() override {
@@ -81,17 +81,15 @@ private:
         const bool isOver = counter >= time;
         counter += Time::Delta();
         sprite->color = isOver ? to : Lerp(from, to, counter / time);
-        hasTinted = true;
         return RunningUntil(isOver);
     }
 
     void OnReset(bool, bool) override {
-        if (std::exchange(hasTinted, false) && revertOnReset && sprite) sprite->color = origin;
+        if (revertOnReset && sprite) sprite->color = origin;
     }
 
     Color origin;
     float counter = 0;
-    bool hasTinted = false;
 };
 DESCRIBE(SpriteColor, Action, FIELDS(sprite, from, to, time, revertOnReset));
 

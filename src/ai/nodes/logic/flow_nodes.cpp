@@ -17,6 +17,7 @@ class BranchOnObjectTag final : public Action {
 public:
     std::vector<BranchTo> branch;
     EventEffect onBranch;
+    Ref<Transform> id;  ///< Kept with the scene; nothing reads it.
 
     void ActivateBranch(ImpactPacket& packet) {
         if (!packet.attacker || !parent) return;
@@ -32,7 +33,7 @@ private:
 
     Ref<AIFSM> parent;
 };
-DESCRIBE(BranchOnObjectTag, Action, FIELDS(branch, onBranch), METHODS(ActivateBranch));
+DESCRIBE(BranchOnObjectTag, Action, FIELDS(branch, onBranch, id), METHODS(ActivateBranch));
 
 /// Succeeds, so that its entry's `onSuccess` takes effect.
 class GoToNextState final : public Action {

@@ -68,7 +68,17 @@ bool IsLineClockwise(std::span<const Vector3> points) {
     return sum > 0;
 }
 
-Bounds GetBoundsFromPoints(std::span<const Vector3> points) { return Platform::BoundsAround(points); }
+Bounds GetBoundsFromPoints(std::span<const Vector3> points) {
+    if (points.empty()) return {};
+    Vector3 low = points.front(), high = low;
+    for (const Vector3& point : points) {
+        low = Platform::Min(low, point);
+        high = Platform::Max(high, point);
+    }
+    // The centre is measured from the lowest corner, as the outlines' texture mapping expects.
+    const Vector3 size = high - low;
+    return {low + size / 2, size / 2};
+}
 
 std::vector<Vector3> GetFrameAround(const Bounds& bounds, float margin) {
     const Bounds frame = Platform::Padded(bounds, margin);

@@ -10,7 +10,7 @@ void AppendAverage(std::vector<T>& values, std::initializer_list<int> sources) {
     if (values.empty()) return;
     T sum{};
     for (const int source : sources) sum = sum + values.at(source);
-    values.push_back(sum * (1 / static_cast<float>(sources.size())));
+    values.push_back(sum / static_cast<float>(sources.size()));
 }
 
 /// One pass over a mesh.
