@@ -24,9 +24,17 @@ TEST_F(FirstLaunchTest, AnArrowHeldFromBeforeTheGameOverPanelLeavesItsChoiceAlon
     EXPECT_EQ(run.exitCode, 0) << run.log;
 }
 
-TEST_F(FirstLaunchTest, ABeetleThatTouchesTheFoxTakesOneHeartAndLeavesItTimeToGetAway) {
-    const ProgramRun run = Played("--scene Level_1", "beetle_touch.input");
-    EXPECT_EQ(run.exitCode, 0) << run.log;
+/// A fox that stands where the game leads it is hit once at most, however long it stands: thrown back from the meadow's
+/// first beetle, or waiting by the sign at the caves' lake. The summit is played, with a stop before the King, by the
+/// first launch's own script.
+TEST_F(FirstLaunchTest, AFoxThatStandsWhereTheGameLeadsItIsNotHitAgain) {
+    const struct {
+        const char *scene, *script;
+    } ways[] = {{"Level_1", "beetle_touch.input"}, {"Level_2", "raft_wait.input"}};
+    for (const auto& [scene, script] : ways) {
+        const ProgramRun run = Played(fmt::format("--scene {}", scene), script);
+        EXPECT_EQ(run.exitCode, 0) << script << "\n" << run.log;
+    }
 }
 
 TEST_F(FirstLaunchTest, ReturnPressedInAHurryLeadsThroughTheStory) {

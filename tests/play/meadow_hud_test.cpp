@@ -3,6 +3,7 @@
 #include "core/save/storage.h"
 #include "platform/base/files.h"
 #include "platform/render/camera.h"
+#include "platform/render/screen.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphics/graphic.h"
@@ -45,7 +46,7 @@ std::vector<Rect> HudDrawn(SceneObject& hud) {
     return drawn;
 }
 
-/// Each star and coin not yet found, by where it is and where it shows.
+/// Each star and coin not yet found that the window shows, by where it is and where it shows.
 std::vector<std::pair<std::string, Rect>> ItemsDrawn() {
     std::vector<std::pair<std::string, Rect>> drawn;
     const Platform::Camera* camera = Platform::Camera::Main();
@@ -56,59 +57,88 @@ std::vector<std::pair<std::string, Rect>> ItemsDrawn() {
         const std::string& name = item.GetName();
         if (!sprite || !sprite->IsEnabled() || (name != "Coin" && !name.starts_with("Star"))) return true;
         const Bounds box = sprite->WorldBounds();
+        const Rect whole = OnScreen(box.Min(), box.Max(), camera);
+        // Only the part that the window shows: one just off its edge is nowhere near the HUD.
+        const Rect seen = Rect::FromCorners(Max(whole.Min(), Vector2{}), Min(whole.Max(), Platform::Screen::Size()));
+        if (seen.width <= 0 || seen.height <= 0) return true;
         const Vector2 at = item.GetTransform().PositionXY();
-        drawn.emplace_back(fmt::format("{} at ({}, {})", name, at.x, at.y), OnScreen(box.Min(), box.Max(), camera));
+        drawn.emplace_back(fmt::format("{} at ({}, {})", name, at.x, at.y), seen);
         return true;
     });
     return drawn;
 }
 
-/// A way through the meadow: the flag it starts at (0 for none), and how the fox goes from there.
+/// How far apart two boxes on the screen are, along whichever axis parts them most; 0 where they overlap.
+float Gap(const Rect& a, const Rect& b) {
+    const float across = std::max(a.x - b.Max().x, b.x - a.Max().x);
+    const float up = std::max(a.y - b.Max().y, b.y - a.Max().y);
+    return std::max({across, up, 0.0f});
+}
+
+/// A way through a level: the flag it starts at (0 for none), and how the fox goes from there.
 struct Way {
     const char* name;
+    const char* scene;
     int flag;
     std::string script;
 };
 
+/// A level started on its own opens paused and offers the booster: carry on, and take none.
+const std::string start = "wait 30\nkey Escape tap\nwait 30\nkey Return tap\n";
+
 class MeadowHud : public SceneTest, public testing::WithParamInterface<Way> {};
 
 /// While the view scrolls, something high in it slides past a corner of the HUD within a fraction of a second; what
-/// must not happen is that a star or a coin stays there while the fox looks for a way up to it.
-TEST_P(MeadowHud, NoStarOrCoinStaysUnderTheHud) {
+/// must not happen is that a star or a coin stays under the HUD, or so close beside a heart, counter or button that it
+/// reads as one of them, while the fox looks for a way up to it.
+TEST_P(MeadowHud, NoStarOrCoinStaysUnderOrBesideTheHud) {
     constexpr int longestGlimpse = 30;  // Frames, half a second.
     const Way& way = GetParam();
     StartUp();
-    LoadScene("scenes/Level_1");
+    const std::string scene = std::string("scenes/") + way.scene;
+    LoadScene(scene);
     if (way.flag > 0) {
         // The flag is read as the level starts, from the folder that the level's first start chose.
         ASSERT_TRUE(Corvane::Storage::Save(Corvane::TaldorEngine::SaveFloat{static_cast<float>(way.flag)},
-                                           Corvane::TaldorEngine::WorldManager::saveFolder, "Level_1_checkpoint"));
-        LoadScene("scenes/Level_1");
+                                           Corvane::TaldorEngine::WorldManager::saveFolder,
+                                           std::string(way.scene) + "_checkpoint"));
+        LoadScene(scene);
     }
-    App::InputScript script(way.script, "meadow");
-    std::map<std::string, int> covered;
-    std::map<std::string, std::string> staysCovered;  // Each with where the fox stood when it had been long enough.
+    App::InputScript script(way.script, way.scene);
+    std::map<std::string, int> nearFor;
+    std::map<std::string, std::string> staysNear;  // Each with where the fox stood when it had been long enough.
     while (script.Advance()) {
         Step();
+        const float margin =
+            Platform::Screen::Height() / 72.0f;  // A fifth of a heart, beyond the clear rim of the pictures.
         const std::vector<Rect> hud = HudDrawn(At("UI/Hud"));
         for (const auto& [item, rect] : ItemsDrawn()) {
-            const bool under = std::ranges::any_of(hud, [&](const Rect& each) { return each.Overlaps(rect); });
-            int& frames = covered[item];
-            frames = under ? frames + 1 : 0;
-            if (frames > longestGlimpse && !staysCovered.contains(item)) {
+            const bool beside = std::ranges::any_of(hud, [&](const Rect& each) { return Gap(each, rect) < margin; });
+            int& frames = nearFor[item];
+            frames = beside ? frames + 1 : 0;
+            if (frames > longestGlimpse && !staysNear.contains(item)) {
                 const Vector2 fox = PositionOf("Hero");
-                staysCovered[item] = fmt::format("the fox at ({:.0f}, {:.0f})", fox.x, fox.y);
+                staysNear[item] = fmt::format("the fox at ({:.1f}, {:.1f})", fox.x, fox.y);
             }
         }
     }
-    EXPECT_THAT(staysCovered, IsEmpty());
+    EXPECT_THAT(staysNear, IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, MeadowHud,
-                         testing::Values(Way{"TheFirstLaunchsWay", 0, MeadowScript()},
-                                         // A try again at the first flag, which stands below the first star's island.
-                                         Way{"AWaitAtTheFirstFlag", 1,
-                                             "wait 30\nkey Escape tap\nwait 30\nkey Return tap\nwait 120"}),
-                         [](const testing::TestParamInfo<Way>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Ways, MeadowHud,
+    testing::Values(Way{"TheFirstLaunchsWay", "Level_1", 0, MeadowScript()},
+                    // A try again at the first flag, which stands below the first star's island.
+                    Way{"AWaitAtTheFirstFlag", "Level_1", 1, start + "wait 120"},
+                    // A stop a few steps on from the third flag, below the third star's island.
+                    Way{"AStopPastTheThirdFlag", "Level_1", 3,
+                        start + "key RightArrow down\nwait-until Hero:Transform.position.x > 234.5 within 300\n"
+                                "key RightArrow up\nwait 120"},
+                    // Along the caves' floor below their first star, leaving it for later.
+                    Way{"AStopBelowTheCavesFirstStar", "Level_2", 0,
+                        start + "key RightArrow down\nwait-until Hero:Transform.position.x > 20.3 within 900\n"
+                                "key Space down\nwait 16\nkey Space up\n"
+                                "wait-until Hero:Transform.position.x > 47 within 900\nkey RightArrow up\nwait 120"}),
+    [](const testing::TestParamInfo<Way>& info) { return std::string(info.param.name); });
 
 }  // namespace

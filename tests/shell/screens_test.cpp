@@ -5,8 +5,10 @@
 #include "platform/content/assets.h"
 #include "platform/content/scene_loader.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/screen.h"
 #include "platform/services/application.h"
 #include "platform/services/preferences.h"
+#include "platform/ui/controls/dropdown.h"
 #include "platform/ui/controls/slider.h"
 #include "shell/flow/main_menu_manager.h"
 #include "shell/flow/scene_change.h"
@@ -239,6 +241,18 @@ TEST_F(ScreensTest, SettingsAreChangedByKeysAndHoldInTheNextRun) {
     const ProgramRun next = RunProgram(fmt::format(
         "--headless --strict --scene MainMenu --data {0}/data --input {0}/next.txt", scratchFolder.string()));
     EXPECT_EQ(next.exitCode, 0) << next.log;
+}
+
+TEST_F(ScreensTest, TheResolutionListNamesTheWindowsOwnSizeAndChoosingAnotherResizesIt) {
+    Platform::Screen::SetMode({1000, 600, 60}, false);  // A window of a size that the display does not list.
+    Launch("MainMenu");
+    Click("UI/Main/Settings");
+    auto& list = Get<Platform::Dropdown>("UI/Settings/Panel/Options/General/Resolution/List");
+    const std::vector<std::string>& sizes = list.Options();
+    ASSERT_THAT(sizes, Contains("1920 x 1080 @ 60"));
+    EXPECT_EQ(sizes.at(list.Index()), "1000 x 600 @ 60");
+    list.SetIndex(static_cast<int>(std::ranges::find(sizes, "1920 x 1080 @ 60") - sizes.begin()));
+    EXPECT_EQ(Platform::Screen::Size(), Vector2(1920, 1080));
 }
 
 TEST_F(ScreensTest, TheStoredVolumesReachTheMusicAndTheSoundEvents) {

@@ -55,11 +55,17 @@ void OptionsBindingMenu::ListenToControls() {
 
 void OptionsBindingMenu::SetResolution() {
     if (!resolutions) return;
-    res = Screen::SupportedModes();
-    std::ranges::sort(res, {}, [](DisplayMode mode) { return std::tuple(mode.refreshRate, mode.width, mode.height); });
-
     const DisplayMode current{Screen::Width(), Screen::Height(),
                               Preferences::GetInt(refreshRateKey, Screen::CurrentMode().refreshRate)};
+    res = Screen::SupportedModes();
+    // A window can have a size that the display does not list, as one dragged to a size or opened on a larger screen
+    // has. The list then offers that size too, or it would name another one as the window's.
+    const auto sameSize = [&](DisplayMode mode) {
+        return mode.width == current.width && mode.height == current.height;
+    };
+    if (std::ranges::none_of(res, sameSize)) res.push_back(current);
+    std::ranges::sort(res, {}, [](DisplayMode mode) { return std::tuple(mode.refreshRate, mode.width, mode.height); });
+
     std::vector<std::string> entries;
     int currentIndex = 0;
     for (const DisplayMode& mode : res) {
