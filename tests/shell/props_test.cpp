@@ -1,7 +1,10 @@
 #include "platform/render/sprite_renderer.h"
+#include "shell/props/heart_ware.h"
 #include "shell/props/movers.h"
 #include "shell/visibility/proximity.h"
 #include "support/hero_test.h"
+#include "world/health/health.h"
+#include "world/variables/world_float.h"
 
 namespace {
 
@@ -13,6 +16,29 @@ using PropsTest = HeroTest;
 constexpr auto camera = R"({"template": "templates/game/still_camera"})";
 
 // The camera is 10 away and sees 60 degrees at 16:9, so the range reaches 30.8 to each side.
+TEST_F(PropsTest, AHeartIsPaidForOnlyWhenItHealsAndTheCoinsSuffice) {
+    struct Case {
+        float hearts, coins;
+        float heartsAfter, coinsAfter;
+    };
+    for (const Case& sale : {Case{2, 7, 3, 2}, Case{3, 7, 3, 7}, Case{2, 4, 2, 4}}) {
+        Load(fmt::format(R"({{"name": "Fox", "components": [{{"type": "Health", "currentValue": {}, "maxValue": 3}}]}},
+            {{"name": "Purse", "components": [{{"type": "WorldFloat", "currentValue": {}}}]}},
+            {{"name": "Ware", "components": [{{"type": "HeartWare", "health": "Fox", "payment": "Purse", "cost": 5}}]}})",
+                         sale.hearts, sale.coins));
+        auto& ware = Get<HeartWare>("Ware");
+        std::vector<std::string> told;
+        ware.onBought.Add(ware, [&] { told.push_back("bought"); });
+        ware.onRefused.Add(ware, [&] { told.push_back("refused"); });
+        ware.Buy();
+        const bool sells = sale.heartsAfter > sale.hearts;
+        EXPECT_EQ(Get<Corvane::TaldorEngine::Health>("Fox").GetValue(), sale.heartsAfter)
+            << sale.hearts << " " << sale.coins;
+        EXPECT_EQ(Get<Corvane::TaldorEngine::WorldFloat>("Purse").GetValue(), sale.coinsAfter);
+        EXPECT_THAT(told, ElementsAre(sells ? "bought" : "refused"));
+    }
+}
+
 TEST_F(PropsTest, ObjectsSleepOutsideThreeViewsAndEnemiesAreJudgedWhereTheyAre) {
     Spawn({.objects = camera + std::string(R"(,
         {"name": "Near", "position": [31, 0], "components": [{"type": "BoxCollider"}, {"type": "ProximityManagedGO"}]},

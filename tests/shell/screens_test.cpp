@@ -321,8 +321,19 @@ TEST_F(ScreensTest, TheBoosterCostsFiveHundredCoinsAndLastsForTheRun) {
     }
     EXPECT_EQ(TextOf("ToastManager/Plate/Text"), "You need more coins");
 
+    // The panel shows the hearts that the hero has, before and after he buys three more.
+    const auto shownHearts = [&] {
+        int shown = 0;
+        for (int heart = 1; heart <= 6; ++heart)
+            shown += At(fmt::format("UI/Booster/Panel/Hearts/{}", heart)).IsActive();
+        return shown;
+    };
+    StepSeconds(0.1f);
+    EXPECT_EQ(shownHearts(), 3);
     BoosterView::Get->AcornsSO->Register(purse);
     Click("UI/Booster/Panel/Offers/Coins");
+    StepSeconds(0.1f);
+    EXPECT_EQ(shownHearts(), 6);
     SceneChange::FadeTo("Level_1");
     AwaitScene("Level_1");
     EXPECT_EQ(Hearts(), 6);

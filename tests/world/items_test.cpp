@@ -1,4 +1,5 @@
 #include "core/characters/tool.h"
+#include "core/input/input_button.h"
 #include "core/level/world_manager.h"
 #include "platform/content/assets.h"
 #include "platform/ui/events/event_system.h"
@@ -137,6 +138,30 @@ TEST_F(ItemsTest, EveryUseAnswersInTheCollectorsOneRecord) {
     EXPECT_EQ(seen, &collector.itemEventData);
     EXPECT_FALSE(collector.TriggerItemEvent("unknown", 0, "", false));
     EXPECT_FALSE(collector.itemEventData.success.has_value()) << "a use clears the record before it seeks its mapper";
+}
+
+// The walking keys cannot move the choice, so the use key must still reach what lies in a later slot.
+TEST_F(ItemsTest, TheUseKeyTakesTheChosenSlotOrElseTheFirstThatCanBeUsed) {
+    Provide("use", R"({"type": "InputButtonSO", "key": "Q"})");
+    Enter();
+    StepUntilLanded();
+    auto& use = Assets::Load<InputButtonSO>("use");
+    Panel().useItem = use;
+    WorldManager::RegisterInput(use);
+    const auto press = [&] {
+        use.ButtonPressed();
+        Step();
+        return Shown();
+    };
+    Add("key");
+    Add("berry", 8);
+    Add("berry", 5);
+    EXPECT_THAT(press(), ElementsAre(1, 7, 5)) << "Nothing opens with the key that is chosen";
+    Panel().slot.slots[2]->OnSelect();
+    EXPECT_THAT(press(), ElementsAre(1, 7, 4));
+    Bag().RemoveItem("key");
+    Panel().slot.slots[0]->OnSelect();
+    EXPECT_THAT(press(), ElementsAre(0, 6, 4));
 }
 
 TEST_F(ItemsTest, NothingLeaksIntoAnotherOrADeletedSave) {

@@ -68,10 +68,21 @@ void Inventory::WhenDisabled() {
 
 void Inventory::EachLateFrame() {
     const bool isCarousel = navigation == SlotNavigation::Manual;
-    if (Widgets::Pressed(useItem)) UseItem(isCarousel ? 0 : slot.gridIndex);
+    const bool isUsePressed = Widgets::Pressed(useItem);
+    if (isUsePressed && isCarousel) UseItem(0);
+    if (isUsePressed && !isCarousel) UseChosenOrFirstUsable();
     if (!isCarousel) return KeepSelection();
     if (Widgets::Pressed(buttonLeftUp)) MoveLeftUp();
     if (Widgets::Pressed(buttonRightDown)) MoveRightDown();
+}
+
+// A panel whose slots the walking keys must not reach keeps its choice while items come and go in other slots: when
+// the chosen slot holds nothing that can be used now, the key takes the first slot that does.
+void Inventory::UseChosenOrFirstUsable() {
+    if (UseItem(slot.EntryAt(slot.gridIndex), true)) return;
+    for (int index = 0; index < slot.count(); ++index) {
+        if (index != slot.gridIndex && UseItem(slot.EntryAt(index), true)) return;
+    }
 }
 
 void Inventory::KeepSelection() {
@@ -109,12 +120,13 @@ void Inventory::MoveSelectFrame(Vector3 position) {
     Wiggle::Target(selectFrame->Owner()).MoveTo2D(position.XY(), selectFrameSpeed, Tween::EaseInOut).UnscaledTime(true);
 }
 
-void Inventory::UseItem(ItemEntry entry, bool toggleTool) {
-    if (!entry || !inventorySO) return;
+bool Inventory::UseItem(ItemEntry entry, bool toggleTool) {
+    if (!entry || !inventorySO) return false;
     bool used = false;
     if (inventorySO->UseSlotItem(entry, used, toggleTool)) ClearSelected();
     if (!GetItemConsumable(entry->name)) Widgets::ShowIcon(currentItem, GetItemIcon(entry->name));
     if (used) onUseItem.Raise();
+    return used;
 }
 
 void Inventory::RemoveItem(ItemEntry entry) {

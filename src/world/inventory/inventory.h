@@ -50,7 +50,8 @@ public:
     void ClearSelected() { ShowDetails("", nullptr); }
     void MoveSelectFrame(Vector3 position);
 
-    void UseItem(ItemEntry entry, bool toggleTool);
+    /// Whether the item was used.
+    bool UseItem(ItemEntry entry, bool toggleTool);
     void UseItem(int index) { UseItem(slot.EntryAt(index), true); }
     void UseSelectedGridItem() { UseItem(slot.gridIndex); }
     void RemoveItem(ItemEntry entry);
@@ -77,6 +78,7 @@ private:
     std::vector<ItemEntry> ShownEntries() const { return inventorySO->ItemList(slot.viewItems, slot.keyName); }
     void ShowDetails(std::string_view name, Ref<Platform::Sprite> icon);
     void KeepSelection();
+    void UseChosenOrFirstUsable();
     void MoveSlots(int direction);
     void ShowCarousel(const std::vector<ItemEntry>& entries);
 
