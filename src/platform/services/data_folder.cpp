@@ -10,6 +10,8 @@
 #include <string>
 #include <system_error>
 
+#include "platform/base/log.h"
+
 namespace Platform::DataFolder {
 namespace {
 
@@ -54,6 +56,9 @@ int OpenLockFile(const fs::path& file) {
     return -1;
 }
 
+/// What a file system answers that keeps no locks at all, such as a network share without its lock service.
+bool KeepsNoLocks(int error) { return error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS; }
+
 }  // namespace
 
 const fs::path& Path() {
@@ -71,6 +76,11 @@ bool Claim() {
     if (descriptor < 0) throw std::system_error(errno, std::generic_category(), "cannot open " + file.string());
     if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return true;
     const int error = errno;
+    if (KeepsNoLocks(error)) {
+        Log::Warning("{}: the file system keeps no locks, so a second game on {} could write over this one's saves",
+                     file.string(), Path().string());
+        return true;
+    }
     close(descriptor);
     if (error == EWOULDBLOCK) return false;
     throw std::system_error(error, std::generic_category(), "cannot lock " + file.string());

@@ -15,7 +15,9 @@ const std::filesystem::path& Path();
 void Use(std::filesystem::path folder);
 
 /// Keeps the folder for this process alone until it ends, even if it is killed, so that two games never write over
-/// each other's saves. False if another process keeps it; throws std::system_error if it cannot be kept at all.
+/// each other's saves. False if another process keeps it. Throws std::system_error if it cannot be kept for this one
+/// (its lock file is a folder, or another user's that this one may not read), and then nothing may be written there:
+/// another game could be writing unkept too. On a file system that keeps no locks at all, it warns and gives true.
 bool Claim();
 
 }  // namespace Platform::DataFolder

@@ -147,6 +147,39 @@ TEST_F(ServicesTest, ASecondGameOnADataFolderInUseRefusesToStartAndLeavesItAsItW
     EXPECT_TRUE(std::filesystem::exists(leftover)) << "the running game may still finish it";
 }
 
+TEST_F(ServicesTest, AGameThatCannotKeepTheDataFolderDoesNotStart) {
+    const std::filesystem::path lock = DataFolder::Path() / ".lock";
+    std::filesystem::create_directories(lock / "inside");
+    const std::string play =
+        fmt::format("--headless --scene MainMenu --frames 1 --data '{}'", DataFolder::Path().string());
+    const ProgramRun refused = RunProgram(play);
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_THAT(refused.log, HasSubstr(DataFolder::Path().string() + " cannot be kept for this game alone"));
+    EXPECT_THAT(refused.log, HasSubstr(lock.string()));
+    // Nothing but what lay there before.
+    EXPECT_THAT(std::vector(std::filesystem::directory_iterator(DataFolder::Path()), {}), testing::SizeIs(1));
+
+    std::filesystem::remove_all(lock);
+    EXPECT_EQ(RunProgram(play).exitCode, 0);
+}
+
+TEST_F(ServicesTest, AStartRemovesOnlyTheHalfWrittenFilesOfTheGamesOwn) {
+    const std::filesystem::path data = DataFolder::Path();
+    const std::string users[] = {"draft.writing",
+                                 "notes/chapter.writing",
+                                 "notes/deep/poem.writing",
+                                 "notes/story.txt.12-3.writing",
+                                 "preferences.json.writing",
+                                 "a.b-3.writing"};
+    const std::string games[] = {"preferences.json.1-1.writing", "Corvane/Static/Misc.1-1.writing",
+                                 "Corvane/Game/deep/Key.2345-17.writing"};
+    for (const std::string& file : users) Files::Write(data / file, "mine");
+    for (const std::string& file : games) Files::Write(data / file, "{");
+    ASSERT_EQ(RunProgram(fmt::format("--headless --scene MainMenu --frames 1 --data '{}'", data.string())).exitCode, 0);
+    for (const std::string& file : users) EXPECT_EQ(Files::Read(data / file), "mine") << file;
+    for (const std::string& file : games) EXPECT_FALSE(std::filesystem::exists(data / file)) << file;
+}
+
 TEST_F(ServicesTest, AGameOfAnotherUserKeepsTheDataFolderToo) {
     if (geteuid() != 0) GTEST_SKIP() << "only the superuser can play as another user";
     ASSERT_TRUE(DataFolder::Claim());
