@@ -45,8 +45,8 @@ private:
         if (ofRoot > bytesOfRoot[largest]) largest = &root;
         if (bytesWritten <= mostBytes) return;
         throw ContentError(
-            fmt::format("{}: the baked scene comes to more than the {} bytes that the game loads, {} of "
-                        "them or more from this object",
+            fmt::format("{}: the baked scene comes to more than the {} bytes that the game loads; of "
+                        "its objects this one is the largest, with {} bytes or more",
                         largest->Path(), mostBytes, bytesOfRoot[largest]));
     }
 
