@@ -69,9 +69,18 @@ bool ClaimDataFolder() {
     }
     const std::string folder = DataFolder::Path().string();
     try {
-        if (!DataFolder::Claim()) {
-            RefuseToStart(fmt::format("{} is in use by another game, which must end first", folder));
-            return false;
+        switch (DataFolder::Claim()) {
+            case DataFolder::Claimed::Alone: break;
+            case DataFolder::Claimed::ByAnother:
+                RefuseToStart(fmt::format("{} is in use by another game, which must end first", folder));
+                return false;
+            case DataFolder::Claimed::WithoutLocks:
+                // Another game's half-written files may lie there too.
+                Log::Warning(
+                    "{}: the file system keeps no locks, so a second game on it could write over this one's "
+                    "saves",
+                    folder);
+                return true;
         }
     } catch (const std::system_error& failure) {
         RefuseToStart(

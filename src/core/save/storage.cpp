@@ -1,6 +1,7 @@
 #include "core/save/storage.h"
 
 #include "platform/base/files.h"
+#include "platform/content/assets.h"
 #include "platform/content/settings.h"
 #include "platform/services/data_folder.h"
 #include "platform/text/utf8.h"
@@ -157,10 +158,11 @@ std::string Names(std::span<const PendingRecord> records) {
     return names.empty() ? "none" : names;
 }
 
-// A group that the game saves holds a few records of a few hundred bytes, and a start writes each of them on its own.
+/// A group that the game saves holds a few records of a few hundred bytes, and a start writes and syncs each of them
+/// on its own, which a thousand of keep under a second.
 constexpr std::size_t mostHeldRecords = 1'000;
-/// As a content file is bounded: parsing takes some forty times a file's size in memory.
-constexpr std::uintmax_t mostPendingFileBytes = 16 << 20;
+/// As a content file is bounded.
+constexpr std::uintmax_t mostPendingFileBytes = Platform::Assets::mostJsonBytes;
 
 /// Checked whole before any of it goes in place, as a record is before it is read: a member that damage renamed
 /// would otherwise give an empty record to write over a good one, and a damaged name would give another file.

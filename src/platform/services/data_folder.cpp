@@ -10,8 +10,6 @@
 #include <string>
 #include <system_error>
 
-#include "platform/base/log.h"
-
 namespace Platform::DataFolder {
 namespace {
 
@@ -68,21 +66,17 @@ const fs::path& Path() {
 
 void Use(fs::path folder) { Current() = std::move(folder); }
 
-bool Claim() {
+Claimed Claim() {
     const fs::path file = Path() / ".lock";
     fs::create_directories(Path());
     // Never closed: the lock lasts as long as the process.
     const int descriptor = OpenLockFile(file);
     if (descriptor < 0) throw std::system_error(errno, std::generic_category(), "cannot open " + file.string());
-    if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return true;
+    if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return Claimed::Alone;
     const int error = errno;
-    if (KeepsNoLocks(error)) {
-        Log::Warning("{}: the file system keeps no locks, so a second game on {} could write over this one's saves",
-                     file.string(), Path().string());
-        return true;
-    }
     close(descriptor);
-    if (error == EWOULDBLOCK) return false;
+    if (error == EWOULDBLOCK) return Claimed::ByAnother;
+    if (KeepsNoLocks(error)) return Claimed::WithoutLocks;
     throw std::system_error(error, std::generic_category(), "cannot lock " + file.string());
 }
 

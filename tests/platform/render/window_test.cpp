@@ -101,7 +101,7 @@ TEST_F(WindowTest, ShowsTheSceneHearsAKeyAndFollowsAResize) {
 }
 
 TEST_F(WindowTest, AGameThatDoesNotStartSaysWhyInABoxOfItsOwn) {
-    ASSERT_TRUE(DataFolder::Claim());
+    ASSERT_EQ(DataFolder::Claim(), DataFolder::Claimed::Alone);
     std::optional<ProgramRun> second;
     std::thread game([&] {
         second = RunProgram(fmt::format("--scene MainMenu --frames 1 --data '{}'", DataFolder::Path().string()));

@@ -139,7 +139,7 @@ TEST_F(ServicesTest, ASecondGameOnADataFolderInUseRefusesToStartAndLeavesItAsItW
     ASSERT_EQ(RunProgram(play).exitCode, 0);
     EXPECT_FALSE(std::filesystem::exists(leftover)) << "no game owns it";
 
-    ASSERT_TRUE(DataFolder::Claim());
+    ASSERT_EQ(DataFolder::Claim(), DataFolder::Claimed::Alone);
     Files::Write(leftover, "{");
     const ProgramRun second = RunProgram(play);
     EXPECT_EQ(second.exitCode, 1);
@@ -182,13 +182,13 @@ TEST_F(ServicesTest, AStartRemovesOnlyTheHalfWrittenFilesOfTheGamesOwn) {
 
 TEST_F(ServicesTest, AGameOfAnotherUserKeepsTheDataFolderToo) {
     if (geteuid() != 0) GTEST_SKIP() << "only the superuser can play as another user";
-    ASSERT_TRUE(DataFolder::Claim());
+    ASSERT_EQ(DataFolder::Claim(), DataFolder::Claimed::Alone);
     std::filesystem::permissions(DataFolder::Path(), std::filesystem::perms::all);
     if (fork() == 0) {
         // The lock file is not the other user's to write, nor to replace.
         if (setuid(60001) != 0) _exit(3);
         try {
-            _exit(DataFolder::Claim() ? 1 : 0);
+            _exit(DataFolder::Claim() == DataFolder::Claimed::Alone ? 1 : 0);
         } catch (const std::system_error&) {
             _exit(2);
         }
