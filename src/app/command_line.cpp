@@ -45,6 +45,9 @@ std::string CheckSeed(const std::string& text) {
 /// An empty name would otherwise ask for no picture at all, and the run would end as if it had saved one.
 std::string CheckScreenshot(const std::string& file) { return file.empty() ? "expected a file's name" : ""; }
 
+/// An empty name, as a script's unset variable gives, would otherwise play on the user's own saves.
+std::string CheckData(const std::string& folder) { return folder.empty() ? "expected a folder's name" : ""; }
+
 void AddHostOptions(CLI::App& app, Platform::Host& host) {
     using enum Platform::Host::Kind;
     static const std::map<std::string, Platform::Host::Kind> kinds{
@@ -60,7 +63,8 @@ void AddHostOptions(CLI::App& app, Platform::Host& host) {
 
 void AddPlayOptions(CLI::App& app, Options& options) {
     app.add_option("--data", options.data, "Keep saves and preferences here (default: ~/.local/share/tovalee)")
-        ->type_name("DIR");
+        ->type_name("DIR")
+        ->check(CheckData);
     app.add_option("--scene", options.scene, "Start in this scene instead of the first")->type_name("NAME");
     app.add_flag("--headless", options.headless,
                  "Use no display or sound device, and run at full speed on simulated clocks");

@@ -7,6 +7,7 @@
 #include "app/frame_pacer.h"
 #include "app/persistent_objects.h"
 #include "app/script/input_script.h"
+#include "core/save/storage.h"
 #include "platform/audio/audio_output.h"
 #include "platform/base/files.h"
 #include "platform/base/log.h"
@@ -21,6 +22,7 @@
 #include "platform/scene/hook_schedule.h"
 #include "platform/scene/object_path.h"
 #include "platform/scene/scene.h"
+#include "platform/services/application.h"
 #include "platform/services/data_folder.h"
 #include "platform/services/wall_clock.h"
 
@@ -49,19 +51,46 @@ void QuitInOrderOnSignals() {
     }
 }
 
-/// False if another game plays on the data folder: two would write over each other's saves. Whatever half-written
-/// files lie there were left by a game that no longer runs.
+/// A refusal to start is also shown where a player who started the game from the desktop can see it.
+void RefuseToStart(const std::string& why) {
+    Log::Error("{}", why);
+    Application::ShowMessage("Tovalee", why);
+}
+
+/// False if the data folder cannot be kept for this game alone: another game may play on it, and two would write over
+/// each other's saves. Whatever half-written files of the game lie there were left by a game that no longer runs.
 bool ClaimDataFolder() {
     try {
-        if (!DataFolder::Claim()) {
-            Log::Error("{} is in use by another game, which must end first", DataFolder::Path().string());
-            return false;
-        }
-        Files::RemoveLeftovers(DataFolder::Path());
+        DataFolder::Path();
     } catch (const std::system_error& failure) {
-        // Nothing can be written there either, so no other game's saves are at risk.
+        // With no folder to write in, no other game's saves are at risk.
         Log::Warning("{}", failure.what());
+        return true;
     }
+    const std::string folder = DataFolder::Path().string();
+    try {
+        switch (DataFolder::Claim()) {
+            case DataFolder::Claimed::Alone: break;
+            case DataFolder::Claimed::ByAnother:
+                RefuseToStart(fmt::format("{} is in use by another game, which must end first", folder));
+                return false;
+            case DataFolder::Claimed::WithoutLocks:
+                // Another game's half-written files may lie there too.
+                Log::Warning(
+                    "{}: the file system keeps no locks, so a second game on it could write over this one's "
+                    "saves",
+                    folder);
+                return true;
+        }
+    } catch (const std::system_error& failure) {
+        RefuseToStart(
+            fmt::format("{} cannot be kept for this game alone, so it does not start: another game could "
+                        "write over its saves. {}",
+                        folder, failure.what()));
+        return false;
+    }
+    Files::RemoveLeftovers(DataFolder::Path(), Files::Depth::ThisFolder);
+    Files::RemoveLeftovers(Corvane::Storage::path(), Files::Depth::WithSubfolders);
     return true;
 }
 

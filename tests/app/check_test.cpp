@@ -50,6 +50,12 @@ constexpr Mistake mistakes[] = {
     {"Sizes", "", "scenes/Sizes.json: Grass: the blades at Foliage.spacing 1e-07 along its endOffset come to 120000000"},
     {"Sizes", "", "scenes/Sizes.json: Grid: the cells of PathfindingBasic.bounds at cellSize 0.001 come to 50000000"},
     {"Sizes", "", "scenes/Sizes.json: Cave: the points of the fill's grid at Terrain2D.gridSize 0.5 come to 1298088697"},
+    // A grid whose cells could not all load, and two grids that could each but not together.
+    {"Grid", R"({"name": "Grid", "components": [{"type": "PathfindingBasic", "cellSize": 0.0071, "bounds": {"size": [10, 5]}}]})",
+     "scenes/Grid.json: Grid: the cells of PathfindingBasic.bounds at cellSize 0.0071 come to 993345, more than the 262144"},
+    {"Grids", R"({"name": "First", "components": [{"type": "PathfindingBasic", "cellSize": 0.0158, "bounds": {"size": [10, 5]}}]},
+                 {"name": "Second", "components": [{"type": "PathfindingBasic", "cellSize": 0.015, "bounds": {"size": [10, 5]}}]})",
+     "scenes/Grids.json: Second: the baked scene comes to more than the 16777216 bytes that the game loads"},
     // Counts that build nothing, where a bridge's, a zip line's or a pool's would still build one piece.
     {"Nothing", R"({"name": "Rope", "template": "templates/objects/rope", "overrides": {"Interactables.Rope": {"segments": 0}}},
                    {"name": "Bare", "template": "templates/objects/grass", "overrides": {"Interactables.Foliage": {"spacing": 0}}},
@@ -222,15 +228,20 @@ TEST_F(CheckTest, TheShippedContentPasses) {
 
 TEST_F(CheckTest, ABakeOfMistakesBuildsNothingAndLeavesNoGame) {
     const fs::path out = scratchFolder / "out";
-    Write(out / "settings.json", "{}");
-    const Mistake& far = *std::ranges::find(mistakes, "Far", &Mistake::scene);
-    ListScenes({"scenes/Far"});
-    AddScene("Far", far.objects);
-    const ProgramRun run = RunProgram(fmt::format("bake --content '{}' --out '{}'", content.string(), out.string()));
-    EXPECT_EQ(run.exitCode, 2);
-    EXPECT_THAT(run.log, HasSubstr(far.expected));
-    EXPECT_FALSE(fs::exists(out / "settings.json"));
-    EXPECT_FALSE(fs::exists(out / "scenes/Far.json"));
+    // One the loading finds, and one that only the baked scene would break.
+    for (const char* scene : {"Far", "Grids"}) {
+        Write(out / "settings.json", "{}");
+        const Mistake& mistake = *std::ranges::find(mistakes, scene, &Mistake::scene);
+        ListScenes({fmt::format("scenes/{}", scene)});
+        AddScene(scene, mistake.objects);
+        const ProgramRun run =
+            RunProgram(fmt::format("bake --content '{}' --out '{}'", content.string(), out.string()));
+        EXPECT_EQ(run.exitCode, 2) << scene;
+        EXPECT_THAT(run.log, HasSubstr(mistake.expected)) << scene;
+        EXPECT_FALSE(fs::exists(out / "settings.json")) << scene;
+        EXPECT_FALSE(fs::exists(out / fmt::format("scenes/{}.json", scene))) << scene;
+        fs::remove(content / fmt::format("scenes/{}.json", scene));
+    }
 }
 
 TEST_F(CheckTest, TheGameOnContentNeverBakedSaysSoOnce) {

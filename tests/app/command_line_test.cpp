@@ -41,6 +41,12 @@ TEST_F(CommandLineTest, ArgumentsOutOfTheirRangeAreRefused) {
         EXPECT_THAT(run.log, HasSubstr(std::string_view(arguments).substr(0, std::string_view(arguments).find(' '))))
             << arguments;
     }
+    // An unset variable of a script must not play on the user's own saves.
+    const ProgramRun noData =
+        RunProgram(fmt::format("--content '{}' --data '' --headless --frames 2", scratchFolder.string()));
+    EXPECT_EQ(noData.exitCode, 2);
+    EXPECT_THAT(noData.log, HasSubstr("--data"));
+    EXPECT_FALSE(fs::exists(scratchFolder / "tovalee"));
     for (const char* seed : {"9223372036854775807", "-9223372036854775808", "0"}) {
         EXPECT_EQ(Play(fmt::format("--seed {}", seed)).exitCode, 0) << seed;
     }

@@ -52,6 +52,31 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
+    /// Starts afresh in another process, which finishes the pending group at its first read. Returns what that read
+    /// gave.
+    std::string ReadAtTheNextStart() {
+        int channel[2];
+        if (pipe(channel) != 0) return "no pipe";
+        if (fork() == 0) {
+            close(channel[0]);
+            const std::string coins = Storage::Load<std::string>("none", "Slot0", "Coins");
+            const std::vector<std::string> log = TakeLog();
+            const bool named = std::ranges::any_of(log, [](const std::string& line) {
+                return line.find("\"Static/Pending\" is set aside") != std::string::npos;
+            });
+            const std::string answer = named ? coins : "no error names Static/Pending";
+            if (write(channel[1], answer.data(), answer.size()) < 0) _exit(1);
+            _exit(0);
+        }
+        close(channel[1]);
+        std::string answer;
+        char block[256];
+        for (ssize_t count; (count = read(channel[0], block, sizeof block)) > 0;) answer.append(block, count);
+        close(channel[0]);
+        wait(nullptr);
+        return answer;
+    }
+
     WorldManager& EnterLevel(std::string_view members = "") {
         Load(fmt::format(R"({{"components": [{{"type": "WorldManager", "levelNumber": 4,
                               "save": {{"slot": [{{}}, {{"level": 6}}], "gameName": "Game"}} {}}}]}})",
@@ -321,6 +346,61 @@ TEST_F(StorageTest, AGroupLandsWholeOrNotAtAllAndTheNextSaveTriesAgain) {
     EXPECT_EQ(Stored(), "new");
     EXPECT_TRUE(Storage::Load<std::string>("", "Slot0", "Big") == big);
     EXPECT_FALSE(std::filesystem::exists(Storage::path() / "Static/Pending"));
+}
+
+TEST_F(StorageTest, AHeldGroupThatIsDamagedOrTooLargeIsSetAsideWhole) {
+    namespace fs = std::filesystem;
+    const std::string good = R"({"folder":"Slot0","key":"Flag","text":"true"})";
+    const auto group = [&](std::string_view coins) { return fmt::format("[{},{}]", good, coins); };
+    std::string many = "[";
+    for (int record = 0; record < 1001; ++record) {
+        many += fmt::format(R"({}{{"folder":"Slot0","key":"Many{}","text":"1"}})", record ? "," : "", record);
+    }
+    const std::pair<std::string_view, std::string> cases[] = {
+        {"a text renamed", group(R"({"folder":"Slot0","key":"Coins","uext":"{\"value\":0}"})")},
+        {"a folder renamed", group(R"({"golder":"Slot0","key":"Coins","text":"0"})")},
+        {"an empty key", group(R"({"folder":"Slot0","key":"","text":"0"})")},
+        {"a key that leaves", group(R"({"folder":"Slot0","key":"../Coins","text":"0"})")},
+        {"an absolute folder", group(R"({"folder":"/tmp","key":"Coins","text":"0"})")},
+        {"a NUL", group(R"({"folder":"Slot0","key":"Co\u0000ins","text":"0"})")},
+        {"a text that is no record", group(R"({"folder":"Slot0","key":"Coins","text":"{\"value\":"})")},
+        {"a member too many", group(R"({"folder":"Slot0","key":"Coins","text":"0","text2":"0"})")},
+        {"no list", R"({"folder":"Slot0","key":"Coins","text":"0"})"},
+        {"too many records", many},
+        {"too many bytes",
+         fmt::format(R"([{{"folder":"Slot0","key":"Coins","text":"\"{}\""}}])", std::string(16 << 20, 'c'))},
+    };
+    for (const auto& [name, pending] : cases) {
+        fs::remove_all(Storage::path());
+        Files::Write(Storage::path() / "Slot0/Coins", R"("old")");
+        Files::Write(Storage::path() / "Static/Pending", pending);
+        EXPECT_EQ(ReadAtTheNextStart(), "old") << name;
+        EXPECT_EQ(Files::Read(Storage::path() / "Slot0/Coins"), R"("old")") << name;
+        EXPECT_FALSE(fs::exists(Storage::path() / "Slot0/Flag")) << name;
+        EXPECT_FALSE(fs::exists(Storage::path() / "Slot0/Many0")) << name;
+        EXPECT_FALSE(fs::exists(Storage::path() / "Static/Pending")) << name;
+        EXPECT_EQ(Files::Read(Storage::path() / "Static/Pending-set-aside"), pending) << name;
+    }
+    // A sound group is finished as before.
+    fs::remove_all(Storage::path());
+    Files::Write(Storage::path() / "Static/Pending", group(R"({"folder":"Slot0","key":"Coins","text":"\"new\""})"));
+    const int finished =
+        RunWithRoomFor(1 << 20, [] { _exit(Storage::Load<std::string>("", "Slot0", "Coins") == "new" ? 0 : 1); });
+    EXPECT_EQ(finished, 0);
+    EXPECT_EQ(Files::Read(Storage::path() / "Slot0/Flag"), "true");
+    EXPECT_FALSE(fs::exists(Storage::path() / "Static/Pending"));
+}
+
+TEST_F(StorageTest, AGroupThatCouldNotBeWrittenAnywhereIsNotSaidToBeKept) {
+    Storage::Save(std::string("old"), "Slot0", "Key");
+    std::filesystem::create_directories(Storage::path() / "Static/Pending/inside");
+    {
+        const Storage::Together together;
+        Storage::Save(std::string("new"), "Slot0", "Key");
+    }
+    EXPECT_THAT(TakeLog(), ElementsAre(AllOf(HasSubstr(R"(cannot save the records "Slot0/Key" together)"),
+                                             HasSubstr("None of them is kept anywhere yet"), Not(HasSubstr("keeps")))));
+    EXPECT_EQ(Stored(), "new");
 }
 
 }  // namespace

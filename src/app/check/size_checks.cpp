@@ -7,6 +7,7 @@
 #include "combat/verlet/rope.h"
 #include "combat/verlet/zipline.h"
 #include "combat/water/water.h"
+#include "platform/content/assets.h"
 #include "terrain/generation/shapes/spline_polygon.h"
 #include "terrain/generation/terrain/terrain_2d.h"
 #include "terrain/spline/architecture/terrain_2d_architecture.h"
@@ -23,7 +24,10 @@ using namespace Corvane::TaldorEngine;
 constexpr double mostLinks = 1'000;
 constexpr double mostBlades = 10'000;
 constexpr double mostWaterColumns = 10'000;
-constexpr double mostGridCells = 1'000'000;
+/// A cell of a path grid, or a point of a fill's grid, takes some 64 bytes of the baked scene or more, which the game
+/// loads only up to its bound: a grid of more could not load, and is refused before the bake spends memory on it.
+/// Whatever grid passes, `check` bakes, and the bake refuses a scene that comes to more than the bound as a whole.
+constexpr double mostGridCells = double{Platform::Assets::mostJsonBytes} / 64;
 
 template <class T>
 void ForEach(const CheckedFile& file, const std::function<void(const T&)>& check) {

@@ -1,6 +1,7 @@
 #include "core/save/storage.h"
 
 #include "platform/base/files.h"
+#include "platform/content/assets.h"
 #include "platform/content/settings.h"
 #include "platform/services/data_folder.h"
 #include "platform/text/utf8.h"
@@ -56,15 +57,19 @@ bool IsJson(const std::string& text) {
     }
 }
 
-/// A record is a plain file of JSON text, scrambled or not; a half-written one ends in ".writing". A record's key
-/// has no extension, so a file named like one is the game's even when damage has made it unreadable.
-bool IsRecord(const fs::path& file) {
-    if (file.string().ends_with(".writing") || !file.has_extension()) return true;
-    const std::string text = Files::Read(file);
+/// JSON text, scrambled or not.
+bool IsRecordText(const std::string& text) {
     const bool encrypt = std::exchange(Storage::encrypt, true);
     const std::string plain = Storage::EncryptDecrypt(text);
     Storage::encrypt = encrypt;
     return IsJson(text) || IsJson(plain);
+}
+
+/// A record is a plain file of JSON text, scrambled or not; a half-written one ends in ".writing". A record's key
+/// has no extension, so a file named like one is the game's even when damage has made it unreadable.
+bool IsRecord(const fs::path& file) {
+    if (file.string().ends_with(".writing") || !file.has_extension()) return true;
+    return IsRecordText(Files::Read(file));
 }
 
 void RefuseForeignFiles(const fs::path& folder) {
@@ -93,6 +98,8 @@ DESCRIBE(PendingRecord, Record, FIELDS(folder, key, text));
 std::vector<PendingRecord> heldBack;
 /// Whether the pending file holds `heldBack` as it stands, so that trying again need not write it again.
 bool isPendingFileCurrent = false;
+/// The records that the pending file holds, as it was written last or found at the start; "none" if it holds none.
+std::string keptInPendingFile = "none";
 /// The failure to put `heldBack` in place that was logged last: a disk that stays full is told once, not at every
 /// save that tries again.
 std::string lastFailure;
@@ -109,17 +116,23 @@ fs::path PendingFile() { return Storage::path() / "Static" / "Pending"; }
 void DropPendingFile() {
     try {
         fs::remove(PendingFile());
+        keptInPendingFile = "none";
     } catch (const std::exception& failure) {
         Log::Error("cannot remove the records that were being saved together: {}", failure.what());
     }
 }
 
-bool IsPendingFileOnDisk() {
-    try {
-        return fs::exists(fs::symlink_status(PendingFile()));
-    } catch (const std::exception&) {
-        return false;
-    }
+/// A group that fails its check goes where no start finishes it, and where a hand can still find it.
+void SetPendingFileAside(std::string_view why) {
+    const fs::path aside = Storage::path() / "Static" / "Pending-set-aside";
+    std::error_code error;
+    fs::rename(PendingFile(), aside, error);
+    if (error) fs::remove_all(PendingFile(), error);
+    keptInPendingFile = "none";
+    Log::Error(
+        "\"Static/Pending\" {}, so none of the records saved together in it is put in place, and every record "
+        "stays as it was: {}",
+        error ? "cannot be finished and is removed" : "is set aside as \"Static/Pending-set-aside\"", why);
 }
 
 bool IsHeld(const PendingRecord& held, const fs::path& file) { return FilePath(held.folder, held.key) == file; }
@@ -145,20 +158,76 @@ std::string Names(std::span<const PendingRecord> records) {
     return names.empty() ? "none" : names;
 }
 
+/// A group that the game saves holds a few records of a few hundred bytes, and a start writes and syncs each of them
+/// on its own, which a thousand of keep under a second.
+constexpr std::size_t mostHeldRecords = 1'000;
+/// As a content file is bounded.
+constexpr std::uintmax_t mostPendingFileBytes = Platform::Assets::mostJsonBytes;
+
+/// Checked whole before any of it goes in place, as a record is before it is read: a member that damage renamed
+/// would otherwise give an empty record to write over a good one, and a damaged name would give another file.
+/// Throws std::invalid_argument saying what is wrong.
+std::vector<PendingRecord> ReadPendingFile() {
+    const std::uintmax_t bytes = fs::file_size(PendingFile());
+    if (bytes > mostPendingFileBytes) {
+        throw std::invalid_argument(fmt::format("it holds {} bytes, more than the {} of any group the game saves",
+                                                bytes, mostPendingFileBytes));
+    }
+    const Platform::Value group = Platform::Value::Parse(Files::Read(PendingFile()));
+    if (!group.IsList()) throw std::invalid_argument("it is not a list of records");
+    if (group.Items().size() > mostHeldRecords) {
+        throw std::invalid_argument(fmt::format("it holds {} records, more than the {} of any group the game saves",
+                                                group.Items().size(), mostHeldRecords));
+    }
+    std::vector<PendingRecord> records;
+    for (const Platform::Value& item : group.Items()) {
+        const auto member = [&](std::string_view name) -> const std::string& {
+            const Platform::Value* found = item.IsMap() ? item.Find(name) : nullptr;
+            if (!found || !found->IsText()) {
+                throw std::invalid_argument(fmt::format("record {} has no text \"{}\"", records.size() + 1, name));
+            }
+            return found->Text();
+        };
+        const PendingRecord& record =
+            records.emplace_back(PendingRecord{member("folder"), member("key"), member("text")});
+        if (item.Members().size() != 3) {
+            throw std::invalid_argument(
+                fmt::format("record {} holds more than its folder, key and text", records.size()));
+        }
+        try {
+            FilePath(record.folder, record.key);
+        } catch (const std::invalid_argument& failure) {
+            throw std::invalid_argument(
+                fmt::format("record {}, \"{}/{}\": {}", records.size(), record.folder, record.key, failure.what()));
+        }
+        if (!IsRecordText(record.text)) {
+            throw std::invalid_argument(
+                fmt::format("the text of record {}, \"{}/{}\", is damaged", records.size(), record.folder, record.key));
+        }
+    }
+    return records;
+}
+
 /// The held-back records are first written together as the pending file, so that a kill at any moment leaves all of
 /// them or none: a later start finishes it. What cannot be written stays held, and the pending file with it, to be
 /// tried again at the next save or start.
 bool PutHeldBackInPlace() {
     if (heldBack.empty()) return true;
     try {
-        if (!isPendingFileCurrent) Files::Write(PendingFile(), Platform::ToSaveJson(heldBack));
+        if (!isPendingFileCurrent) {
+            Files::Write(PendingFile(), Platform::ToSaveJson(heldBack));
+            keptInPendingFile = Names(heldBack);
+        }
         isPendingFileCurrent = true;
     } catch (const std::exception& failure) {
         // An earlier try may have left the group as it was then, some of it in place, in the pending file.
-        LogFailure(fmt::format("cannot save the records {} together: {}. {}; they are tried again at the next save",
-                               Names(heldBack), failure.what(),
-                               IsPendingFileOnDisk() ? "\"Static/Pending\" keeps them as they were saved before"
-                                                     : "None of them was written"));
+        LogFailure(fmt::format(
+            "cannot save the records {} together: {}. {}; they are tried again at the next save, and what is not "
+            "kept is lost if the game ends first",
+            Names(heldBack), failure.what(),
+            keptInPendingFile == "none"
+                ? "None of them is kept anywhere yet"
+                : fmt::format("\"Static/Pending\" keeps only {} as they were saved before", keptInPendingFile)));
         return false;
     }
     std::size_t placed = 0;
@@ -168,6 +237,7 @@ bool PutHeldBackInPlace() {
             Files::Write(FilePath(record.folder, record.key), record.text);
         }
         fs::remove(PendingFile());
+        keptInPendingFile = "none";
     } catch (const std::exception& failure) {
         const std::span<const PendingRecord> records = heldBack;
         LogFailure(fmt::format(
@@ -205,11 +275,11 @@ void Storage::FinishPendingWrites() {
     std::vector<PendingRecord> records;
     try {
         if (!fs::exists(fs::symlink_status(PendingFile()))) return;
-        records = Platform::FromSaveJson<std::vector<PendingRecord>>(Files::Read(PendingFile()));
+        records = ReadPendingFile();
     } catch (const std::exception& failure) {
-        Log::Error("cannot finish the records that were being saved together: {}", failure.what());
-        return DropPendingFile();
+        return SetPendingFileAside(failure.what());
     }
+    keptInPendingFile = Names(records);
     // Whatever this run already holds back is newer.
     isPendingFileCurrent = heldBack.empty();
     std::erase_if(records, [](const PendingRecord& record) { return HeldBack(FilePath(record.folder, record.key)); });

@@ -63,6 +63,29 @@ std::string TemporaryName(const fs::path& file) {
            std::string(temporaryEnding);
 }
 
+bool IsNumber(std::string_view text) {
+    return !text.empty() && std::ranges::all_of(text, [](char each) { return each >= '0' && each <= '9'; });
+}
+
+/// Named as `TemporaryName` names it, "<file>.<process>-<write>.writing": a file of the user's that merely ends in
+/// ".writing" is not one.
+bool IsTemporaryName(std::string_view name) {
+    if (!name.ends_with(temporaryEnding)) return false;
+    name.remove_suffix(temporaryEnding.size());
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot == 0) return false;
+    const std::string_view counts = name.substr(dot + 1);
+    const std::size_t dash = counts.find('-');
+    return dash != std::string_view::npos && IsNumber(counts.substr(0, dash)) && IsNumber(counts.substr(dash + 1));
+}
+
+void RemoveIfLeftover(const fs::directory_entry& entry) {
+    std::error_code error;
+    if (IsTemporaryName(entry.path().filename().string()) && entry.is_regular_file(error) && !entry.is_symlink(error)) {
+        fs::remove(entry.path(), error);
+    }
+}
+
 void Replace(const fs::path& file, std::string_view bytes) {
     if (file.has_parent_path()) fs::create_directories(file.parent_path());
 
@@ -102,15 +125,20 @@ void WritePlain(const fs::path& file, std::string_view bytes) {
     Replace(file, bytes);
 }
 
-void RemoveLeftovers(const fs::path& folder) {
+void RemoveLeftovers(const fs::path& folder, Depth depth) {
     std::error_code error;
-    // The iterator follows no link, so nothing outside the folder is touched.
+    // Neither the folder nor anything in it is followed through a link, so nothing outside it is touched.
+    if (!fs::is_directory(fs::symlink_status(folder, error))) return;
+    if (depth == Depth::ThisFolder) {
+        for (auto entry = fs::directory_iterator(folder, error); !error && entry != fs::end(entry);
+             entry.increment(error)) {
+            RemoveIfLeftover(*entry);
+        }
+        return;
+    }
     for (auto entry = fs::recursive_directory_iterator(folder, error); !error && entry != fs::end(entry);
          entry.increment(error)) {
-        if (entry->path().string().ends_with(temporaryEnding) && entry->is_regular_file(error) &&
-            !entry->is_symlink(error)) {
-            fs::remove(entry->path(), error);
-        }
+        RemoveIfLeftover(*entry);
     }
 }
 

@@ -17,9 +17,12 @@ void Write(const std::filesystem::path& file, std::string_view bytes);
 /// As `Write`, for a path that a user names: what lies there must be a plain file, never a link or a device.
 void WritePlain(const std::filesystem::path& file, std::string_view bytes);
 
-/// Removes the half-written files that a process killed while writing left anywhere in the folder. Only for a folder
-/// that no other process writes in, whose half-written files would go too.
-void RemoveLeftovers(const std::filesystem::path& folder);
+enum class Depth { ThisFolder, WithSubfolders };
+
+/// Removes the half-written files that a process killed while `Write` left in the folder, and in its subfolders if
+/// asked. Only files named as `Write` names its own go, so a user's "draft.writing" stays. Only for a folder that no
+/// other process writes in, whose half-written files would go too.
+void RemoveLeftovers(const std::filesystem::path& folder, Depth depth);
 
 /// False for a path that could leave the folder it is joined to: absolute, with a ".." part or with a NUL.
 bool StaysInside(std::string_view relativePath);

@@ -23,14 +23,11 @@ struct Library {
     int openTransactions = 0;
 };
 
-/// Parsing takes some forty times a file's size in memory. The largest scene, baked, holds under a megabyte.
-constexpr std::uintmax_t largestJsonFile = 16 << 20;
-
 /// A file far larger than any level is refused before it is read, whatever it holds.
 void RefuseHugeFile(std::uintmax_t bytes) {
-    if (bytes <= largestJsonFile) return;
+    if (bytes <= Assets::mostJsonBytes) return;
     throw ContentError(
-        fmt::format("the file holds {} bytes, more than the {} that any level needs", bytes, largestJsonFile));
+        fmt::format("the file holds {} bytes, more than the {} that any level needs", bytes, Assets::mostJsonBytes));
 }
 
 Library& TheLibrary() {

@@ -10,6 +10,10 @@ namespace Platform {
 /// The content folder, and the assets and templates loaded from it. Paths are relative to it and have no extension.
 class Assets {
 public:
+    /// The most that one content file may hold. Parsing takes some forty times a file's size in memory, and the largest
+    /// scene, baked, holds under a megabyte.
+    static constexpr std::uintmax_t mostJsonBytes = 16 << 20;
+
     /// Makes `folder` the content folder and reads its settings. Throws ContentError.
     static void Open(const std::filesystem::path& folder);
     static const std::filesystem::path& Folder();

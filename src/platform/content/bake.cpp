@@ -168,6 +168,17 @@ void RefuseCrowdedObjects(const Value& description, const std::string& file) {
     }
 }
 
+/// The loader's own bounds, which a bake must not break where its source kept them: what builds itself may add
+/// objects, components and bytes.
+void RefuseWhatTheGameWouldNotLoad(const Value& baked) {
+    RefuseCrowdedObjects(baked, "the baked scene");
+    const std::size_t bytes = baked.ToJson().size();
+    if (bytes > Assets::mostJsonBytes) {
+        throw ContentError(fmt::format("the baked scene comes to {} bytes, more than the {} that the game loads", bytes,
+                                       Assets::mostJsonBytes));
+    }
+}
+
 }  // namespace
 
 void CheckedFile::Error(const SceneObject& object, std::string_view what) const {
@@ -197,7 +208,13 @@ std::optional<Value> BakeScene(const std::string& path) {
         HookSchedule::Run(Hook::EditorUpdate);
         LifeCycle::DestroyDue();
     }
-    return WriteScene();
+    try {
+        Value baked = WriteScene(Assets::mostJsonBytes);
+        RefuseWhatTheGameWouldNotLoad(baked);
+        return baked;
+    } catch (const ContentError& error) {
+        throw ContentError(fmt::format("{}.json: {}", path, error.what()));
+    }
 }
 
 void BakeContent(const fs::path& out) {
@@ -245,7 +262,10 @@ bool CheckContent() {
             const Value description = Assets::ReadJson(path);
             RefuseCrowdedObjects(description, path + ".json");
             CheckWords(path, description, "");
+            const int errorsOfOthers = Log::ErrorCount();
             CheckFile(path);
+            // What passes must bake to a scene that the game loads.
+            if (IsScene(path) && Log::ErrorCount() == errorsOfOthers) BakeScene(path);
         } catch (const ContentError& error) {
             // One line for each mistake of the file.
             std::string_view mistakes = error.what();

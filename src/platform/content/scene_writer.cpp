@@ -10,16 +10,23 @@ namespace {
 
 class SceneWriter final : private Writer {
 public:
+    explicit SceneWriter(std::uintmax_t mostBytes) : mostBytes(mostBytes) {}
+
     Value Write() {
         // All members first: only then is it known what is referred to, and so needs an id.
-        std::vector<Object*> everything;
-        Scene::VisitAll(Inactive::Include, [&](SceneObject& object) {
-            everything.push_back(&object);
-            everything.insert(everything.end(), object.Components().begin(), object.Components().end());
-            return true;
-        });
-        for (Object* object : everything) members[object] = {};
-        for (Object* object : everything) members[object] = ChangedMembers(*object);
+        std::vector<std::pair<Object*, const SceneObject*>> everything;
+        for (const Transform* root : Scene::Roots()) {
+            root->Owner().VisitTree(Inactive::Include, [&](SceneObject& object) {
+                everything.emplace_back(&object, &root->Owner());
+                for (Component* component : object.Components()) everything.emplace_back(component, &root->Owner());
+                return true;
+            });
+        }
+        for (const auto& [object, root] : everything) members[object] = {};
+        for (const auto& [object, root] : everything) {
+            members[object] = ChangedMembers(*object);
+            if (!LifeCycle::IsPersistent(*root)) Count(*root, members[object]);
+        }
 
         Value::List objects;
         for (const Transform* root : Scene::Roots()) {
@@ -29,6 +36,20 @@ public:
     }
 
 private:
+    /// The JSON of the members, which is most of what is written.
+    void Count(const SceneObject& root, const Value::Map& written) {
+        const std::uintmax_t bytes = Value(written).ToJson().size();
+        bytesWritten += bytes;
+        std::uintmax_t& ofRoot = bytesOfRoot[&root];
+        ofRoot += bytes;
+        if (ofRoot > bytesOfRoot[largest]) largest = &root;
+        if (bytesWritten <= mostBytes) return;
+        throw ContentError(
+            fmt::format("{}: the baked scene comes to more than the {} bytes that the game loads; of "
+                        "its objects this one is the largest, with {} bytes or more",
+                        largest->Path(), mostBytes, bytesOfRoot[largest]));
+    }
+
     Value Refer(Object& target) override {
         auto* asset = As<Asset>(&target);
         if (asset && !asset->Path().empty()) return asset->Path();
@@ -115,10 +136,14 @@ private:
     std::unordered_map<const Object*, Value::Map> members;
     std::unordered_map<const Object*, std::string> ids;
     std::unordered_map<const TypeInfo*, Value> defaults;
+    const std::uintmax_t mostBytes;
+    std::uintmax_t bytesWritten = 0;
+    std::unordered_map<const SceneObject*, std::uintmax_t> bytesOfRoot;
+    const SceneObject* largest = nullptr;
 };
 
 }  // namespace
 
-Value WriteScene() { return SceneWriter().Write(); }
+Value WriteScene(std::uintmax_t mostBytes) { return SceneWriter(mostBytes).Write(); }
 
 }  // namespace Platform

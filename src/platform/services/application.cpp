@@ -48,6 +48,16 @@ bool Application::OpenUrl(std::string_view url) {
     return false;
 }
 
+bool Application::ShowMessage(const std::string& title, const std::string& message) {
+    if (!Host::Current().hasPlayer) return true;
+    // The display's own driver shows the box best; without one, SDL tries what desktops offer.
+    const bool opensVideo = SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    const bool isShown = SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0;
+    if (!isShown) Log::Warning("The message could not be shown in a box: {}", SDL_GetError());
+    if (opensVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return isShown;
+}
+
 std::string Application::LanguageCode() {
     const std::string_view locale = LocaleName();
     const std::string_view language = locale.substr(0, locale.find_first_of("_.@"));

@@ -31,6 +31,11 @@ void CancelQuit();
 /// Shows a web page in the player's browser. Anything but an http or https address is refused with a warning.
 bool OpenUrl(std::string_view url);
 
+/// Shows the message in a box of its own and waits for the player to close it, for a player who started the game from
+/// the desktop and has no terminal to read. Shows nothing without a player (tests, headless runs); false if no box
+/// could be shown, which is logged.
+bool ShowMessage(const std::string& title, const std::string& message);
+
 /// The two lower-case letters of the user's language, or nothing when none is set.
 std::string LanguageCode();
 

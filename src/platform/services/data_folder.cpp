@@ -54,6 +54,9 @@ int OpenLockFile(const fs::path& file) {
     return -1;
 }
 
+/// What a file system answers that keeps no locks at all, such as a network share without its lock service.
+bool KeepsNoLocks(int error) { return error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS; }
+
 }  // namespace
 
 const fs::path& Path() {
@@ -63,16 +66,17 @@ const fs::path& Path() {
 
 void Use(fs::path folder) { Current() = std::move(folder); }
 
-bool Claim() {
+Claimed Claim() {
     const fs::path file = Path() / ".lock";
     fs::create_directories(Path());
     // Never closed: the lock lasts as long as the process.
     const int descriptor = OpenLockFile(file);
     if (descriptor < 0) throw std::system_error(errno, std::generic_category(), "cannot open " + file.string());
-    if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return true;
+    if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return Claimed::Alone;
     const int error = errno;
     close(descriptor);
-    if (error == EWOULDBLOCK) return false;
+    if (error == EWOULDBLOCK) return Claimed::ByAnother;
+    if (KeepsNoLocks(error)) return Claimed::WithoutLocks;
     throw std::system_error(error, std::generic_category(), "cannot lock " + file.string());
 }
 

@@ -14,8 +14,13 @@ const std::filesystem::path& Path();
 /// An empty folder stands for the user's own.
 void Use(std::filesystem::path folder);
 
+enum class Claimed { Alone, ByAnother, WithoutLocks };
+
 /// Keeps the folder for this process alone until it ends, even if it is killed, so that two games never write over
-/// each other's saves. False if another process keeps it; throws std::system_error if it cannot be kept at all.
-bool Claim();
+/// each other's saves. `ByAnother` if another process keeps it; `WithoutLocks` on a file system that keeps no locks at
+/// all, where nothing can keep it. Throws std::system_error if it cannot be kept for this one (its lock file is a
+/// folder, or another user's that this one may not read), and then nothing may be written there: another game could
+/// be writing unkept too.
+Claimed Claim();
 
 }  // namespace Platform::DataFolder

@@ -10,6 +10,7 @@
 #include "platform/base/files.h"
 #include "platform/input/hardware.h"
 #include "platform/input/input.h"
+#include "platform/services/data_folder.h"
 #include "support/picture_test.h"
 
 /// Opening a real display makes SDL look for the desktop's message bus, and the bus library leaks when there is none.
@@ -97,6 +98,22 @@ TEST_F(WindowTest, ShowsTheSceneHearsAKeyAndFollowsAResize) {
     EXPECT_EQ(Screen::SupportedModes().front().width, VirtualDisplay::side);
     Screen::SetMode({240, 180}, false);
     EXPECT_TRUE(Eventually([] { return Screen::Size() == Vector2(240, 180); }));
+}
+
+TEST_F(WindowTest, AGameThatDoesNotStartSaysWhyInABoxOfItsOwn) {
+    ASSERT_EQ(DataFolder::Claim(), DataFolder::Claimed::Alone);
+    std::optional<ProgramRun> second;
+    std::thread game([&] {
+        second = RunProgram(fmt::format("--scene MainMenu --frames 1 --data '{}'", DataFolder::Path().string()));
+    });
+    // The game waits until the box is closed. The box names itself in UTF-8, which xdotool does not search.
+    const int closed = std::system(
+        R"(timeout 20 sh -c 'until box=$(xwininfo -root -children | grep -o "^ *0x[0-9a-f]* \"Tovalee\"" | grep -o "0x[0-9a-f]*"); )"
+        R"(do sleep 0.1; done; xdotool windowfocus --sync $box key Return')");
+    game.join();
+    EXPECT_EQ(closed, 0);
+    EXPECT_EQ(second->exitCode, 1);
+    EXPECT_THAT(second->log, HasSubstr(DataFolder::Path().string() + " is in use by another game"));
 }
 
 using ScreenshotTest = SceneTest;

@@ -139,7 +139,7 @@ TEST_F(ServicesTest, ASecondGameOnADataFolderInUseRefusesToStartAndLeavesItAsItW
     ASSERT_EQ(RunProgram(play).exitCode, 0);
     EXPECT_FALSE(std::filesystem::exists(leftover)) << "no game owns it";
 
-    ASSERT_TRUE(DataFolder::Claim());
+    ASSERT_EQ(DataFolder::Claim(), DataFolder::Claimed::Alone);
     Files::Write(leftover, "{");
     const ProgramRun second = RunProgram(play);
     EXPECT_EQ(second.exitCode, 1);
@@ -147,15 +147,48 @@ TEST_F(ServicesTest, ASecondGameOnADataFolderInUseRefusesToStartAndLeavesItAsItW
     EXPECT_TRUE(std::filesystem::exists(leftover)) << "the running game may still finish it";
 }
 
+TEST_F(ServicesTest, AGameThatCannotKeepTheDataFolderDoesNotStart) {
+    const std::filesystem::path lock = DataFolder::Path() / ".lock";
+    std::filesystem::create_directories(lock / "inside");
+    const std::string play =
+        fmt::format("--headless --scene MainMenu --frames 1 --data '{}'", DataFolder::Path().string());
+    const ProgramRun refused = RunProgram(play);
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_THAT(refused.log, HasSubstr(DataFolder::Path().string() + " cannot be kept for this game alone"));
+    EXPECT_THAT(refused.log, HasSubstr(lock.string()));
+    // Nothing but what lay there before.
+    EXPECT_THAT(std::vector(std::filesystem::directory_iterator(DataFolder::Path()), {}), testing::SizeIs(1));
+
+    std::filesystem::remove_all(lock);
+    EXPECT_EQ(RunProgram(play).exitCode, 0);
+}
+
+TEST_F(ServicesTest, AStartRemovesOnlyTheHalfWrittenFilesOfTheGamesOwn) {
+    const std::filesystem::path data = DataFolder::Path();
+    const std::string users[] = {"draft.writing",
+                                 "notes/chapter.writing",
+                                 "notes/deep/poem.writing",
+                                 "notes/story.txt.12-3.writing",
+                                 "preferences.json.writing",
+                                 "a.b-3.writing"};
+    const std::string games[] = {"preferences.json.1-1.writing", "Corvane/Static/Misc.1-1.writing",
+                                 "Corvane/Game/deep/Key.2345-17.writing"};
+    for (const std::string& file : users) Files::Write(data / file, "mine");
+    for (const std::string& file : games) Files::Write(data / file, "{");
+    ASSERT_EQ(RunProgram(fmt::format("--headless --scene MainMenu --frames 1 --data '{}'", data.string())).exitCode, 0);
+    for (const std::string& file : users) EXPECT_EQ(Files::Read(data / file), "mine") << file;
+    for (const std::string& file : games) EXPECT_FALSE(std::filesystem::exists(data / file)) << file;
+}
+
 TEST_F(ServicesTest, AGameOfAnotherUserKeepsTheDataFolderToo) {
     if (geteuid() != 0) GTEST_SKIP() << "only the superuser can play as another user";
-    ASSERT_TRUE(DataFolder::Claim());
+    ASSERT_EQ(DataFolder::Claim(), DataFolder::Claimed::Alone);
     std::filesystem::permissions(DataFolder::Path(), std::filesystem::perms::all);
     if (fork() == 0) {
         // The lock file is not the other user's to write, nor to replace.
         if (setuid(60001) != 0) _exit(3);
         try {
-            _exit(DataFolder::Claim() ? 1 : 0);
+            _exit(DataFolder::Claim() == DataFolder::Claimed::Alone ? 1 : 0);
         } catch (const std::system_error&) {
             _exit(2);
         }
