@@ -196,11 +196,16 @@ TEST_F(MovesTest, AConveyorsMomentumSurvivesAJumpButNotAReset) {
     Tap(Space, 30);
     EXPECT_NEAR(Velocity().x, 2.5f, 0.1f);
     StepUntilLanded();
-    Step(3);
-    hero->GetTransform().SetPositionXY({0, 20});
+
+    // A reset takes the player off the conveyor, which then drives it no more, also before it lands.
+    SpawnWith(R"({"type": "Ground"})", Surface("Friction", R"(, "$type": "Auto")"), {0, 1});
+    Step(10);
+    ASSERT_NEAR(Velocity().x, 5, 0.01f);
+    const float x = Position().x;
+    hero->GetTransform().SetPositionXY({x, 20});
     hero->ResetAbilities();
     Step(3);
-    EXPECT_EQ(Position().x, 0);
+    EXPECT_EQ(Position().x, x);
 }
 
 TEST_F(MovesTest, AreasLaunchBlowBoostAndSlow) {

@@ -17,7 +17,11 @@ constexpr float firstDrift = 2;
 
 DESCRIBE(Ground, Ability, WATCHED(sliding, sliding));
 
-void Ground::Reset(AbilityManager&) { jumping = false; }
+// A player put back elsewhere is no longer on the surface; else a conveyor or ice would drive it until it landed.
+void Ground::Reset(AbilityManager&) {
+    jumping = false;
+    Forget();
+}
 
 void Ground::Forget() {
     groundTransform = nullptr;
