@@ -70,7 +70,9 @@ TEST_F(ComputeTest, DegenerateTripsAndThrowsGiveNumbers) {
     EXPECT_EQ(percent, 1);
     // Up 5 in 1 s, and down 1.25 in 0.5 s.
     EXPECT_EQ(Compute::ArchObject({0, 0}, {3, 3.75f}, 1.25f, -10), Vector2(2, 10));
-    for (const auto& [height, gravity] : {std::pair(-1.f, -10.f), {1.f, 10.f}, {1.f, 0.f}}) {
+    // Gravity that pulls upwards throws nothing, also where every root exists: the arch would climb away from
+    // the target.
+    for (const auto& [height, gravity] : {std::pair(-1.f, -10.f), {1.f, 10.f}, {-3.f, 10.f}, {1.f, 0.f}}) {
         EXPECT_EQ(Compute::ArchObject({0, 0}, {3, 2}, height, gravity), Vector2::zero);
     }
     // A follower that has become NaN lands on its target, on a held axis too.
