@@ -337,4 +337,21 @@ TEST_F(ItemsTest, TheGamesHeroCollectsCoinsStarsAndHearts) {
     EXPECT_FALSE(Scene::FindFirst<Item>());
 }
 
+TEST_F(ItemsTest, TheGamesHeroKeepsAPotionThatCannotHeal) {
+    Provide("pouch", R"({"type": "InventorySO", "referenceInventory": ["assets/items/potion"]})");
+    Load(R"({"template": "templates/level"}, {"template": "templates/floor"},
+        {"template": "templates/hero", "overrides": {"PickUpItems": {"inventories": ["UI/Bag"]}}},
+        {"name": "UI", "components": [{"type": "Canvas"}], "children": [
+            {"name": "Bag", "template": "panel", "overrides": {"Inventory": {"inventorySO": "pouch"}}}]})");
+    Step();
+    Assets::Load<InventorySO>("pouch").AddToInventory(Assets::Load<ItemSO>("assets/items/potion"), 0);
+    WorldFloat& hearts = Get<WorldFloat>("Hero");
+    Panel().UseItem(0);
+    EXPECT_THAT(Shown(), ElementsAre(1, 0, 0)) << "every heart is there";
+    hearts.SetValue(2);
+    Panel().UseItem(0);
+    EXPECT_EQ(hearts.GetValue(), 3);
+    EXPECT_THAT(Shown(), ElementsAre(0, 0, 0));
+}
+
 }  // namespace

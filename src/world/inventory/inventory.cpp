@@ -68,7 +68,8 @@ void Inventory::WhenDisabled() {
 
 void Inventory::EachLateFrame() {
     const bool isCarousel = navigation == SlotNavigation::Manual;
-    const bool isUsePressed = Widgets::Pressed(useItem);
+    // On the pause screen a press acts on that screen alone.
+    const bool isUsePressed = Widgets::Pressed(useItem) && !GameHold::PausedOutsidePanels();
     if (isUsePressed && isCarousel) UseItem(0);
     if (isUsePressed && !isCarousel) UseChosenOrFirstUsable();
     if (!isCarousel) return KeepSelection();

@@ -63,7 +63,10 @@ void Journal::WhenStarted() {
 }
 
 void Journal::Activate(bool) {
-    if (Widgets::Pressed(toggle)) Widgets::Toggle(Owner());
+    if (!Widgets::Pressed(toggle)) return;
+    // On the pause screen a press acts on that screen alone.
+    if (!Owner().IsActive() && GameHold::PausedOutsidePanels()) return;
+    Widgets::Toggle(Owner());
 }
 
 void Journal::WhenEnabled() {

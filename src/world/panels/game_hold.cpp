@@ -49,6 +49,11 @@ void GameHold::Begin(PauseGameType type) {
     if (type == PauseGameType::BlockPlayerInput && blocked.Join(InputIsBlocked())) Player::BlockAllInputs(true);
 }
 
+bool GameHold::PausedOutsidePanels() {
+    const WorldManager* level = WorldManager::get;
+    return level && level->IsPaused() && paused.holders == 0;
+}
+
 void GameHold::End() {
     const PauseGameType type = std::exchange(held, PauseGameType::LeaveAsIs);
     if (type == PauseGameType::PauseGame) LeavePause();

@@ -15,6 +15,9 @@ public:
     void Begin(PauseGameType type);
     void End();
 
+    /// Whether the game stands paused with no panel holding it: by the player's pause, or by a scene load.
+    static bool PausedOutsidePanels();
+
 private:
     PauseGameType held = PauseGameType::LeaveAsIs;
 };
