@@ -108,9 +108,12 @@ public:
     float radius = 2;
 
 private:
+    static constexpr int mostResults = 25;  ///< Colliders beyond these, in the query's order, are not looked at.
+
     NodeState RunNodeLogic(Root& root) override {
-        Compute::OverlapCircle(root.position, radius, layerMask);
-        const auto* nearest = Entries::Nearest(Compute::contactResults, root.position, [](const Ref<Collider>& each) {
+        const int hits = std::min(Compute::OverlapCircle(root.position, radius, layerMask), mostResults);
+        const auto results = std::span(Compute::contactResults).first(static_cast<std::size_t>(hits));
+        const auto* nearest = Entries::Nearest(results, root.position, [](const Ref<Collider>& each) {
             return each->Owner().Find<WorldFloat>() ? Entries::PlaceOf(each) : std::nullopt;
         });
         return nearest ? Test((*nearest)->Owner().Require<WorldFloat>().GetValue()) : Failure;
