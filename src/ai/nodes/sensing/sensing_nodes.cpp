@@ -1,5 +1,4 @@
 #include "ai/blackboard/blackboard.h"
-#include "ai/blackboard/entries.h"
 #include "ai/nodes/logic/comparison.h"
 #include "ai/tree/root.h"
 #include "core/maths/compute.h"
@@ -112,11 +111,18 @@ private:
 
     NodeState RunNodeLogic(Root& root) override {
         const int hits = std::min(Compute::OverlapCircle(root.position, radius, layerMask), mostResults);
-        const auto results = std::span(Compute::contactResults).first(static_cast<std::size_t>(hits));
-        const auto* nearest = Entries::Nearest(results, root.position, [](const Ref<Collider>& each) {
-            return each->Owner().Find<WorldFloat>() ? Entries::PlaceOf(each) : std::nullopt;
-        });
-        return nearest ? Test((*nearest)->Owner().Require<WorldFloat>().GetValue()) : Failure;
+        // Nearest in depth too, as the transforms stand; the first of equals.
+        const Vector3 own = GetTransform().Position();
+        WorldFloat* nearest = nullptr;
+        float least = Maths::infinity;
+        for (const Ref<Collider>& each : std::span(Compute::contactResults).first(static_cast<std::size_t>(hits))) {
+            WorldFloat* carried = each ? each->Owner().Find<WorldFloat>() : nullptr;
+            const float distance = carried ? (each->GetTransform().Position() - own).LengthSquared() : Maths::infinity;
+            if (!(distance < least)) continue;
+            least = distance;
+            nearest = carried;
+        }
+        return nearest ? Test(nearest->GetValue()) : Failure;
     }
 };
 DESCRIBE(FindWorldFloat, Conditional, FIELDS(layerMask, radius, logic, compareTo, compareFloat, compareVariable));
