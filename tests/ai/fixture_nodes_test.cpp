@@ -46,6 +46,16 @@ TEST_F(FixtureNodeTest, ALockOpensToItsDigitsInOrderAndNoMore) {
     }
 }
 
+TEST_F(FixtureNodeTest, ALockThatHasNotStartedDoesNotOpenToAnEmptyAnswer) {
+    SpawnTree(R"({"type": "Idle"})", "", R"({"name": "Check", "components": [{"type": "WorldFloat", "maxValue": 99,
+            "onValueChanged": [{"target": "Lock", "call": "CombinationLock.CheckAnswer", "with": false}]}]},
+        {"name": "Opened", "components": [{"type": "WorldFloat", "currentValue": 0, "maxValue": 9}]},
+        {"name": "Lock", "components": [{"type": "CombinationLock", "keyCode": 4,
+            "onSuccess": [{"target": "Opened", "call": "WorldFloat.IncrementValueBypass", "with": 1}]}]})");
+    Get<WorldFloat>("Check").Increment(1);  // Before the first frame, so before the lock has started.
+    EXPECT_EQ(Get<WorldFloat>("Opened").GetValue(), 0);
+}
+
 TEST_F(FixtureNodeTest, ABarrelHidesAPlayerThatDropsInAndAResetGivesItBack) {
     Spawn("AIFSM", {R"("root": {}, "state": [{"stateName": "Barrel", "action": [
                      {"node": {"type": "JumpInObject", "player": "Hero", "top": 1.5, "width": 1.5}}]}])",

@@ -203,7 +203,7 @@ TEST_F(HoldingNodeTest, ASavePointKeepsTheLastEightSafePlacesOldestFirst) {
             {"name": "Ground", "layer": "World", "position": [0, -0.5], "components": [{"type": "BoxCollider", "size": [90, 1]}]},
             {"name": "Hero", "template": "templates/hero", "position": [-40, 0], "components": [
                 {"type": "AITree", "$type": "NoCollisionChecks", "root": {"children": [
-                    {"type": "SavePoint", "RecordDistance": 2, "LayerMaskGround": "World"}]}}]})");
+                    {"type": "SavePoint", "player": ".", "RecordDistance": 2, "LayerMaskGround": "World"}]}}]})");
     Component& node = **std::ranges::find_if(
         At("Hero").Components(), [](const Component* each) { return each->GetType().ShortName() == "SavePoint"; });
     const auto saved = [&] { return node.GetType().FindField("SavePoints")->Get<std::vector<Vector2>>(node); };

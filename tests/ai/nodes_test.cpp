@@ -83,6 +83,30 @@ TEST_F(AINodeTest, LeavesAnswer) {
     }
 }
 
+TEST_F(AINodeTest, AWorldFloatIsTakenFromTheNearestOfTheFirstTwentyFiveColliders) {
+    const std::string test =
+        R"({"type": "FindWorldFloat", "layerMask": "World", "radius": 3, "logic": "Equal", "compareFloat": 7})";
+    // The nearer in the plane lies far off in depth.
+    SpawnTree(test, "", R"({"name": "Deep", "layer": "World", "position": [1, 0, 5],
+            "components": [{"type": "BoxCollider"}, {"type": "WorldFloat", "currentValue": 7}]},
+        {"name": "Near", "layer": "World", "position": [2, 0, 0],
+            "components": [{"type": "BoxCollider"}, {"type": "WorldFloat", "currentValue": 3}]})");
+    EXPECT_EQ(Answers(1), "F");
+
+    for (const int stones : {24, 25}) {
+        std::string objects;
+        for (int i = 0; i < stones; ++i) {
+            objects += fmt::format(R"({{"name": "Stone{}", "layer": "World", "position": [2.5, 0],
+                "components": [{{"type": "BoxCollider"}}]}}, )",
+                                   i);
+        }
+        objects += R"({"name": "Crate", "layer": "World", "position": [1, 0],
+            "components": [{"type": "BoxCollider"}, {"type": "WorldFloat", "currentValue": 7}]})";
+        SpawnTree(test, "", objects);
+        EXPECT_EQ(Answers(1), stones < 25 ? "S" : "F") << stones;
+    }
+}
+
 TEST_F(AINodeTest, EveryNodeSurvivesHavingNothingSet) {
     for (const Platform::TypeInfo* type : Platform::TypeInfo::All()) {
         if (!type->IsA(Node::StaticType()) || !type->CanCreate() || type->ShortName().starts_with("Scripted")) continue;

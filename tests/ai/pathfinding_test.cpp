@@ -154,6 +154,16 @@ TEST_F(PathfindingTest, AHangingLaddersFootIsJoinedToTheFloorUnderIt) {
     EXPECT_THAT(graph.at({3, 5}).neighbor, testing::Not(testing::Contains(Vector2Int{3, 1})));
 }
 
+TEST_F(PathfindingTest, ATileGraphIsStoredAsItsCellsAndTheirNodes) {
+    Load(R"({"name": "Level", "components": [{"type": "WorldManager"}]},
+        {"name": "Graph", "components": [{"type": "PathfindingRT",
+            "map": {"keys": [[2, 3], [4, 3]], "values": [{"x": 2, "y": 3, "ground": true}, {"x": 4, "y": 3, "ladder": true}]}}]})");
+    PathfindingRT& graph = Get<PathfindingRT>("Graph");
+    ASSERT_EQ(graph.Graph().size(), 2u);
+    EXPECT_TRUE(graph.Node({2, 3})->ground);
+    EXPECT_TRUE(graph.Node({4, 3})->ladder);
+}
+
 TEST_F(PathfindingTest, APointOffTheGridCountsAsInTheMirroredOrTheLastCell) {
     LoadBaked(R"({"name": "Level", "components": [{"type": "WorldManager"}]},
         {"name": "Floor", "layer": "World", "position": [3, -0.5], "components": [{"type": "BoxCollider", "size": [6, 1]}]},

@@ -145,6 +145,33 @@ TEST_F(Splines, EditsKeepTheirRecordsAndSettingsInStep) {
     EXPECT_THAT(spline.GetPositionTransformed(1), IsNear(Vector3(0, 2, 0), 1e-4));
 }
 
+TEST_F(Splines, ARemovalTurnsThePointsBesideEachGap) {
+    // Linear points are only marked, so the marks are the points adjusted.
+    BezierSpline& line = Make("[[0, 0], [1, 0], [2, 0], [3, 0], [4, 0]]", true);
+    line.RemovePoints({2}, false);
+    EXPECT_THAT(line.changes.dirtyPoints, ElementsAre(0, 1, 2));
+
+    // On a closed spline the last point is beside the gap that point 0 leaves.
+    BezierSpline& ring = Make("[[0, 4], [4, 4], [4, 0], [0, 0], [-2, 2]]", false);
+    ring.SetAllTangentsMode(ShapeTangentMode::Automatic, true);
+    ring.RemovePoints({0}, false);
+    const Vector3 turned = ring.GetRightTangent(3);
+    ring.AutoSetAnchorControlPoints(3);
+    EXPECT_EQ(ring.GetRightTangent(3), turned);
+    EXPECT_TRUE(ring.changes.dirtyPoints.contains(3));
+}
+
+TEST_F(Splines, ASceneThatNamesTheStoredRecordsLoads) {
+    BezierSpline& spline = Make(square, false, R"(, {"type": "RebuildRecorder", "spline": ".", "arch": null,
+        "refreshOnNextUpdate": false, "instanceID": 0})");
+    EXPECT_EQ(&*Get<RebuildRecorder>("S").spline, &spline);
+
+    Load(R"({"name": "S", "components": [{"type": "BezierSpline", "addedPointIndex": -1,
+        "spline": {"m_ControlPoints": [[0, 0], [4, 0]]}, "quality": {"currentSubdivisionsPerSegmentAuto": 3}}]})");
+    // Worked out again from the level when the spline wakes.
+    EXPECT_EQ(Get<BezierSpline>("S").quality.currentSubdivisionsPerSegmentAuto, 8);
+}
+
 TEST_F(Splines, PresetsFitTheOldShapeAndAnImportKeepsItsTangents) {
     BezierSpline& spline = Make("[[0, 4], [8, 4], [8, 0], [0, 0]]", false);
     spline.ChangeShape_Rectangle(0.5f, true);

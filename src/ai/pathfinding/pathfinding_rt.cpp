@@ -28,8 +28,7 @@ void PathfindingRT::WhenValidated() {
 
 void PathfindingRT::WhenCreated() {
     creatingMap = false;
-    graph.clear();
-    for (const PathNode& node : map) graph[node.cell()] = node;
+    graph = map;
     CreateJobSystem();
 }
 
@@ -87,10 +86,7 @@ void PathfindingRT::FreeRetiredGraphs() {
     std::erase_if(retired, [&](const Nodes& nodes) { return !holdsNodeOf(nodes); });
 }
 
-void PathfindingRT::StoreGraph() {
-    map.clear();
-    for (const auto& [cell, node] : graph) map.push_back(node);
-}
+void PathfindingRT::StoreGraph() { static_cast<Nodes&>(map) = graph; }
 
 void PathfindingRT::CreateJobSystem() {
     creatingMap = true;

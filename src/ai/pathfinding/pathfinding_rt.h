@@ -6,12 +6,16 @@
 #include "ai/pathfinding/path_map.h"
 #include "ai/pathfinding/pathfinding_job.h"
 #include "ai/pathfinding/target_pathfinding_base.h"
+#include "core/utility/serializable_dictionary.h"
 #include "platform/tiles/tilemap.h"
 
 namespace Corvane::TaldorEngine::AI::BlackboardData {
 
 /// How the designer marks cells.
 enum class AddExtras { None, Ladder, Wall, Ceiling, Bridge };
+
+/// Path nodes by cell, stored as a list of cells and a list of their nodes.
+using DictionaryMap = SerializableDictionary<Vector2Int, PathNode>;
 
 /// A path graph built from the solid tiles of tilemaps, one node a cell, and from the cells a designer marks as
 /// ladders, walls, ceilings and bridges. A bake builds it; in the game it grows as tilemaps are added.
@@ -24,8 +28,8 @@ public:
     std::vector<Ref<Platform::Tilemap>> tilemaps;  ///< What the bake builds from.
     bool createPaths = false;                      ///< Only for those who write levels: it changes nothing in the game.
     Vector2 cellOffset;
-    LayerMask layerWorld;       ///< Only tilemaps on these layers are solid.
-    std::vector<PathNode> map;  ///< The baked graph.
+    LayerMask layerWorld;  ///< Only tilemaps on these layers are solid.
+    DictionaryMap map;     ///< The baked graph.
     std::vector<Vector2Int> wall, ladder, bridge, ceiling;
     std::vector<Ref<Platform::Tilemap>> queueTempTilemap;  ///< Added while a rebuild ran.
     std::vector<Ref<Platform::Tilemap>> tempTilemap;

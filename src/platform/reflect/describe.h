@@ -20,6 +20,9 @@
 #define FIELDS(...) DETAIL_EACH(DETAIL_FIELD, __VA_ARGS__)
 /// A field that files spell differently, such as one named like a keyword.
 #define FIELD_AS(text, field) ::Platform::Detail::FieldOf<Self, &Self::field>(text)
+/// A field held in a member record, which files name as a field of its own.
+#define FIELD_IN(record, field) \
+    ::Platform::Detail::NestedFieldOf<Self, &Self::record, &decltype(Self::record)::field>(#field)
 
 /// A value behind accessors, for the timeline and `--watch`; it is not stored. Events can call its setter.
 #define PROPERTY(name, getter, setter) \
@@ -124,6 +127,13 @@ template <class T, auto field>
 Entry FieldOf(std::string_view name) {
     using Field = std::remove_reference_t<decltype(std::declval<T&>().*field)>;
     constexpr auto locate = [](void* self) -> void* { return &(SelfAs<T>(self).*field); };
+    return {{Member::Kind::Field, name, &valueType<Field>, &typeTag<Field>, locate}};
+}
+
+template <class T, auto record, auto field>
+Entry NestedFieldOf(std::string_view name) {
+    using Field = std::remove_reference_t<decltype((std::declval<T&>().*record).*field)>;
+    constexpr auto locate = [](void* self) -> void* { return &((SelfAs<T>(self).*record).*field); };
     return {{Member::Kind::Field, name, &valueType<Field>, &typeTag<Field>, locate}};
 }
 

@@ -48,6 +48,9 @@ class SavePoint final : public Action {
 public:
     static constexpr std::size_t kept = 8;
 
+    // Both are taken from its own object when it wakes.
+    Ref<Player> player;
+    Ref<Health> health;
     std::vector<Vector2> SavePoints;
     float RecordDistance = 5;
     Vector3 lastSavedPosition;
@@ -78,11 +81,8 @@ private:
         SavePoints.push_back(position.XY());
         lastSavedPosition = position;
     }
-
-    Ref<Player> player;
-    Ref<Health> health;
 };
-DESCRIBE(SavePoint, Action, FIELDS(SavePoints, RecordDistance, lastSavedPosition, LayerMaskGround),
+DESCRIBE(SavePoint, Action, FIELDS(player, health, SavePoints, RecordDistance, lastSavedPosition, LayerMaskGround),
          METHODS(CleanupRecordPositions));
 
 }  // namespace Corvane::TaldorEngine::AI

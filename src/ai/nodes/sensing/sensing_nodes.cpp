@@ -1,5 +1,4 @@
 #include "ai/blackboard/blackboard.h"
-#include "ai/blackboard/entries.h"
 #include "ai/nodes/logic/comparison.h"
 #include "ai/tree/root.h"
 #include "core/maths/compute.h"
@@ -108,12 +107,22 @@ public:
     float radius = 2;
 
 private:
+    static constexpr int mostResults = 25;  ///< Colliders beyond these, in the query's order, are not looked at.
+
     NodeState RunNodeLogic(Root& root) override {
-        Compute::OverlapCircle(root.position, radius, layerMask);
-        const auto* nearest = Entries::Nearest(Compute::contactResults, root.position, [](const Ref<Collider>& each) {
-            return each->Owner().Find<WorldFloat>() ? Entries::PlaceOf(each) : std::nullopt;
-        });
-        return nearest ? Test((*nearest)->Owner().Require<WorldFloat>().GetValue()) : Failure;
+        const int hits = std::min(Compute::OverlapCircle(root.position, radius, layerMask), mostResults);
+        // Nearest in depth too, as the transforms stand; the first of equals.
+        const Vector3 own = GetTransform().Position();
+        WorldFloat* nearest = nullptr;
+        float least = Maths::infinity;
+        for (const Ref<Collider>& each : std::span(Compute::contactResults).first(static_cast<std::size_t>(hits))) {
+            WorldFloat* carried = each ? each->Owner().Find<WorldFloat>() : nullptr;
+            const float distance = carried ? (each->GetTransform().Position() - own).LengthSquared() : Maths::infinity;
+            if (!(distance < least)) continue;
+            least = distance;
+            nearest = carried;
+        }
+        return nearest ? Test(nearest->GetValue()) : Failure;
     }
 };
 DESCRIBE(FindWorldFloat, Conditional, FIELDS(layerMask, radius, logic, compareTo, compareFloat, compareVariable));

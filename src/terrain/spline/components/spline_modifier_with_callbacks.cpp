@@ -14,7 +14,8 @@ SplineChanges United(SplineChanges earlier, SplineChanges later) {
 
 }  // namespace
 
-DESCRIBE(SplineModifierWithCallbacks, Component, METHODS(Refresh), REQUIRES(BezierSpline), RUNS_IN_EDIT_MODE);
+DESCRIBE(SplineModifierWithCallbacks, Component, FIELDS(spline, arch, refreshOnNextUpdate, instanceID),
+         METHODS(Refresh), REQUIRES(BezierSpline), RUNS_IN_EDIT_MODE);
 
 void SplineModifierWithCallbacks::WhenLoaded() {
     spline = Owner().Find<BezierSpline>();

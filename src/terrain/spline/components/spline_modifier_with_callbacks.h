@@ -15,6 +15,7 @@ public:
     Ref<BezierSpline> spline;
     Ref<Terrain2DArchitecture> arch;  ///< May be empty.
     bool refreshOnNextUpdate = false;
+    int instanceID = 0;  ///< Nothing writes or reads it: a creation in edit mode always builds.
     /// What the next rebuild has to cover. Empty means everything.
     SplineChanges changes;
 

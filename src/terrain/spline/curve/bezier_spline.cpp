@@ -19,8 +19,8 @@ ShapeTangentMode Commonest(const std::vector<ShapeTangentMode>& modes) {
 }  // namespace
 
 DESCRIBE(SplinePointData, Record, FIELDS(manualSubdivisions, segmentSubdivisionType));
-DESCRIBE(BezierSpline, Component,
-         FIELDS(spline, quality, perPointData, showDirection, smoothness, splineType, snapMode),
+DESCRIBE(BezierSpline, Component, FIELDS(spline, quality, perPointData), FIELD_IN(changes, addedPointIndex),
+         FIELDS(showDirection, smoothness, splineType, snapMode),
          METHODS(Refresh, RefreshIfMissingData, Callbacks, SetLoop, AutoSetAnchorControlPoints, SetPointDirty,
                  ValidatePerPointData, ResetPerPointData, ValidateQuality, ClearAllSubdivisions),
          WATCHED(length, Length));

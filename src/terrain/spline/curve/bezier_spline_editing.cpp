@@ -205,18 +205,20 @@ void BezierSpline::RemovePoints(std::vector<int> indices, bool refresh) {
     if (doomed.empty()) return;
 
     ValidatePerPointData();
-    std::vector<int> gaps;
+    int removed = 0;
     for (const int index : doomed) {
-        const int place = index - CountOf(gaps);
+        const int place = index - removed++;
         spline.RemovePointAt(place);
         perPointData.erase(perPointData.begin() + place);
         changes.removedPoints.emplace(index, place - 1);
-        gaps.push_back(place);
     }
-    for (const int gap : gaps) {
-        // The points on both sides of the gap, which wrap when it lies at an end of a closed spline.
-        AdjustHelpersAndSetDirty(WithNeighbours(gap > LastPointIndex() ? LastPointIndex() : gap));
+    // Around the point before each gap, earlier edits' gaps too. On a closed spline the last point comes before point
+    // 0, and its tangents must turn to the new first point.
+    std::set<int> touched;
+    for (const auto& [index, before] : changes.removedPoints) {
+        touched.merge(WithNeighbours(before < 0 && Loop() ? LastPointIndex() : before));
     }
+    AdjustHelpersAndSetDirty(touched);
     RefreshAndNotifyIf(refresh);
 }
 

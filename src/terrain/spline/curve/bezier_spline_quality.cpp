@@ -8,8 +8,9 @@ int Scaled(int amount, float multiplier) { return Maths::ToInt(multiplier * stat
 }  // namespace
 
 DESCRIBE(BezierSplineQuality, Record,
-         FIELDS(mode, level, userSubdivisionsPerSegment, fixedSubdivisionsPerSegment, straigthSegmentMultiplier,
-                softCurveSegmentMultiplier, hardCurveSegmentMultiplier, smallSegmentMultiplier, bigSegmentMultiplier));
+         FIELDS(mode, level, userSubdivisionsPerSegment, currentSubdivisionsPerSegmentAuto, fixedSubdivisionsPerSegment,
+                straigthSegmentMultiplier, softCurveSegmentMultiplier, hardCurveSegmentMultiplier,
+                smallSegmentMultiplier, bigSegmentMultiplier));
 
 void BezierSplineQuality::Validate() {
     userSubdivisionsPerSegment = std::max(userSubdivisionsPerSegment, 1);
