@@ -365,6 +365,18 @@ TEST_F(StorageTest, AHeldGroupThatIsDamagedOrTooLargeIsSetAsideWhole) {
         {"a NUL", group(R"({"folder":"Slot0","key":"Co\u0000ins","text":"0"})")},
         {"a text that is no record", group(R"({"folder":"Slot0","key":"Coins","text":"{\"value\":"})")},
         {"a member too many", group(R"({"folder":"Slot0","key":"Coins","text":"0","text2":"0"})")},
+        // Names that pass the store's rules, but where no write could ever put the record: the group would be held
+        // back at every start, half in place.
+        {"a key that names a folder", group(R"({"folder":"Slot0","key":"Coins/","text":"0"})")},
+        {"a key that is a dot", group(R"({"folder":"Slot0","key":".","text":"0"})")},
+        {"a key too long for a file",
+         group(fmt::format(R"({{"folder":"Slot0","key":"{}","text":"0"}})", std::string(300, 'k')))},
+        {"a folder where a record lies", group(R"({"folder":"Slot0/Coins","key":"Deeper","text":"0"})")},
+        {"the group's own file", group(R"({"folder":"Static","key":"Pending","text":"0"})")},
+        {"inside the group's own file", group(R"({"folder":"Static/Pending","key":"Coins","text":"0"})")},
+        // Which of the two was saved last is not known.
+        {"a record twice",
+         group(R"({"folder":"Slot0","key":"Coins","text":"1"},{"folder":"./Slot0/","key":"Coins","text":"0"})")},
         {"no list", R"({"folder":"Slot0","key":"Coins","text":"0"})"},
         {"too many records", many},
         {"too many bytes",
@@ -389,6 +401,27 @@ TEST_F(StorageTest, AHeldGroupThatIsDamagedOrTooLargeIsSetAsideWhole) {
     EXPECT_EQ(finished, 0);
     EXPECT_EQ(Files::Read(Storage::path() / "Slot0/Flag"), "true");
     EXPECT_FALSE(fs::exists(Storage::path() / "Static/Pending"));
+}
+
+TEST_F(StorageTest, AGroupSetAsideKeepsThoseSetAsideBefore) {
+    namespace fs = std::filesystem;
+    const fs::path aside = Storage::path() / "Static/Pending-set-aside";
+    const std::string groups[] = {R"([{"folder":"Slot0","key":"Coins","uext":"1"}])",
+                                  R"([{"folder":"Slot0","key":"Coins","uext":"2"}])"};
+    for (const std::string& pending : groups) {
+        Files::Write(Storage::path() / "Static/Pending", pending);
+        EXPECT_EQ(ReadAtTheNextStart(), "none");
+    }
+    EXPECT_EQ(Files::Read(aside), groups[0]);
+    EXPECT_EQ(Files::Read(aside.string() + "-2"), groups[1]);
+
+    // A folder at the name is passed by too, and the log says where the group went.
+    fs::remove_all(Storage::path());
+    fs::create_directories(aside / "by hand");
+    Files::Write(Storage::path() / "Static/Pending", groups[0]);
+    EXPECT_EQ(ReadAtTheNextStart(), "none");
+    EXPECT_TRUE(fs::exists(aside / "by hand"));
+    EXPECT_EQ(Files::Read(aside.string() + "-2"), groups[0]);
 }
 
 TEST_F(StorageTest, AGroupThatCouldNotBeWrittenAnywhereIsNotSaidToBeKept) {

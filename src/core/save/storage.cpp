@@ -1,5 +1,7 @@
 #include "core/save/storage.h"
 
+#include <set>
+
 #include "platform/base/files.h"
 #include "platform/content/assets.h"
 #include "platform/content/settings.h"
@@ -122,17 +124,30 @@ void DropPendingFile() {
     }
 }
 
-/// A group that fails its check goes where no start finishes it, and where a hand can still find it.
+/// A group that fails its check goes where no start finishes it, and where a hand can still find it: beside any that
+/// were set aside before, which are kept too.
 void SetPendingFileAside(std::string_view why) {
-    const fs::path aside = Storage::path() / "Static" / "Pending-set-aside";
-    std::error_code error;
-    fs::rename(PendingFile(), aside, error);
-    if (error) fs::remove_all(PendingFile(), error);
+    constexpr int mostSetAside = 100;
+    std::error_code error = std::make_error_code(std::errc::file_exists);
+    std::string aside;
+    for (int number = 1; error && number <= mostSetAside; ++number) {
+        aside = number == 1 ? "Pending-set-aside" : fmt::format("Pending-set-aside-{}", number);
+        const fs::path file = Storage::path() / "Static" / aside;
+        if (fs::exists(fs::symlink_status(file, error))) {
+            error = std::make_error_code(std::errc::file_exists);
+            continue;
+        }
+        fs::rename(PendingFile(), file, error);
+    }
+    std::error_code ignored;
+    if (error) fs::remove_all(PendingFile(), ignored);
     keptInPendingFile = "none";
     Log::Error(
         "\"Static/Pending\" {}, so none of the records saved together in it is put in place, and every record "
         "stays as it was: {}",
-        error ? "cannot be finished and is removed" : "is set aside as \"Static/Pending-set-aside\"", why);
+        error ? fmt::format("cannot be set aside ({}) and is removed", error.message())
+              : fmt::format("is set aside as \"Static/{}\"", aside),
+        why);
 }
 
 bool IsHeld(const PendingRecord& held, const fs::path& file) { return FilePath(held.folder, held.key) == file; }
@@ -164,6 +179,40 @@ constexpr std::size_t mostHeldRecords = 1'000;
 /// As a content file is bounded.
 constexpr std::uintmax_t mostPendingFileBytes = Platform::Assets::mostJsonBytes;
 
+/// Why a record of a held group could never be put at `file`, which would hold the group back at every start; empty
+/// if it could. `others` are the files of the records before it in the group, and it joins them.
+std::string_view WhyNotInPlace(const fs::path& file, std::set<fs::path>& others) {
+    const fs::path root = Storage::path().lexically_normal();
+    const fs::path normal = file.lexically_normal();
+    if (!normal.has_filename() || normal.filename() == "." || normal.filename() == "..") return "it names a folder";
+    const fs::path inStore = normal.lexically_relative(root);
+    constexpr std::size_t mostNameBytes = 255, mostPathBytes = 4095;
+    if (normal.native().size() > mostPathBytes ||
+        std::ranges::any_of(inStore, [](const fs::path& part) { return part.native().size() > mostNameBytes; })) {
+        return "its name is too long for a file";
+    }
+    if (std::distance(inStore.begin(), inStore.end()) >= 2 && *inStore.begin() == "Static") {
+        const std::string& second = std::next(inStore.begin())->native();
+        if (second == "Pending" || second.starts_with("Pending-set-aside")) return "it is where the store keeps groups";
+    }
+    if (!others.insert(normal).second) return "the group holds it twice";
+    // A file where a folder must go, or a folder where the file must: no write could ever put it there.
+    std::error_code error;
+    for (fs::path folder = normal.parent_path(); folder != root && folder.has_relative_path();
+         folder = folder.parent_path()) {
+        if (others.contains(folder)) return "another record of the group lies where its folder must be";
+        const fs::file_status status = fs::symlink_status(folder, error);
+        if (fs::exists(status) && !fs::is_directory(status)) return "a file lies where its folder must be";
+    }
+    for (const fs::path& other : others) {
+        if (other != normal && other.native().starts_with(normal.native() + '/')) {
+            return "another record of the group lies inside it";
+        }
+    }
+    if (fs::is_directory(fs::symlink_status(normal, error))) return "a folder lies where it must be";
+    return "";
+}
+
 /// Checked whole before any of it goes in place, as a record is before it is read: a member that damage renamed
 /// would otherwise give an empty record to write over a good one, and a damaged name would give another file.
 /// Throws std::invalid_argument saying what is wrong.
@@ -180,6 +229,7 @@ std::vector<PendingRecord> ReadPendingFile() {
                                                 group.Items().size(), mostHeldRecords));
     }
     std::vector<PendingRecord> records;
+    std::set<fs::path> files;
     for (const Platform::Value& item : group.Items()) {
         const auto member = [&](std::string_view name) -> const std::string& {
             const Platform::Value* found = item.IsMap() ? item.Find(name) : nullptr;
@@ -199,6 +249,11 @@ std::vector<PendingRecord> ReadPendingFile() {
         } catch (const std::invalid_argument& failure) {
             throw std::invalid_argument(
                 fmt::format("record {}, \"{}/{}\": {}", records.size(), record.folder, record.key, failure.what()));
+        }
+        const std::string_view wrong = WhyNotInPlace(FilePath(record.folder, record.key), files);
+        if (!wrong.empty()) {
+            throw std::invalid_argument(
+                fmt::format("record {}, \"{}/{}\": {}", records.size(), record.folder, record.key, wrong));
         }
         if (!IsRecordText(record.text)) {
             throw std::invalid_argument(
