@@ -8,6 +8,7 @@
 #include "ai/blackboard/variables.h"
 #include "combat/effects/reactions.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/scene/object_path.h"
 #include "world/variables/transform_tracker.h"
 #include "world/variables/world_float.h"
 
@@ -148,6 +149,12 @@ TEST_F(AINodeTest, MovementNodesEndUpWhereTheyShould) {
         Step(60);
         EXPECT_THAT(Position(), IsNear(end, 0.05f)) << branches;
     }
+}
+
+TEST_F(AINodeTest, ACirclingNodeWithoutARadiusKeepsOneOfOne) {
+    SpawnTree(R"({"type": "RotatePosition", "center": [1, 1], "radius": -2})");
+    Step();
+    EXPECT_EQ(Platform::ReadMember("AI:RotatePosition.radius")->Number(), 1);
 }
 
 TEST_F(AINodeTest, ALookingTurretStaysOnItsSideOfTheForbiddenArc) {

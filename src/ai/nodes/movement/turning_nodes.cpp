@@ -108,7 +108,7 @@ class RotatePosition final : public Action {
 
 public:
     Vector2 center;
-    // Where it is put as it starts.
+    // Where it is put as it starts. A radius of 0 or less becomes 1 in its first frame.
     float radius = 1;
     float offset = 0;  ///< Degrees.
 
@@ -118,6 +118,7 @@ private:
     void WhenStarted() override { GetTransform().SetPosition(center + Compute::RotateVector({radius, 0}, offset)); }
 
     NodeState RunNodeLogic(Root& root) override {
+        if (IsFirstFrame() && radius <= 0) radius = 1;
         if (Time::Delta() == 0) return Running;
         const Vector2 arm = GetTransform().PositionXY() - center;
         root.velocity = (Compute::RotateVector(arm, speed * Time::Delta()) - arm) / Time::Delta();
