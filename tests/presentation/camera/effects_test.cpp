@@ -149,6 +149,18 @@ TEST_F(CameraEffects, LayersMoveByTheirRates) {
     EXPECT_FALSE(ParallaxFinite::get);
 }
 
+TEST_F(CameraEffects, FiniteLayerFindsItsSpriteWhenItFirstMoves) {
+    Start(R"("parallaxFinite": {"enable": true, "parallax": [
+             {"transform": "Sign", "parallaxRate": [0.5, 0], "mustBeVisible": true}]})",
+          {},
+          R"({"name": "Sign", "position": [3, 0]},
+             {"name": "Paint", "components": [{"type": "SpriteRenderer", "sprite": "builtin/white"}]})");
+    // A sprite given after the camera was made still keeps the layer still while the view holds it whole.
+    At("Sign").Add<Platform::SpriteRenderer>().SetSprite(Get<Platform::SpriteRenderer>("Paint").GetSprite());
+    Jump({1, 0});
+    EXPECT_THAT(PositionOf("Sign"), IsAt(3, 0));
+}
+
 TEST_F(CameraEffects, LayerInPerspectiveStaysInTheWorldAndWraps) {
     Start(
         R"("parallax": {"enable": true, "parallax": [{"transform": "Hills", "parallaxRate": [0.5, 0]}]})", {},
