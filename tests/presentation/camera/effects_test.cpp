@@ -1,5 +1,6 @@
 #include "platform/render/drawing.h"
 #include "presentation/camera/camera_fixture.h"
+#include "presentation/camera/test_mode/test_mode.h"
 
 namespace {
 
@@ -312,6 +313,13 @@ TEST_F(CameraEffects, TestModeSceneRunsAndJumps) {
     EXPECT_THAT(PositionOf("Runner"), IsAt(28.6f, 0, 0.05f));
     EXPECT_THAT(Get<Platform::SpriteRenderer>("Runner").GetSprite()->GetName(), HasSubstr("run"));
     EXPECT_THAT(View(), IsAt(16, 2, 0.05f));
+
+    // A runner that cannot move still turns to the key held.
+    Release(KeyCode::D);
+    Get<TestMode::TestMode>("Runner").player.moveSpeed = 0;
+    Press(KeyCode::A);
+    Step();
+    EXPECT_TRUE(Get<Platform::SpriteRenderer>("Runner").FlipX());
 }
 
 }  // namespace
