@@ -1,5 +1,6 @@
 #include "platform/render/drawing.h"
 #include "presentation/camera/camera_fixture.h"
+#include "presentation/camera/test_mode/test_mode.h"
 
 namespace {
 
@@ -147,6 +148,18 @@ TEST_F(CameraEffects, LayersMoveByTheirRates) {
     Load(R"({"name": "Moon", "components": [{"type": "AddFiniteParallax"}]})");
     Step();
     EXPECT_FALSE(ParallaxFinite::get);
+}
+
+TEST_F(CameraEffects, FiniteLayerFindsItsSpriteWhenItFirstMoves) {
+    Start(R"("parallaxFinite": {"enable": true, "parallax": [
+             {"transform": "Sign", "parallaxRate": [0.5, 0], "mustBeVisible": true}]})",
+          {},
+          R"({"name": "Sign", "position": [3, 0]},
+             {"name": "Paint", "components": [{"type": "SpriteRenderer", "sprite": "builtin/white"}]})");
+    // A sprite given after the camera was made still keeps the layer still while the view holds it whole.
+    At("Sign").Add<Platform::SpriteRenderer>().SetSprite(Get<Platform::SpriteRenderer>("Paint").GetSprite());
+    Jump({1, 0});
+    EXPECT_THAT(PositionOf("Sign"), IsAt(3, 0));
 }
 
 TEST_F(CameraEffects, LayerInPerspectiveStaysInTheWorldAndWraps) {
@@ -300,6 +313,13 @@ TEST_F(CameraEffects, TestModeSceneRunsAndJumps) {
     EXPECT_THAT(PositionOf("Runner"), IsAt(28.6f, 0, 0.05f));
     EXPECT_THAT(Get<Platform::SpriteRenderer>("Runner").GetSprite()->GetName(), HasSubstr("run"));
     EXPECT_THAT(View(), IsAt(16, 2, 0.05f));
+
+    // A runner that cannot move still turns to the key held.
+    Release(KeyCode::D);
+    Get<TestMode::TestMode>("Runner").player.moveSpeed = 0;
+    Press(KeyCode::A);
+    Step();
+    EXPECT_TRUE(Get<Platform::SpriteRenderer>("Runner").FlipX());
 }
 
 }  // namespace

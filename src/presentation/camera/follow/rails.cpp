@@ -15,7 +15,7 @@ constexpr float arrivalDistance = 0.01f;
 DESCRIBE(Rail, Record,
          FIELDS(railType, name, autoSpeed, offsetLeft, offsetRight, onComplete, targets, enterRight, enterLeft,
                 pauseAuto));
-DESCRIBE(Rails, Record, FIELDS(enable, rails));
+DESCRIBE(Rails, Record, FIELDS(enable, rails, startPoint));
 
 bool Rail::Contains(Vector2 target) const {
     return enterLeft.Contains(target) || (railType != RailType::Auto && enterRight.Contains(target));

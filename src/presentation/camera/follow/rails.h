@@ -48,6 +48,7 @@ class Rails {
 public:
     bool enable = false;
     std::vector<Rail> rails;
+    Vector2 startPoint;  ///< Kept for level tools; the camera does not read it.
 
     void Initialize();
     void Reset() { activeRailIndex.reset(); }

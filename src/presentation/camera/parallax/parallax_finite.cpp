@@ -18,15 +18,15 @@ DESCRIBE(AddFiniteParallax, Component, FIELDS(parallaxRate, startingOffset, must
 void ParallaxFiniteLayer::Initialize() {
     if (!transform) return;
     startPosition = transform->PositionXY();
-    renderer = transform->Owner().Find<Platform::SpriteRenderer>();
 }
 
 void ParallaxFiniteLayer::Reset() const {
     if (transform) transform->SetPositionXY(startPosition + startingOffset);
 }
 
-void ParallaxFiniteLayer::Execute(const Camera& camera, float targetX) const {
+void ParallaxFiniteLayer::Execute(const Camera& camera, float targetX) {
     if (!transform || !camera.orthographic) return;
+    if (mustBeVisible && !std::exchange(searched, true)) renderer = transform->Owner().Find<Platform::SpriteRenderer>();
     if (mustBeVisible && renderer && !IsUnderAnEdge(camera, targetX)) return;
     const Vector2 travel = camera.GetTransform().PositionXY() - startPosition;
     transform->SetPositionXY(startPosition + travel * parallaxRate + startingOffset);
@@ -58,10 +58,10 @@ void ParallaxFinite::Reset() const {
     for (const ParallaxFiniteLayer& layer : parallax) layer.Reset();
 }
 
-void ParallaxFinite::Execute(const Camera& camera, const Follow& follow) const {
+void ParallaxFinite::Execute(const Camera& camera, const Follow& follow) {
     if (!enable) return;
     const float targetX = follow.TargetPosition().x;
-    for (const ParallaxFiniteLayer& layer : parallax) layer.Execute(camera, targetX);
+    for (ParallaxFiniteLayer& layer : parallax) layer.Execute(camera, targetX);
 }
 
 void AddFiniteParallax::WhenStarted() {

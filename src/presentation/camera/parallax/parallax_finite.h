@@ -23,13 +23,14 @@ public:
 
     void Initialize();
     void Reset() const;
-    void Execute(const Camera& camera, float targetX) const;
+    void Execute(const Camera& camera, float targetX);
 
 private:
     bool IsUnderAnEdge(const Camera& camera, float targetX) const;
 
     Vector2 startPosition;
-    Ref<Platform::SpriteRenderer> renderer;
+    Ref<Platform::SpriteRenderer> renderer;  ///< Looked for once, when it is first needed.
+    bool searched = false;
 };
 
 class ParallaxFinite {
@@ -47,7 +48,7 @@ public:
 
     void Initialize(const Component& owner);
     void Reset() const;
-    void Execute(const Camera& camera, const Follow& follow) const;
+    void Execute(const Camera& camera, const Follow& follow);
 };
 
 /// Makes its object a finite layer of the camera.

@@ -36,7 +36,9 @@ void Player::Execute(const Inputs& button, PlaySprite& anim) {
 
     world->Check(velocity * Time::Delta());
     anim.Set(AnimationName());
-    if (velocity.x != 0) render->SetFlipX(velocity.x < 0);
+    // The keys turn the runner, and its motion has the last word.
+    const float facing = velocity.x != 0 ? velocity.x : button.axis;
+    if (facing != 0) render->SetFlipX(facing < 0);
 }
 
 std::string_view Player::AnimationName() const {
