@@ -271,6 +271,10 @@ TEST_F(Decorators, TheQuickDecoratorPlacesByItsOwnRules) {
         EXPECT_THAT(Xs(), Pointwise(FloatNear(0.01f), expected)) << members;
     }
 
+    // The pending order is kept with the scene.
+    DecorateQuickly(R"("order": "RANDOM_NO_REPEAT", "noRepeatIndices": [0], "distributedAmount": 2)");
+    EXPECT_EQ(Xs().size(), 2);
+
     const std::string tiny = R"("distribution": "CONTIGUOUS", "scaleMin": 0.1, "scaleMax": 0.1)";
     DecorateQuickly(tiny, "[[0, 0], [0.5, 0]]");
     EXPECT_EQ(Xs().size(), 5);

@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "platform/physics/bodies/rigid_body.h"
 #include "platform/physics/colliders.h"
 #include "platform/physics/queries.h"
@@ -62,11 +64,47 @@ TEST_F(SplineWater, RestrictedEndsStayAtRestAndOddSettingsStayFinite) {
     StepSeconds(3);
     EXPECT_THAT(tiny.y, testing::Each(testing::Not(testing::IsNan())));
 
+    // A body afloat sets a zero depth of buoyancy to its least, for good.
+    Flood({.material = R"("physics": {"floatThreshold": 0})",
+           .others = R"({"name": "Cork", "position": [4, -1], "components": [
+            {"type": "BoxCollider"}, {"type": "RigidBody", "gravityScale": 0}]})"});
+    Step(3);
+    EXPECT_EQ(Get<SplineWater2D>("Water").currPhysics->floatThreshold, 0.001f);
+
     MaterialTextureInfo texture{.sprite = Sprite::Create(Texture::White(), {0, 0, 1, 1})};
     const Vector2 plain = tiny.GetScaleAfterStretch(texture, 9.1f);
     texture.scale = {0, 1};
     EXPECT_EQ(tiny.GetScaleAfterStretch(texture, 9.1f), plain);
     EXPECT_NE(plain, Vector2::one);
+}
+
+TEST_F(SplineWater, ContentKicksTheNodesAndASceneGivesTheirState) {
+    constexpr std::string_view call = R"({{"target": "Water/Surface", "call": "SplineWater2DSurface.{}", "with": {}}})";
+    const std::string kicks = fmt::format(call, "SimulateWaveAtIndex", R"({"pos": 2, "force": 1})") + "," +
+                              fmt::format(call, "SimulateWaveAreaAtIndex", R"({"pos": 10, "force": 2, "size": 4})") +
+                              "," + fmt::format(call, "SimulateWaveAtRandomPosArea", R"({"force": 4, "size": 2})");
+    // The surface is named in the scene, so that the kicks can reach it.
+    LoadBaked(fmt::format(R"({{"name": "Water", "children": [{{"name": "Surface", "components": [
+            {{"type": "SplineWater2DSurface", "water": "..", "indexEnd": 1}}]}}], "components": [
+            {{"type": "BezierSpline", "spline": {{"m_IsOpenEnded": true, "m_ControlPoints": [[0, 0], [9.1, 0]]}}}},
+            {{"type": "SplineWater2D", "surfaces": ["./Surface"], "holder": {{"waterMat": {{
+              "render": {{"pointsPerUnit": 5, "depth": 2}}, "waves": {{}}}}}}}}]}},
+        {{"name": "Kicker", "active": false, "components": [{{"type": "LifecycleEvents", "onEnable": [{}]}}]}})",
+                          kicks));
+    Step(2);
+    SplineWater2DSurface& surface = Get<SplineWater2DSurface>("Water/Surface");
+    ASSERT_GT(surface.GetIndexCount(), 14);
+    At("Kicker").SetActive(true);
+    EXPECT_EQ(surface.velocities[2], 1);
+    EXPECT_THAT(std::span(surface.velocities).subspan(10, 4), testing::Each(testing::Ge(0.5f)));
+    // The random area shares its force out twice over.
+    EXPECT_FLOAT_EQ(std::accumulate(surface.velocities.begin(), surface.velocities.end(), 0.f), 1 + 2 + 4 / 2.f);
+
+    Load(R"({"name": "Still", "components": [{"type": "SplineWater2DSurface",
+              "y": [2, 2.5], "velocities": [0, 0.1], "accelerations": [0, -0.1]}]})");
+    const auto& still = Get<SplineWater2DSurface>("Still");
+    EXPECT_EQ(std::tuple(still.y, still.velocities, still.accelerations),
+              std::tuple(std::vector<float>{2, 2.5f}, std::vector<float>{0, 0.1f}, std::vector<float>{0, -0.1f}));
 }
 
 TEST_F(SplineWater, ASpeckOfWaterBuildsOnlyWhatItSpans) {

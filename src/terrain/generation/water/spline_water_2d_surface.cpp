@@ -42,7 +42,11 @@ std::vector<int> StripTriangles(int nodeCount, bool isUpsideDown) {
 
 DESCRIBE(Water2DTestPanel, Component,
          FIELDS(lastForceRaw, lastForceAfterMultiplier, lastForceIgnored, lastForceClamped, lastForceAfterClamp));
-DESCRIBE(SplineWater2DSurface, Component, FIELDS(water, indexBegin, indexEnd, lineRenderer),
+DESCRIBE(WaveKick, Record, FIELDS(pos, force, size));
+DESCRIBE(SplineWater2DSurface, Component,
+         FIELDS(water, indexBegin, indexEnd, y, velocities, accelerations, lineRenderer),
+         OVERLOAD(SimulateWaveAtIndex, const WaveKick&), OVERLOAD(SimulateWaveAreaAtIndex, const WaveKick&),
+         OVERLOAD(SimulateWaveAtRandomPosArea, const WaveKick&),
          METHODS(SimulateWaveAtRandomPos, SetTestPanel, CreateMeshes, CreateWaterMesh, CreateSubtractiveMesh,
                  CreateMaskMesh, UpdateMeshes, ApplyOrderToMeshes, ApplyOrderToTexturedMesh, ApplyOrderToMask,
                  ApplyOrderToNegativeMask, CreateLineRendererIfNeeded, DisableLineRenderer, ClearAll));
@@ -88,8 +92,7 @@ void SplineWater2DSurface::ClearAll() {
         touches->Clear();
     }
     normals.clear();
-    y.clear();
-    velocities.clear();
+    for (std::vector<float>* values : {&y, &velocities, &accelerations}) values->clear();
     isBuilt = false;
 }
 
@@ -146,7 +149,8 @@ bool SplineWater2DSurface::PlaceNodes(const EvenSamples& samples) {
 
     const int simulated = isClosed ? count - 1 : count;
     y.assign(simulated, Look().depth);
-    for (std::vector<float>* values : {&velocities, &spreadLeft, &spreadRight}) values->assign(simulated, 0);
+    for (std::vector<float>* values : {&velocities, &accelerations, &spreadLeft, &spreadRight})
+        values->assign(simulated, 0);
     return true;
 }
 

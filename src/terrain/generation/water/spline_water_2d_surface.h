@@ -20,6 +20,16 @@ private:
     void WhenEnabled() override;
 };
 
+/// What content hands `SimulateWaveAtIndex`, `SimulateWaveAreaAtIndex` and `SimulateWaveAtRandomPosArea`, which take
+/// more than one value; a kick at one node has no `size`, and one at a random node no `pos`.
+struct WaveKick {
+    DESCRIBED(WaveKick);
+
+    int pos = 0;  ///< The node.
+    float force = 0;
+    int size = 0;  ///< Nodes.
+};
+
 /// A child at its parent's origin, with its parent's layer and tag.
 SceneObject& CreateWaterPart(SceneObject& parent, const std::string& name);
 
@@ -35,9 +45,11 @@ public:
     int indexBegin = 0;  ///< Control points.
     int indexEnd = 0;
 
-    /// By node: the height above the bottom of its column, and its speed in units a step.
+    /// By node: the height above the bottom of its column, its speed in units a step, and the change of that speed in
+    /// the last step.
     std::vector<float> y;
     std::vector<float> velocities;
+    std::vector<float> accelerations;
 
     void SetParent(SplineWater2D& parentWater, int begin, int end);
     void ValidateIndices();
@@ -77,6 +89,9 @@ public:
     void SimulateWaveAtRandomPos(float force) { SimulateWaveAtIndex(RandomNode(), force); }
     /// The force is divided by `size` before it is shared.
     void SimulateWaveAtRandomPosArea(float force, int size);
+    void SimulateWaveAtIndex(const WaveKick& kick) { SimulateWaveAtIndex(kick.pos, kick.force); }
+    void SimulateWaveAreaAtIndex(const WaveKick& kick) { SimulateWaveAreaAtIndex(kick.pos, kick.force, kick.size); }
+    void SimulateWaveAtRandomPosArea(const WaveKick& kick) { SimulateWaveAtRandomPosArea(kick.force, kick.size); }
 
     // For the triggers. `id` is the first node of the one that reports.
     void AddInnerColliderTouch(int id, Platform::Collider& other);
