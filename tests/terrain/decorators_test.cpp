@@ -290,6 +290,21 @@ TEST_F(Decorators, TheQuickDecoratorPlacesByItsOwnRules) {
     EXPECT_THAT(TakeLog(), IsEmpty());
 }
 
+TEST_F(Decorators, AQuickDecorationTurnsWithinItsLimitTheNearerWay) {
+    // Upright on a stretch that runs left, a decoration is nearly upside down, by less or more than half a turn.
+    const std::pair<std::string_view, float> cases[] = {
+        {"[[0, 0], [0, -10]]", -15}, {"[[0, 0], [-10, -1]]", -15}, {"[[0, 0], [-10, 1]]", 15}};
+    for (const auto& [points, turn] : cases) {
+        LoadBaked(fmt::format(R"({{"name": "Line", "components": [{}, {{"type": "QuickDecorator",
+            "distribution": "CONTIGUOUS", "decorations": [{{"spr": "builtin/white", "allDefault": false,
+            "defaultRotation": false, "maxRotation": 15}}]}}]}})",
+                              Spline(points)));
+        EXPECT_THAT(Each([](SpriteRenderer& sprite) { return Maths::DeltaAngle(0, sprite.GetTransform().Euler().z); }),
+                    testing::Each(FloatNear(turn, 0.01f)))
+            << points;
+    }
+}
+
 TEST_F(Decorators, BareSplinesAreThemedAlikeEveryTimeAndStaySolidThroughAToggle) {
     EXPECT_EQ(Platform::BakeScene("scenes/courses/Themes")->ToJson(),
               Platform::BakeScene("scenes/courses/Themes")->ToJson());
