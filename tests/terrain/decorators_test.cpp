@@ -109,6 +109,20 @@ TEST_F(Decorators, EachDistributionPlacesWhereItsRuleSays) {
         Decorate(setup);
         EXPECT_THAT(Xs(), Pointwise(FloatNear(0.01f), expected)) << setup.data;
     }
+
+    // A density and a distance are put right only by the kinds that use them.
+    for (const auto& [kind, density, distance] :
+         {std::tuple("CONTIGUOUS", 50.f, 0.f), {"RANDOM", 20.f, 0.f}, {"DISTANCE", 50.f, 0.1f}}) {
+        const SplineDecorator& decorator =
+            Decorate({.data = fmt::format(
+                          R"("distributionType": "{}", "randomDistributionSettings": {{"density": 50}},
+               "distanceDistributionSettings": {{"distance": 0}})",
+                          kind)});
+        const DecorationGroupData& data = decorator.decorationMaterial->groupHolders[0].group->groupData;
+        EXPECT_EQ(std::pair(data.randomDistributionSettings.density, data.distanceDistributionSettings.distance),
+                  std::pair(density, distance))
+            << kind;
+    }
 }
 
 TEST_F(Decorators, RandomPlacementComesInPairsFollowsItsSeedAndFillsItsShareOfAMirroredSegment) {
