@@ -20,6 +20,7 @@ protected:
         std::string_view material = R"("waves": {})";
         std::string_view pose = R"("active": true)";
         std::string_view others = R"({"name": "Nothing"})";
+        std::string_view body = R"("updateLineRenderer": true)";
     };
 
     static constexpr std::string_view ring =
@@ -28,9 +29,9 @@ protected:
     /// The nodes are half a unit apart, over columns 2 deep.
     SplineWater2DSurface& Flood(const Setup& setup) {
         LoadBaked(fmt::format(R"({{"name": "Water", {}, "components": [{{"type": "BezierSpline", "spline": {}}},
-            {{"type": "SplineWater2D", "updateLineRenderer": true, "holder": {{"waterMat": {{
+            {{"type": "SplineWater2D", {}, "holder": {{"waterMat": {{
               "render": {{"pointsPerUnit": 5, "depth": 2}}, {}}}}}}}]}}, {})",
-                              setup.pose, setup.points, setup.material, setup.others));
+                              setup.pose, setup.points, setup.body, setup.material, setup.others));
         Step(2);
         return Get<SplineWater2DSurface>("Water/Water Surface");
     }
@@ -63,6 +64,15 @@ TEST_F(SplineWater, RestrictedEndsStayAtRestAndOddSettingsStayFinite) {
     tiny.SimulateWaveAtIndex(0, 1);
     StepSeconds(3);
     EXPECT_THAT(tiny.y, testing::Each(testing::Not(testing::IsNan())));
+
+    // A build puts right only what is out of range: an empty group tag, a step of no outline points.
+    for (const int step : {0, 50}) {
+        Flood({.material = R"("collisions": {"useColliderGroups": true, "groupObjectTag": ""})",
+               .body = fmt::format(R"("createExtraColliders": true, "simplifyExtraColliderPoints": {})", step)});
+        const auto& body = Get<SplineWater2D>("Water");
+        EXPECT_EQ(std::pair(body.currCollisions->groupObjectTag, body.simplifyExtraColliderPoints),
+                  std::pair("Untagged"_name, std::max(step, 1)));
+    }
 
     // A body afloat sets a zero depth of buoyancy to its least, for good.
     Flood({.material = R"("physics": {"floatThreshold": 0})",

@@ -121,6 +121,8 @@ void SplineWater2DSurface::CreateWaterMesh() {
     RefreshLine();
     MoveVertices();
     if (water->currCollisions) {
+        Name& groupTag = water->currCollisions->groupObjectTag;
+        if (groupTag.IsEmpty()) groupTag = "Untagged"_name;
         CreateInnerColliders();
         if (water->createExtraColliders) CreateExtraCollidersForComposite();
     }

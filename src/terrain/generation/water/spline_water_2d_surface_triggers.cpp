@@ -70,7 +70,7 @@ SceneObject& SplineWater2DSurface::CreateGroup(SceneObject& triggers, int id) co
 
     SceneObject& group = CreateWaterPart(triggers, fmt::format("InnerGroup ({})", id));
     group.SetLayer(settings.groupObjectLayer.value);
-    group.SetTag(settings.groupObjectTag.IsEmpty() ? "Untagged"_name : settings.groupObjectTag);
+    group.SetTag(settings.groupObjectTag);
     group.GetTransform().SetLocalPosition(bounds.center);
     auto& box = group.Add<BoxCollider>();
     box.SetTrigger(true);
@@ -113,8 +113,8 @@ void SplineWater2DSurface::CreateTrigger(SceneObject& parent, Vector3 parentPlac
 }
 
 void SplineWater2DSurface::CreateExtraCollidersForComposite() {
-    const int step = water->simplifyExtraColliderPoints =
-        Maths::Clamp(water->simplifyExtraColliderPoints, 1, GetPointCount());
+    int& step = water->simplifyExtraColliderPoints;
+    step = std::max(step, 1);
     std::vector<Vector2> outline;
     for (int node = 0; node < EdgeCount(); node += step) outline.push_back(RestTop(node).XY());
     outline.push_back(RestTop(EdgeCount()).XY());
