@@ -111,8 +111,10 @@ TEST_F(SplineWater, ContentKicksTheNodesAndASceneGivesTheirState) {
     EXPECT_FLOAT_EQ(std::accumulate(surface.velocities.begin(), surface.velocities.end(), 0.f), 1 + 2 + 4 / 2.f);
 
     Load(R"({"name": "Still", "components": [{"type": "SplineWater2DSurface",
-              "y": [2, 2.5], "velocities": [0, 0.1], "accelerations": [0, -0.1]}]})");
+              "y": [2, 2.5], "velocities": [0, 0.1], "accelerations": [0, -0.1]},
+              {"type": "Water2DTestPanel", "water": "."}]})");
     const auto& still = Get<SplineWater2DSurface>("Still");
+    EXPECT_EQ(Get<Water2DTestPanel>("Still").water.Get(), &still);
     EXPECT_EQ(std::tuple(still.y, still.velocities, still.accelerations),
               std::tuple(std::vector<float>{2, 2.5f}, std::vector<float>{0, 0.1f}, std::vector<float>{0, -0.1f}));
 }

@@ -41,7 +41,8 @@ std::vector<int> StripTriangles(int nodeCount, bool isUpsideDown) {
 }  // namespace
 
 DESCRIBE(Water2DTestPanel, Component,
-         FIELDS(lastForceRaw, lastForceAfterMultiplier, lastForceIgnored, lastForceClamped, lastForceAfterClamp));
+         FIELDS(water, lastForceRaw, lastForceAfterMultiplier, lastForceIgnored, lastForceClamped,
+                lastForceAfterClamp));
 DESCRIBE(WaveKick, Record, FIELDS(pos, force, size));
 DESCRIBE(SplineWater2DSurface, Component,
          FIELDS(water, indexBegin, indexEnd, y, velocities, accelerations, lineRenderer),
@@ -52,7 +53,8 @@ DESCRIBE(SplineWater2DSurface, Component,
                  ApplyOrderToNegativeMask, CreateLineRendererIfNeeded, DisableLineRenderer, ClearAll));
 
 void Water2DTestPanel::WhenEnabled() {
-    if (auto* water = Owner().Find<SplineWater2DSurface>()) water->SetTestPanel(this);
+    water = Owner().Find<SplineWater2DSurface>();
+    if (water) water->SetTestPanel(this);
 }
 
 SceneObject& CreateWaterPart(SceneObject& parent, const std::string& name) {

@@ -5,11 +5,14 @@
 
 namespace Zephrin2d {
 
+class SplineWater2DSurface;
+
 /// Shows what the last splash was made of, for tuning the forces. Put it on a surface's object.
 class Water2DTestPanel final : public Component {
     DESCRIBED(Water2DTestPanel);
 
 public:
+    Ref<SplineWater2DSurface> water;  ///< The one on its object, taken when it is enabled.
     float lastForceRaw = -1;
     float lastForceAfterMultiplier = -1;
     bool lastForceIgnored = true;
