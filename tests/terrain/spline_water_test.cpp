@@ -110,11 +110,16 @@ TEST_F(SplineWater, ContentKicksTheNodesAndASceneGivesTheirState) {
     // The random area shares its force out twice over.
     EXPECT_FLOAT_EQ(std::accumulate(surface.velocities.begin(), surface.velocities.end(), 0.f), 1 + 2 + 4 / 2.f);
 
-    Load(R"({"name": "Still", "components": [{"type": "SplineWater2DSurface",
-              "y": [2, 2.5], "velocities": [0, 0.1], "accelerations": [0, -0.1]},
-              {"type": "Water2DTestPanel", "water": "."}]})");
-    const auto& still = Get<SplineWater2DSurface>("Still");
-    EXPECT_EQ(Get<Water2DTestPanel>("Still").water.Get(), &still);
+    Load(R"({"name": "Water", "children": [{"name": "Still", "components": [{"type": "SplineWater2DSurface",
+              "water": "..", "y": [2, 2.5], "velocities": [0, 0.1], "accelerations": [0, -0.1]},
+              {"type": "Water2DTestPanel", "water": "."}]}], "components": [{"type": "BezierSpline"},
+              {"type": "SplineWater2D", "surfaces": ["./Still"], "currRender": {"depth": 2}}]})");
+    const auto& still = Get<SplineWater2DSurface>("Water/Still");
+    // Until the surface is built the heights have no vertices to draw the outline through.
+    Get<SplineWater2D>("Water").SetUpdateLineRenderer(true);
+    const LineRenderer* line = At("Water/Still").FindBelow<LineRenderer>();
+    EXPECT_FALSE(line && line->IsEnabled());
+    EXPECT_EQ(Get<Water2DTestPanel>("Water/Still").water.Get(), &still);
     EXPECT_EQ(std::tuple(still.y, still.velocities, still.accelerations),
               std::tuple(std::vector<float>{2, 2.5f}, std::vector<float>{0, 0.1f}, std::vector<float>{0, -0.1f}));
 }

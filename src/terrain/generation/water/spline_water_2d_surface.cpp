@@ -244,7 +244,8 @@ Vector2 SplineWater2DSurface::GetScaleAfterStretch(const MaterialTextureInfo& in
 }
 
 void SplineWater2DSurface::RefreshLine() {
-    if (!water->updateLineRenderer || !water->currRender || y.empty()) return DisableLineRenderer();
+    // Before its first build a surface has no vertices, whatever heights its scene gave it.
+    if (!water->updateLineRenderer || !water->currRender || !isBuilt || y.empty()) return DisableLineRenderer();
     CreateLineRendererIfNeeded();
     LineRenderer& line = *lineRenderer;
     if (line.GetTransform().Parent() == &GetTransform()) line.GetTransform().SetLocalPosition({});
