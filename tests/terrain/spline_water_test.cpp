@@ -5,6 +5,7 @@
 #include "platform/physics/queries.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/mesh.h"
+#include "platform/scene/object_path.h"
 #include "support/picture_test.h"
 #include "terrain/generation/water/spline_water_2d_surface.h"
 
@@ -122,6 +123,22 @@ TEST_F(SplineWater, ContentKicksTheNodesAndASceneGivesTheirState) {
     EXPECT_EQ(Get<Water2DTestPanel>("Water/Still").water.Get(), &still);
     EXPECT_EQ(std::tuple(still.y, still.velocities, still.accelerations),
               std::tuple(std::vector<float>{2, 2.5f}, std::vector<float>{0, 0.1f}, std::vector<float>{0, -0.1f}));
+}
+
+TEST_F(SplineWater, ABuildLeavesItsNodesAndTriggersToTheScene) {
+    SplineWater2DSurface& surface = Flood({.points = R"({"m_IsOpenEnded": true, "m_ControlPoints": [[0, 0], [2, 0]]})",
+                                           .material = R"("waves": {}, "collisions": {"useColliderGroups": true})"});
+    const auto countOf = [](std::string_view list) {
+        return Platform::ReadMember(fmt::format("Water/Water Surface:SplineWater2DSurface.{}", list))->Items().size();
+    };
+    EXPECT_EQ(std::tuple(surface.nodecount, surface.edgecount, countOf("triangles"), countOf("baseVertices"),
+                         surface.surfacePoints.size()),
+              std::tuple(5, 4, std::size_t{24}, std::size_t{10}, std::size_t{4}));
+    EXPECT_THAT(surface.x, testing::Pointwise(testing::FloatNear(1e-5f), {0.f, 0.25f, 0.5f, 0.75f, 1.f}));
+    EXPECT_EQ(surface.spline.Get(), &Get<BezierSpline>("Water"));
+    // Triggers from nodes 0 and 3, in one group.
+    EXPECT_EQ(countOf("internalColliderGroups"), 1);
+    EXPECT_EQ(countOf("internalColliders"), 2);
 }
 
 TEST_F(SplineWater, ASpeckOfWaterBuildsOnlyWhatItSpans) {

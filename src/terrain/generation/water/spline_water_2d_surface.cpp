@@ -45,7 +45,9 @@ DESCRIBE(Water2DTestPanel, Component,
                 lastForceAfterClamp));
 DESCRIBE(WaveKick, Record, FIELDS(pos, force, size));
 DESCRIBE(SplineWater2DSurface, Component,
-         FIELDS(water, indexBegin, indexEnd, y, velocities, accelerations, lineRenderer),
+         FIELDS(spline, water, surfacePoints, indexBegin, indexEnd, edgecount, nodecount, x, y, velocities,
+                accelerations, baseVertices, meshVertices, normals, triangles, lineRenderer, internalColliderGroups,
+                internalColliders),
          OVERLOAD(SimulateWaveAtIndex, const WaveKick&), OVERLOAD(SimulateWaveAreaAtIndex, const WaveKick&),
          OVERLOAD(SimulateWaveAtRandomPosArea, const WaveKick&),
          METHODS(SimulateWaveAtRandomPos, SetTestPanel, CreateMeshes, CreateWaterMesh, CreateSubtractiveMesh,
@@ -66,6 +68,7 @@ SceneObject& CreateWaterPart(SceneObject& parent, const std::string& name) {
 
 void SplineWater2DSurface::SetParent(SplineWater2D& parentWater, int begin, int end) {
     water = parentWater;
+    spline = Spline();
     indexBegin = begin;
     indexEnd = end;
     ValidateIndices();
@@ -93,7 +96,11 @@ void SplineWater2DSurface::ClearAll() {
          {&touchingCollidersOther, &touchingCollidersOther_enter, &touchingCollidersOther_exit}) {
         touches->Clear();
     }
+    internalColliderGroups.clear();
+    internalColliders.clear();
     normals.clear();
+    baseVertices.clear();
+    meshVertices.clear();
     for (std::vector<float>* values : {&y, &velocities, &accelerations}) values->clear();
     isBuilt = false;
 }
@@ -108,12 +115,12 @@ void SplineWater2DSurface::CreateWaterMesh() {
     if (!water->currRender) return;
     isBuilt = true;
 
-    BezierSpline& spline = Spline();
+    spline = Spline();
     ValidateIndices();
-    spline.RefreshIfMissingData();
-    if (spline.SegmentCount() == 0 || indexEnd <= indexBegin) return;
+    spline->RefreshIfMissingData();
+    if (spline->SegmentCount() == 0 || indexEnd <= indexBegin) return;
     const float spacing = 2.5f / static_cast<float>(Maths::Clamp(Look().pointsPerUnit, 1, 30));
-    const EvenSamples samples = spline.GetEvenlySpacedPointsVec2(spacing, indexBegin, indexEnd, true, 2, false);
+    const EvenSamples samples = spline->GetEvenlySpacedPointsVec2(spacing, indexBegin, indexEnd, true, 2, false);
     if (!PlaceNodes(samples)) return;
 
     if (Look().IsTextured()) CreateTexturedMesh(samples);
@@ -150,8 +157,13 @@ bool SplineWater2DSurface::PlaceNodes(const EvenSamples& samples) {
             RestTop(i) + (RestTop(i) - baseVertices[count + i]).Normalized() * Look().subtractiveMaskDepth;
     }
     meshVertices = baseVertices;
+    triangles = StripTriangles(count, Look().depth < 0);
+    nodecount = count;
+    edgecount = count - 1;
+    surfacePoints.assign(samples.positions.begin(), samples.positions.end() - 1);
 
     const int simulated = isClosed ? count - 1 : count;
+    x.assign(samples.lengths01.begin(), samples.lengths01.begin() + simulated);
     y.assign(simulated, Look().depth);
     for (std::vector<float>* values : {&velocities, &accelerations, &spreadLeft, &spreadRight})
         values->assign(simulated, 0);
@@ -162,7 +174,7 @@ MeshRenderer& SplineWater2DSurface::CreateStrip(const std::string& name, Ref<Mat
     auto& renderer = CreateWaterPart(Owner(), name).Add<MeshRenderer>();
     Mesh& strip = NewAsset<Mesh>(renderer);
     strip.SetPositions(meshVertices);
-    strip.SetTriangles(StripTriangles(GetPointCount(), Look().depth < 0));
+    strip.SetTriangles(triangles);
     renderer.SetMesh(strip);
     renderer.material = material;
     return renderer;

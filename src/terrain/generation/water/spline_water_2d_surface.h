@@ -33,6 +33,34 @@ struct WaveKick {
     int size = 0;  ///< Nodes.
 };
 
+/// Tells a surface about the solid colliders in one run of its nodes.
+class SplineWaterInternalCollider final : public Component {
+    DESCRIBED(SplineWaterInternalCollider);
+
+public:
+    Ref<SplineWater2DSurface> water;
+    int id = 0;  ///< The run's first node.
+
+private:
+    void WhenTriggerEntered(Platform::Collider& other) override;
+    void WhenTriggerExited(Platform::Collider& other) override;
+};
+
+/// Keeps a group's triggers switched on only while something solid is in the box around them.
+class SplineWaterInternalColliderGroup final : public Component {
+    DESCRIBED(SplineWaterInternalColliderGroup);
+
+public:
+    int id = 0;
+    Ref<SceneObject> container;
+
+private:
+    void WhenTriggerEntered(Platform::Collider& other) override;
+    void WhenTriggerExited(Platform::Collider& other) override;
+
+    int touches = 0;  ///< Solid colliders in the box.
+};
+
 /// A child at its parent's origin, with its parent's layer and tag.
 SceneObject& CreateWaterPart(SceneObject& parent, const std::string& name);
 
@@ -44,12 +72,19 @@ class SplineWater2DSurface final : public Component {
     DESCRIBED(SplineWater2DSurface);
 
 public:
-    Ref<SplineWater2D> water;
-    int indexBegin = 0;  ///< Control points.
-    int indexEnd = 0;
+    // What a build leaves is kept with the scene, although the running game builds anew at its first update.
 
-    /// By node: the height above the bottom of its column, its speed in units a step, and the change of that speed in
-    /// the last step.
+    Ref<BezierSpline> spline;  ///< The body's.
+    Ref<SplineWater2D> water;
+    std::vector<Vector3> surfacePoints;  ///< The samples, but for the last.
+    int indexBegin = 0;                  ///< Control points.
+    int indexEnd = 0;
+    int edgecount = 0;
+    int nodecount = 0;  ///< Samples; on a closed spline the last repeats the first.
+
+    /// By simulated node: its place along the surface in 0..1, the height above the bottom of its column, its speed in
+    /// units a step, and the change of that speed in the last step.
+    std::vector<float> x;
     std::vector<float> y;
     std::vector<float> velocities;
     std::vector<float> accelerations;
@@ -125,7 +160,7 @@ private:
 
     // spline_water_2d_surface_triggers.cpp
     void CreateInnerColliders();
-    SceneObject& CreateGroup(SceneObject& triggers, int id) const;
+    SceneObject& CreateGroup(SceneObject& triggers, int id);
     void CreateTrigger(SceneObject& parent, Vector3 parentPlace, int first);
     void CreateExtraCollidersForComposite();
     void Report(std::vector<int>& nodes, int id) const;
@@ -146,6 +181,9 @@ private:
     std::vector<Vector3> baseVertices;
     std::vector<Vector3> meshVertices;
     std::vector<Vector3> subtractiveMaskVertices;
+    std::vector<int> triangles;  ///< Of every strip.
+    std::vector<Ref<SplineWaterInternalColliderGroup>> internalColliderGroups;
+    std::vector<Ref<SplineWaterInternalCollider>> internalColliders;
     std::vector<float> spreadLeft;
     std::vector<float> spreadRight;
 
