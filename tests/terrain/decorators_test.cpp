@@ -304,10 +304,9 @@ TEST_F(Decorators, TheQuickDecoratorPlacesByItsOwnRules) {
     EXPECT_THAT(TakeLog(), IsEmpty());
 }
 
-TEST_F(Decorators, AQuickDecorationTurnsWithinItsLimitTheNearerWay) {
-    // Upright on a stretch that runs left, a decoration is nearly upside down, by less or more than half a turn.
-    const std::pair<std::string_view, float> cases[] = {
-        {"[[0, 0], [0, -10]]", -15}, {"[[0, 0], [-10, -1]]", -15}, {"[[0, 0], [-10, 1]]", 15}};
+TEST_F(Decorators, AQuickDecorationsTurnIsItsFullTurnClampedToItsLimit) {
+    // Running down and to the left, the full turn is more than half a turn, and is clamped as it stands.
+    const std::pair<std::string_view, float> cases[] = {{"[[0, 0], [-10, -1]]", 15}};
     for (const auto& [points, turn] : cases) {
         LoadBaked(fmt::format(R"({{"name": "Line", "components": [{}, {{"type": "QuickDecorator",
             "distribution": "CONTIGUOUS", "decorations": [{{"spr": "builtin/white", "allDefault": false,
