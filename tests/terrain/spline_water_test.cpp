@@ -113,7 +113,10 @@ TEST_F(SplineWater, ContentKicksTheNodesAndASceneGivesTheirState) {
 
     Load(R"({"name": "Water", "children": [{"name": "Still", "components": [{"type": "SplineWater2DSurface",
               "water": "..", "y": [2, 2.5], "velocities": [0, 0.1], "accelerations": [0, -0.1]},
-              {"type": "Water2DTestPanel", "water": "."}]}], "components": [{"type": "BezierSpline"},
+              {"type": "Water2DTestPanel", "water": "."}]},
+            {"name": "Idle", "components": [{"type": "SplineWater2DSurface"},
+              {"type": "Water2DTestPanel", "enabled": false}]}],
+            "components": [{"type": "BezierSpline"},
               {"type": "SplineWater2D", "surfaces": ["./Still"], "currRender": {"depth": 2}}]})");
     const auto& still = Get<SplineWater2DSurface>("Water/Still");
     // Until the surface is built the heights have no vertices to draw the outline through.
@@ -121,6 +124,8 @@ TEST_F(SplineWater, ContentKicksTheNodesAndASceneGivesTheirState) {
     const LineRenderer* line = At("Water/Still").FindBelow<LineRenderer>();
     EXPECT_FALSE(line && line->IsEnabled());
     EXPECT_EQ(Get<Water2DTestPanel>("Water/Still").water.Get(), &still);
+    // A panel switched off takes its surface when it wakes.
+    EXPECT_EQ(Get<Water2DTestPanel>("Water/Idle").water.Get(), &Get<SplineWater2DSurface>("Water/Idle"));
     EXPECT_EQ(std::tuple(still.y, still.velocities, still.accelerations),
               std::tuple(std::vector<float>{2, 2.5f}, std::vector<float>{0, 0.1f}, std::vector<float>{0, -0.1f}));
 }

@@ -54,6 +54,8 @@ DESCRIBE(SplineWater2DSurface, Component,
                  CreateMaskMesh, UpdateMeshes, ApplyOrderToMeshes, ApplyOrderToTexturedMesh, ApplyOrderToMask,
                  ApplyOrderToNegativeMask, CreateLineRendererIfNeeded, DisableLineRenderer, ClearAll));
 
+void Water2DTestPanel::WhenCreated() { water = Owner().Find<SplineWater2DSurface>(); }
+
 void Water2DTestPanel::WhenEnabled() {
     water = Owner().Find<SplineWater2DSurface>();
     if (water) water->SetTestPanel(this);

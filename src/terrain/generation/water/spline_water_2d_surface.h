@@ -12,7 +12,7 @@ class Water2DTestPanel final : public Component {
     DESCRIBED(Water2DTestPanel);
 
 public:
-    Ref<SplineWater2DSurface> water;  ///< The one on its object, taken when it is enabled.
+    Ref<SplineWater2DSurface> water;  ///< The one on its object, taken when it wakes and when it is enabled.
     float lastForceRaw = -1;
     float lastForceAfterMultiplier = -1;
     bool lastForceIgnored = true;
@@ -20,6 +20,7 @@ public:
     float lastForceAfterClamp = -1;
 
 private:
+    void WhenCreated() override;
     void WhenEnabled() override;
 };
 
