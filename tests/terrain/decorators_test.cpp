@@ -123,6 +123,24 @@ TEST_F(Decorators, EachDistributionPlacesWhereItsRuleSays) {
                   std::pair(density, distance))
             << kind;
     }
+
+    // A run of no type takes its turn of the neutral stream, so the ground after it is dressed otherwise than the
+    // ground after a bare wall.
+    const auto scales = [&](std::string_view angles) {
+        Decorate({.points = step,
+                  .data = Evenly("EVENLY_WITH_EDGES", "ON_EACH_SEGMENT", 3) +
+                          R"(, "sequenceType": "RANDOM", "useProportionalScale": false,
+                          "vecMinScale": [1, 1, 1], "vecMaxScale": [2, 2, 2])",
+                  .architecture = fmt::format(R"("aspect": "AUTO", "overrideAngle": {{ {} }})", angles)});
+        return Each([](SpriteRenderer& sprite) { return sprite.GetTransform().LocalScale().x; });
+    };
+    const std::vector<float> afterAWall = scales(R"("replaceSegments": false)");
+    const std::vector<float> afterNothing =
+        scales(R"("replaceSegments": true, "replaceWallsWith": "NONE", "replaceLeftWallsWith": "NONE")");
+    ASSERT_EQ(afterAWall.size(), 6);
+    ASSERT_EQ(afterNothing.size(), 6);
+    EXPECT_TRUE(std::equal(afterAWall.begin(), afterAWall.begin() + 3, afterNothing.begin()));
+    EXPECT_FALSE(std::equal(afterAWall.begin() + 3, afterAWall.end(), afterNothing.begin() + 3));
 }
 
 TEST_F(Decorators, RandomPlacementComesInPairsFollowsItsSeedAndFillsItsShareOfAMirroredSegment) {
