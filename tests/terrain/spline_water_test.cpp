@@ -66,6 +66,12 @@ TEST_F(SplineWater, RestrictedEndsStayAtRestAndOddSettingsStayFinite) {
     StepSeconds(3);
     EXPECT_THAT(tiny.y, testing::Each(testing::Not(testing::IsNan())));
 
+    MaterialTextureInfo texture{.sprite = Sprite::Create(Texture::White(), {0, 0, 1, 1})};
+    const Vector2 plain = tiny.GetScaleAfterStretch(texture, 9.1f);
+    texture.scale = {0, 1};
+    EXPECT_EQ(tiny.GetScaleAfterStretch(texture, 9.1f), plain);
+    EXPECT_NE(plain, Vector2::one);
+
     // A build puts right only what is out of range: an empty group tag, a step of no outline points.
     for (const int step : {0, 50}) {
         Flood({.material = R"("collisions": {"useColliderGroups": true, "groupObjectTag": ""})",
@@ -81,12 +87,6 @@ TEST_F(SplineWater, RestrictedEndsStayAtRestAndOddSettingsStayFinite) {
             {"type": "BoxCollider"}, {"type": "RigidBody", "gravityScale": 0}]})"});
     Step(3);
     EXPECT_EQ(Get<SplineWater2D>("Water").currPhysics->floatThreshold, 0.001f);
-
-    MaterialTextureInfo texture{.sprite = Sprite::Create(Texture::White(), {0, 0, 1, 1})};
-    const Vector2 plain = tiny.GetScaleAfterStretch(texture, 9.1f);
-    texture.scale = {0, 1};
-    EXPECT_EQ(tiny.GetScaleAfterStretch(texture, 9.1f), plain);
-    EXPECT_NE(plain, Vector2::one);
 }
 
 TEST_F(SplineWater, ContentKicksTheNodesAndASceneGivesTheirState) {
