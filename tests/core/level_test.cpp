@@ -305,6 +305,24 @@ TEST_F(LevelTest, EachListenerReactsOnceEvenIfAnotherLeavesMeanwhile) {
     EXPECT_EQ(TakeTrace(), "dc");
 }
 
+TEST_F(LevelTest, AListenerSubscribedTwiceHearsTwiceUntilItsFirstSubscriptionGoes) {
+    Provide("assets/alarm", R"({"type": "WorldEventSO"})");
+    Start(R"({"name": "a", "components": [{"type": "WorldEventListener", "worldEvent": "assets/alarm"}]},
+             {"name": "b", "components": [{"type": "WorldEventListener", "worldEvent": "assets/alarm"}]},
+             {"components": [{"type": "LifecycleEvents", "onStart": [
+                {"target": "assets/alarm", "call": "RegisterListener", "with": "a"}]}]},)");
+    for (const char* name : {"a", "b"}) {
+        Get<WorldEventListener>(name).onWorldEvent.Add(Get<WorldEventListener>(name), [name] { trace += name; });
+    }
+    Step();
+    auto& alarm = Platform::Assets::Load<WorldEventSO>("assets/alarm");
+    alarm.TriggerEvent();
+    EXPECT_EQ(TakeTrace(), "aba");
+    alarm.UnregisterListener(&Get<WorldEventListener>("a"));
+    alarm.TriggerEvent();
+    EXPECT_EQ(TakeTrace(), "ab");
+}
+
 TEST_F(LevelTest, TintsEndAndFadesHoldFirst) {
     frameTime = 0.0625f;
     const auto sprite = [](const char* name, const char* effect) {

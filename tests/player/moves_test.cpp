@@ -288,17 +288,24 @@ TEST_F(MovesTest, ARailSetsTheDirectionAndLetsGoOnOtherGround) {
 }
 
 TEST_F(MovesTest, TheBeamsMeterChoosesTheStep) {
+    const auto balancing = [] { return Platform::ReadMember("Hero:BalanceBeam.isBalancing")->Bool(); };
     for (const auto& [meter, end] : {std::pair{0.5f, Vector2(5, 3)}, {0.2f, {-5, 3}}, {0.9f, {0, 0}}}) {
         SpawnWith(R"({"type": "BalanceBeam", "ID": 50, "button": "Fire", "beamTag": "Beam"})", beam, {0, 3});
         std::vector<bool> balancingAtEnd;
-        Get<ThePlayer::BalanceBeam>("Hero").onEnd.Add(
-            *hero, [&] { balancingAtEnd.push_back(Platform::ReadMember("Hero:BalanceBeam.isBalancing")->Bool()); });
+        Get<ThePlayer::BalanceBeam>("Hero").onEnd.Add(*hero, [&] { balancingAtEnd.push_back(balancing()); });
         Step(Maths::RoundToInt(meter * 60) - 3);
         Tap(X, 60);
         EXPECT_THAT(Position(), IsNear(end, 0.2f)) << meter;
         // A fall through the beam ends the balancing, and its listeners still see it.
         EXPECT_EQ(balancingAtEnd, end.y == 0 ? std::vector<bool>{true} : std::vector<bool>{}) << meter;
     }
+
+    // Balancing begins once the listeners of its beginning have run.
+    SpawnWith(R"({"type": "BalanceBeam", "ID": 50, "beamTag": "Beam"})", beam, {0, 4});
+    std::vector<bool> balancingAtBegin;
+    Get<ThePlayer::BalanceBeam>("Hero").onBegin.Add(*hero, [&] { balancingAtBegin.push_back(balancing()); });
+    ASSERT_TRUE(StepUntil(balancing, 2));
+    EXPECT_EQ(balancingAtBegin, std::vector<bool>{false});
 }
 
 TEST_F(MovesTest, HidingListenersSeeTheStateFromBeforeTheChange) {

@@ -109,6 +109,38 @@ TEST_F(Decorators, EachDistributionPlacesWhereItsRuleSays) {
         Decorate(setup);
         EXPECT_THAT(Xs(), Pointwise(FloatNear(0.01f), expected)) << setup.data;
     }
+
+    // A density and a distance are put right only by the kinds that use them.
+    for (const auto& [kind, density, distance] :
+         {std::tuple("CONTIGUOUS", 50.f, 0.f), {"RANDOM", 20.f, 0.f}, {"DISTANCE", 50.f, 0.1f}}) {
+        const SplineDecorator& decorator =
+            Decorate({.data = fmt::format(
+                          R"("distributionType": "{}", "randomDistributionSettings": {{"density": 50}},
+               "distanceDistributionSettings": {{"distance": 0}})",
+                          kind)});
+        const DecorationGroupData& data = decorator.decorationMaterial->groupHolders[0].group->groupData;
+        EXPECT_EQ(std::pair(data.randomDistributionSettings.density, data.distanceDistributionSettings.distance),
+                  std::pair(density, distance))
+            << kind;
+    }
+
+    // A run of no type takes its turn of the neutral stream, so the ground after it is dressed otherwise than the
+    // ground after a bare wall.
+    const auto scales = [&](std::string_view angles) {
+        Decorate({.points = step,
+                  .data = Evenly("EVENLY_WITH_EDGES", "ON_EACH_SEGMENT", 3) +
+                          R"(, "sequenceType": "RANDOM", "useProportionalScale": false,
+                          "vecMinScale": [1, 1, 1], "vecMaxScale": [2, 2, 2])",
+                  .architecture = fmt::format(R"("aspect": "AUTO", "overrideAngle": {{ {} }})", angles)});
+        return Each([](SpriteRenderer& sprite) { return sprite.GetTransform().LocalScale().x; });
+    };
+    const std::vector<float> afterAWall = scales(R"("replaceSegments": false)");
+    const std::vector<float> afterNothing =
+        scales(R"("replaceSegments": true, "replaceWallsWith": "NONE", "replaceLeftWallsWith": "NONE")");
+    ASSERT_EQ(afterAWall.size(), 6);
+    ASSERT_EQ(afterNothing.size(), 6);
+    EXPECT_TRUE(std::equal(afterAWall.begin(), afterAWall.begin() + 3, afterNothing.begin()));
+    EXPECT_FALSE(std::equal(afterAWall.begin() + 3, afterAWall.end(), afterNothing.begin() + 3));
 }
 
 TEST_F(Decorators, RandomPlacementComesInPairsFollowsItsSeedAndFillsItsShareOfAMirroredSegment) {
@@ -271,6 +303,10 @@ TEST_F(Decorators, TheQuickDecoratorPlacesByItsOwnRules) {
         EXPECT_THAT(Xs(), Pointwise(FloatNear(0.01f), expected)) << members;
     }
 
+    // The pending order is kept with the scene.
+    DecorateQuickly(R"("order": "RANDOM_NO_REPEAT", "noRepeatIndices": [0], "distributedAmount": 2)");
+    EXPECT_EQ(Xs().size(), 2);
+
     const std::string tiny = R"("distribution": "CONTIGUOUS", "scaleMin": 0.1, "scaleMax": 0.1)";
     DecorateQuickly(tiny, "[[0, 0], [0.5, 0]]");
     EXPECT_EQ(Xs().size(), 5);
@@ -284,6 +320,20 @@ TEST_F(Decorators, TheQuickDecoratorPlacesByItsOwnRules) {
                        "sortingLayerOptions": {"orderInLayerMin": 12, "orderInLayerMax": 10})");
     EXPECT_THAT(Orders(), ElementsAre(0, 0, 0));
     EXPECT_THAT(TakeLog(), IsEmpty());
+}
+
+TEST_F(Decorators, AQuickDecorationsTurnIsItsFullTurnClampedToItsLimit) {
+    // Running down and to the left, the full turn is more than half a turn, and is clamped as it stands.
+    const std::pair<std::string_view, float> cases[] = {{"[[0, 0], [-10, -1]]", 15}};
+    for (const auto& [points, turn] : cases) {
+        LoadBaked(fmt::format(R"({{"name": "Line", "components": [{}, {{"type": "QuickDecorator",
+            "distribution": "CONTIGUOUS", "decorations": [{{"spr": "builtin/white", "allDefault": false,
+            "defaultRotation": false, "maxRotation": 15}}]}}]}})",
+                              Spline(points)));
+        EXPECT_THAT(Each([](SpriteRenderer& sprite) { return Maths::DeltaAngle(0, sprite.GetTransform().Euler().z); }),
+                    testing::Each(FloatNear(turn, 0.01f)))
+            << points;
+    }
 }
 
 TEST_F(Decorators, BareSplinesAreThemedAlikeEveryTimeAndStaySolidThroughAToggle) {

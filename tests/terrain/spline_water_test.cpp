@@ -1,8 +1,11 @@
+#include <numeric>
+
 #include "platform/physics/bodies/rigid_body.h"
 #include "platform/physics/colliders.h"
 #include "platform/physics/queries.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/mesh.h"
+#include "platform/scene/object_path.h"
 #include "support/picture_test.h"
 #include "terrain/generation/water/spline_water_2d_surface.h"
 
@@ -18,6 +21,7 @@ protected:
         std::string_view material = R"("waves": {})";
         std::string_view pose = R"("active": true)";
         std::string_view others = R"({"name": "Nothing"})";
+        std::string_view body = R"("updateLineRenderer": true)";
     };
 
     static constexpr std::string_view ring =
@@ -26,9 +30,9 @@ protected:
     /// The nodes are half a unit apart, over columns 2 deep.
     SplineWater2DSurface& Flood(const Setup& setup) {
         LoadBaked(fmt::format(R"({{"name": "Water", {}, "components": [{{"type": "BezierSpline", "spline": {}}},
-            {{"type": "SplineWater2D", "updateLineRenderer": true, "holder": {{"waterMat": {{
+            {{"type": "SplineWater2D", {}, "holder": {{"waterMat": {{
               "render": {{"pointsPerUnit": 5, "depth": 2}}, {}}}}}}}]}}, {})",
-                              setup.pose, setup.points, setup.material, setup.others));
+                              setup.pose, setup.points, setup.body, setup.material, setup.others));
         Step(2);
         return Get<SplineWater2DSurface>("Water/Water Surface");
     }
@@ -67,6 +71,79 @@ TEST_F(SplineWater, RestrictedEndsStayAtRestAndOddSettingsStayFinite) {
     texture.scale = {0, 1};
     EXPECT_EQ(tiny.GetScaleAfterStretch(texture, 9.1f), plain);
     EXPECT_NE(plain, Vector2::one);
+
+    // A build puts right only what is out of range: an empty group tag, a step of no outline points.
+    for (const int step : {0, 50}) {
+        Flood({.material = R"("collisions": {"useColliderGroups": true, "groupObjectTag": ""})",
+               .body = fmt::format(R"("createExtraColliders": true, "simplifyExtraColliderPoints": {})", step)});
+        const auto& body = Get<SplineWater2D>("Water");
+        EXPECT_EQ(std::pair(body.currCollisions->groupObjectTag, body.simplifyExtraColliderPoints),
+                  std::pair("Untagged"_name, std::max(step, 1)));
+    }
+
+    // A body afloat sets a zero depth of buoyancy to its least, for good.
+    Flood({.material = R"("physics": {"floatThreshold": 0})",
+           .others = R"({"name": "Cork", "position": [4, -1], "components": [
+            {"type": "BoxCollider"}, {"type": "RigidBody", "gravityScale": 0}]})"});
+    Step(3);
+    EXPECT_EQ(Get<SplineWater2D>("Water").currPhysics->floatThreshold, 0.001f);
+}
+
+TEST_F(SplineWater, ContentKicksTheNodesAndASceneGivesTheirState) {
+    constexpr std::string_view call = R"({{"target": "Water/Surface", "call": "SplineWater2DSurface.{}", "with": {}}})";
+    const std::string kicks = fmt::format(call, "SimulateWaveAtIndex", R"({"pos": 2, "force": 1})") + "," +
+                              fmt::format(call, "SimulateWaveAreaAtIndex", R"({"pos": 10, "force": 2, "size": 4})") +
+                              "," + fmt::format(call, "SimulateWaveAtRandomPosArea", R"({"force": 4, "size": 2})");
+    // The surface is named in the scene, so that the kicks can reach it.
+    LoadBaked(fmt::format(R"({{"name": "Water", "children": [{{"name": "Surface", "components": [
+            {{"type": "SplineWater2DSurface", "water": "..", "indexEnd": 1}}]}}], "components": [
+            {{"type": "BezierSpline", "spline": {{"m_IsOpenEnded": true, "m_ControlPoints": [[0, 0], [9.1, 0]]}}}},
+            {{"type": "SplineWater2D", "surfaces": ["./Surface"], "holder": {{"waterMat": {{
+              "render": {{"pointsPerUnit": 5, "depth": 2}}, "waves": {{}}}}}}}}]}},
+        {{"name": "Kicker", "active": false, "components": [{{"type": "LifecycleEvents", "onEnable": [{}]}}]}})",
+                          kicks));
+    Step(2);
+    SplineWater2DSurface& surface = Get<SplineWater2DSurface>("Water/Surface");
+    ASSERT_GT(surface.GetIndexCount(), 14);
+    At("Kicker").SetActive(true);
+    EXPECT_EQ(surface.velocities[2], 1);
+    EXPECT_THAT(std::span(surface.velocities).subspan(10, 4), testing::Each(testing::Ge(0.5f)));
+    // The random area shares its force out twice over.
+    EXPECT_FLOAT_EQ(std::accumulate(surface.velocities.begin(), surface.velocities.end(), 0.f), 1 + 2 + 4 / 2.f);
+
+    Load(R"({"name": "Water", "children": [{"name": "Still", "components": [{"type": "SplineWater2DSurface",
+              "water": "..", "y": [2, 2.5], "velocities": [0, 0.1], "accelerations": [0, -0.1]},
+              {"type": "Water2DTestPanel", "water": "."}]},
+            {"name": "Idle", "components": [{"type": "SplineWater2DSurface"},
+              {"type": "Water2DTestPanel", "enabled": false}]}],
+            "components": [{"type": "BezierSpline"},
+              {"type": "SplineWater2D", "surfaces": ["./Still"], "currRender": {"depth": 2}}]})");
+    const auto& still = Get<SplineWater2DSurface>("Water/Still");
+    // Until the surface is built the heights have no vertices to draw the outline through.
+    Get<SplineWater2D>("Water").SetUpdateLineRenderer(true);
+    const LineRenderer* line = At("Water/Still").FindBelow<LineRenderer>();
+    EXPECT_FALSE(line && line->IsEnabled());
+    EXPECT_EQ(Get<Water2DTestPanel>("Water/Still").water.Get(), &still);
+    // A panel switched off takes its surface when it wakes.
+    EXPECT_EQ(Get<Water2DTestPanel>("Water/Idle").water.Get(), &Get<SplineWater2DSurface>("Water/Idle"));
+    EXPECT_EQ(std::tuple(still.y, still.velocities, still.accelerations),
+              std::tuple(std::vector<float>{2, 2.5f}, std::vector<float>{0, 0.1f}, std::vector<float>{0, -0.1f}));
+}
+
+TEST_F(SplineWater, ABuildLeavesItsNodesAndTriggersToTheScene) {
+    SplineWater2DSurface& surface = Flood({.points = R"({"m_IsOpenEnded": true, "m_ControlPoints": [[0, 0], [2, 0]]})",
+                                           .material = R"("waves": {}, "collisions": {"useColliderGroups": true})"});
+    const auto countOf = [](std::string_view list) {
+        return Platform::ReadMember(fmt::format("Water/Water Surface:SplineWater2DSurface.{}", list))->Items().size();
+    };
+    EXPECT_EQ(std::tuple(surface.nodecount, surface.edgecount, countOf("triangles"), countOf("baseVertices"),
+                         surface.surfacePoints.size()),
+              std::tuple(5, 4, std::size_t{24}, std::size_t{10}, std::size_t{4}));
+    EXPECT_THAT(surface.x, testing::Pointwise(testing::FloatNear(1e-5f), {0.f, 0.25f, 0.5f, 0.75f, 1.f}));
+    EXPECT_EQ(surface.spline.Get(), &Get<BezierSpline>("Water"));
+    // Triggers from nodes 0 and 3, in one group.
+    EXPECT_EQ(countOf("internalColliderGroups"), 1);
+    EXPECT_EQ(countOf("internalColliders"), 2);
 }
 
 TEST_F(SplineWater, ASpeckOfWaterBuildsOnlyWhatItSpans) {

@@ -293,6 +293,11 @@ TEST_F(Terrains, ALoadedSegmentsTypeCyclesAndRangesMayOverreach) {
                     "ERROR creating terrain for segmentIndex -1. terrain.perSegmentData only contains 2elements")));
     EXPECT_NEAR(AreaOfPieces("GROUND"), 8 * 4.0 / 3, 0.02);
     EXPECT_EQ(Pieces("Polygon").size(), 1u);
+
+    // A segment's stream keeps the last value it gave.
+    Load(Describe("hill", "[[0, 0], [4, 0]]", "",
+                  R"("perSegmentData": [{"randomizer": {"seed": 3, "currentValue": 5}}])"));
+    EXPECT_EQ(Get<Terrain2D>("T").perSegmentData.at(0).randomizer.GetCurrentValue(), 5);
 }
 
 TEST_F(Terrains, ATerrainCanBeDrawnFromItsFirstPoint) {
@@ -539,7 +544,8 @@ TEST(TerrainPackage, OperationsAreCallableByTheirNames) {
          {"RefreshScene", "ClearScene", "RandomizeScene", "RandomizeColors", "AddNewTag", "RemoveTag",
           "RemoveTagAndRefreshAll", "PurgeDecorationMaterials", "Purge"}},
         {"SplinePolygon", {"RebuildAll", "RefreshMesh", "RefreshColliders", "ClearAll", "SetStartSample"}},
-        {"SplineTexture", {"SetStartSample", "ClearAll", "SetScaleByControls", "CreateBase", "AddEndObjects"}},
+        {"SplineTexture",
+         {"SetStartSample", "ClearAll", "ClearAllButMesh", "SetScaleByControls", "CreateBase", "AddEndObjects"}},
         {"MeshSerializer", {"SerializeMesh", "Rebuild", "ApplyMaterial"}},
         {"Terrain2DBlock", {"ApplyPropertyBlockData"}},
         {"SplineLineRenderer", {"Refresh", "CreateLineRenderer", "UpdatePoints", "DeleteLine"}},

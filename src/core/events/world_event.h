@@ -13,14 +13,16 @@ class WorldEventSO final : public Asset {
 public:
     std::string eventName;  ///< A label for designers.
 
-    /// The listener that subscribed last hears it first.
+    /// The listener that subscribed last hears it first. Destroyed listeners are dropped on the way.
     void TriggerEvent();
-    void RegisterListener(WorldEventListener& listener);
-    void UnregisterListener(WorldEventListener& listener);
-    void ClearListeners() { listeners.Clear(); }
+    /// A listener subscribed twice hears the channel twice.
+    void RegisterListener(WorldEventListener* listener);
+    /// Drops its first subscription.
+    void UnregisterListener(WorldEventListener* listener);
+    void ClearListeners() { listeners.clear(); }
 
 private:
-    Registry<WorldEventListener> listeners;
+    std::vector<Ref<WorldEventListener>> listeners;
 };
 
 /// Reacts to a channel from its first frame on, even while it is disabled.

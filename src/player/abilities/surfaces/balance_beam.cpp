@@ -28,9 +28,12 @@ bool BalanceBeam::IsAbilityRequired(AbilityManager& player, Vector2&) {
     if (step != Step::None) return true;
     if (!player.world.onGround || beamTag.IsEmpty() || !HasTag(player.world.verticalTransform, beamTag)) {
         Reset(player);
-    } else if (!std::exchange(isBalancing, true)) {
-        beamDirection = player.playerDirection < 0 ? -1 : 1;
+    } else if (!isBalancing) {
+        // Its listeners read the state from before the balancing.
+        Reset(player);
         onBegin.Raise();
+        isBalancing = true;
+        beamDirection = player.playerDirection < 0 ? -1 : 1;
     }
     return isBalancing;
 }

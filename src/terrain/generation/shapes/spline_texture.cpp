@@ -28,7 +28,7 @@ DESCRIBE(SplineTexture, SplineModifierWithCallbacks,
                 createdObjectBegin, additionalOrderInLayer, sortingLayerIDBegin, sortingLayerIDSpline,
                 sortingLayerIDEnd, orderInLayerBegin, orderInLayerSpline, orderInLayerEnd, offsetUnits, relativeOffset,
                 useObjectLayer, controlMode, orientation, serializeMeshes),
-         METHODS(SetStartSample, ClearAll, SetScaleByControls, CreateBase, AddEndObjects));
+         METHODS(SetStartSample, ClearAll, ClearAllButMesh, SetScaleByControls, CreateBase, AddEndObjects));
 
 void SplineTexture::OnUpdateCallback() {
     ClearAll();

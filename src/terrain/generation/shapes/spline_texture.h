@@ -36,6 +36,8 @@ public:
     /// Takes the package's sprite material and lays the ribbon.
     void SetStartSample();
     void ClearAll();
+    /// The same as ClearAll: the meshes go with their pieces.
+    void ClearAllButMesh() { ClearAll(); }
     void SetScaleByControls();
     /// Replaces the ribbon.
     void CreateBase();

@@ -41,14 +41,24 @@ std::vector<int> StripTriangles(int nodeCount, bool isUpsideDown) {
 }  // namespace
 
 DESCRIBE(Water2DTestPanel, Component,
-         FIELDS(lastForceRaw, lastForceAfterMultiplier, lastForceIgnored, lastForceClamped, lastForceAfterClamp));
-DESCRIBE(SplineWater2DSurface, Component, FIELDS(water, indexBegin, indexEnd, lineRenderer),
+         FIELDS(water, lastForceRaw, lastForceAfterMultiplier, lastForceIgnored, lastForceClamped,
+                lastForceAfterClamp));
+DESCRIBE(WaveKick, Record, FIELDS(pos, force, size));
+DESCRIBE(SplineWater2DSurface, Component,
+         FIELDS(spline, water, surfacePoints, indexBegin, indexEnd, edgecount, nodecount, x, y, velocities,
+                accelerations, baseVertices, meshVertices, normals, triangles, lineRenderer, internalColliderGroups,
+                internalColliders),
+         OVERLOAD(SimulateWaveAtIndex, const WaveKick&), OVERLOAD(SimulateWaveAreaAtIndex, const WaveKick&),
+         OVERLOAD(SimulateWaveAtRandomPosArea, const WaveKick&),
          METHODS(SimulateWaveAtRandomPos, SetTestPanel, CreateMeshes, CreateWaterMesh, CreateSubtractiveMesh,
                  CreateMaskMesh, UpdateMeshes, ApplyOrderToMeshes, ApplyOrderToTexturedMesh, ApplyOrderToMask,
                  ApplyOrderToNegativeMask, CreateLineRendererIfNeeded, DisableLineRenderer, ClearAll));
 
+void Water2DTestPanel::WhenCreated() { water = Owner().Find<SplineWater2DSurface>(); }
+
 void Water2DTestPanel::WhenEnabled() {
-    if (auto* water = Owner().Find<SplineWater2DSurface>()) water->SetTestPanel(this);
+    water = Owner().Find<SplineWater2DSurface>();
+    if (water) water->SetTestPanel(this);
 }
 
 SceneObject& CreateWaterPart(SceneObject& parent, const std::string& name) {
@@ -60,6 +70,7 @@ SceneObject& CreateWaterPart(SceneObject& parent, const std::string& name) {
 
 void SplineWater2DSurface::SetParent(SplineWater2D& parentWater, int begin, int end) {
     water = parentWater;
+    spline = Spline();
     indexBegin = begin;
     indexEnd = end;
     ValidateIndices();
@@ -87,9 +98,12 @@ void SplineWater2DSurface::ClearAll() {
          {&touchingCollidersOther, &touchingCollidersOther_enter, &touchingCollidersOther_exit}) {
         touches->Clear();
     }
+    internalColliderGroups.clear();
+    internalColliders.clear();
     normals.clear();
-    y.clear();
-    velocities.clear();
+    baseVertices.clear();
+    meshVertices.clear();
+    for (std::vector<float>* values : {&y, &velocities, &accelerations}) values->clear();
     isBuilt = false;
 }
 
@@ -103,12 +117,12 @@ void SplineWater2DSurface::CreateWaterMesh() {
     if (!water->currRender) return;
     isBuilt = true;
 
-    BezierSpline& spline = Spline();
+    spline = Spline();
     ValidateIndices();
-    spline.RefreshIfMissingData();
-    if (spline.SegmentCount() == 0 || indexEnd <= indexBegin) return;
+    spline->RefreshIfMissingData();
+    if (spline->SegmentCount() == 0 || indexEnd <= indexBegin) return;
     const float spacing = 2.5f / static_cast<float>(Maths::Clamp(Look().pointsPerUnit, 1, 30));
-    const EvenSamples samples = spline.GetEvenlySpacedPointsVec2(spacing, indexBegin, indexEnd, true, 2, false);
+    const EvenSamples samples = spline->GetEvenlySpacedPointsVec2(spacing, indexBegin, indexEnd, true, 2, false);
     if (!PlaceNodes(samples)) return;
 
     if (Look().IsTextured()) CreateTexturedMesh(samples);
@@ -118,6 +132,8 @@ void SplineWater2DSurface::CreateWaterMesh() {
     RefreshLine();
     MoveVertices();
     if (water->currCollisions) {
+        Name& groupTag = water->currCollisions->groupObjectTag;
+        if (groupTag.IsEmpty()) groupTag = "Untagged"_name;
         CreateInnerColliders();
         if (water->createExtraColliders) CreateExtraCollidersForComposite();
     }
@@ -143,10 +159,16 @@ bool SplineWater2DSurface::PlaceNodes(const EvenSamples& samples) {
             RestTop(i) + (RestTop(i) - baseVertices[count + i]).Normalized() * Look().subtractiveMaskDepth;
     }
     meshVertices = baseVertices;
+    triangles = StripTriangles(count, Look().depth < 0);
+    nodecount = count;
+    edgecount = count - 1;
+    surfacePoints.assign(samples.positions.begin(), samples.positions.end() - 1);
 
     const int simulated = isClosed ? count - 1 : count;
+    x.assign(samples.lengths01.begin(), samples.lengths01.begin() + simulated);
     y.assign(simulated, Look().depth);
-    for (std::vector<float>* values : {&velocities, &spreadLeft, &spreadRight}) values->assign(simulated, 0);
+    for (std::vector<float>* values : {&velocities, &accelerations, &spreadLeft, &spreadRight})
+        values->assign(simulated, 0);
     return true;
 }
 
@@ -154,7 +176,7 @@ MeshRenderer& SplineWater2DSurface::CreateStrip(const std::string& name, Ref<Mat
     auto& renderer = CreateWaterPart(Owner(), name).Add<MeshRenderer>();
     Mesh& strip = NewAsset<Mesh>(renderer);
     strip.SetPositions(meshVertices);
-    strip.SetTriangles(StripTriangles(GetPointCount(), Look().depth < 0));
+    strip.SetTriangles(triangles);
     renderer.SetMesh(strip);
     renderer.material = material;
     return renderer;
@@ -236,7 +258,8 @@ Vector2 SplineWater2DSurface::GetScaleAfterStretch(const MaterialTextureInfo& in
 }
 
 void SplineWater2DSurface::RefreshLine() {
-    if (!water->updateLineRenderer || !water->currRender || y.empty()) return DisableLineRenderer();
+    // Before its first build a surface has no vertices, whatever heights its scene gave it.
+    if (!water->updateLineRenderer || !water->currRender || !isBuilt || y.empty()) return DisableLineRenderer();
     CreateLineRendererIfNeeded();
     LineRenderer& line = *lineRenderer;
     if (line.GetTransform().Parent() == &GetTransform()) line.GetTransform().SetLocalPosition({});

@@ -5,11 +5,14 @@
 
 namespace Zephrin2d {
 
+class SplineWater2DSurface;
+
 /// Shows what the last splash was made of, for tuning the forces. Put it on a surface's object.
 class Water2DTestPanel final : public Component {
     DESCRIBED(Water2DTestPanel);
 
 public:
+    Ref<SplineWater2DSurface> water;  ///< The one on its object, taken when it wakes and when it is enabled.
     float lastForceRaw = -1;
     float lastForceAfterMultiplier = -1;
     bool lastForceIgnored = true;
@@ -17,7 +20,46 @@ public:
     float lastForceAfterClamp = -1;
 
 private:
+    void WhenCreated() override;
     void WhenEnabled() override;
+};
+
+/// What content hands `SimulateWaveAtIndex`, `SimulateWaveAreaAtIndex` and `SimulateWaveAtRandomPosArea`, which take
+/// more than one value; a kick at one node has no `size`, and one at a random node no `pos`.
+struct WaveKick {
+    DESCRIBED(WaveKick);
+
+    int pos = 0;  ///< The node.
+    float force = 0;
+    int size = 0;  ///< Nodes.
+};
+
+/// Tells a surface about the solid colliders in one run of its nodes.
+class SplineWaterInternalCollider final : public Component {
+    DESCRIBED(SplineWaterInternalCollider);
+
+public:
+    Ref<SplineWater2DSurface> water;
+    int id = 0;  ///< The run's first node.
+
+private:
+    void WhenTriggerEntered(Platform::Collider& other) override;
+    void WhenTriggerExited(Platform::Collider& other) override;
+};
+
+/// Keeps a group's triggers switched on only while something solid is in the box around them.
+class SplineWaterInternalColliderGroup final : public Component {
+    DESCRIBED(SplineWaterInternalColliderGroup);
+
+public:
+    int id = 0;
+    Ref<SceneObject> container;
+
+private:
+    void WhenTriggerEntered(Platform::Collider& other) override;
+    void WhenTriggerExited(Platform::Collider& other) override;
+
+    int touches = 0;  ///< Solid colliders in the box.
 };
 
 /// A child at its parent's origin, with its parent's layer and tag.
@@ -31,13 +73,22 @@ class SplineWater2DSurface final : public Component {
     DESCRIBED(SplineWater2DSurface);
 
 public:
-    Ref<SplineWater2D> water;
-    int indexBegin = 0;  ///< Control points.
-    int indexEnd = 0;
+    // What a build leaves is kept with the scene, although the running game builds anew at its first update.
 
-    /// By node: the height above the bottom of its column, and its speed in units a step.
+    Ref<BezierSpline> spline;  ///< The body's.
+    Ref<SplineWater2D> water;
+    std::vector<Vector3> surfacePoints;  ///< The samples, but for the last.
+    int indexBegin = 0;                  ///< Control points.
+    int indexEnd = 0;
+    int edgecount = 0;
+    int nodecount = 0;  ///< Samples; on a closed spline the last repeats the first.
+
+    /// By simulated node: its place along the surface in 0..1, the height above the bottom of its column, its speed in
+    /// units a step, and the change of that speed in the last step.
+    std::vector<float> x;
     std::vector<float> y;
     std::vector<float> velocities;
+    std::vector<float> accelerations;
 
     void SetParent(SplineWater2D& parentWater, int begin, int end);
     void ValidateIndices();
@@ -77,6 +128,9 @@ public:
     void SimulateWaveAtRandomPos(float force) { SimulateWaveAtIndex(RandomNode(), force); }
     /// The force is divided by `size` before it is shared.
     void SimulateWaveAtRandomPosArea(float force, int size);
+    void SimulateWaveAtIndex(const WaveKick& kick) { SimulateWaveAtIndex(kick.pos, kick.force); }
+    void SimulateWaveAreaAtIndex(const WaveKick& kick) { SimulateWaveAreaAtIndex(kick.pos, kick.force, kick.size); }
+    void SimulateWaveAtRandomPosArea(const WaveKick& kick) { SimulateWaveAtRandomPosArea(kick.force, kick.size); }
 
     // For the triggers. `id` is the first node of the one that reports.
     void AddInnerColliderTouch(int id, Platform::Collider& other);
@@ -107,7 +161,7 @@ private:
 
     // spline_water_2d_surface_triggers.cpp
     void CreateInnerColliders();
-    SceneObject& CreateGroup(SceneObject& triggers, int id) const;
+    SceneObject& CreateGroup(SceneObject& triggers, int id);
     void CreateTrigger(SceneObject& parent, Vector3 parentPlace, int first);
     void CreateExtraCollidersForComposite();
     void Report(std::vector<int>& nodes, int id) const;
@@ -128,6 +182,9 @@ private:
     std::vector<Vector3> baseVertices;
     std::vector<Vector3> meshVertices;
     std::vector<Vector3> subtractiveMaskVertices;
+    std::vector<int> triangles;  ///< Of every strip.
+    std::vector<Ref<SplineWaterInternalColliderGroup>> internalColliderGroups;
+    std::vector<Ref<SplineWaterInternalCollider>> internalColliders;
     std::vector<float> spreadLeft;
     std::vector<float> spreadRight;
 

@@ -6,42 +6,24 @@ namespace Zephrin2d {
 
 using Platform::BoxCollider, Platform::Collider, Platform::PolygonCollider;
 
-/// Tells a surface about the solid colliders in one run of its nodes.
-class SplineWaterInternalCollider final : public Component {
-    DESCRIBED(SplineWaterInternalCollider);
-
-public:
-    Ref<SplineWater2DSurface> water;
-    int id = 0;  ///< The run's first node.
-
-private:
-    void WhenTriggerEntered(Collider& other) override {
-        if (!other.IsTrigger()) water->AddInnerColliderTouch(id, other);
-    }
-    void WhenTriggerExited(Collider& other) override {
-        if (!other.IsTrigger()) water->RemoveInnerColliderTouch(id, other);
-    }
-};
 DESCRIBE(SplineWaterInternalCollider, Component, FIELDS(water, id));
+DESCRIBE(SplineWaterInternalColliderGroup, Component, FIELDS(id, container));
 
-/// Keeps a group's triggers switched on only while something solid is in the box around them.
-class SplineWaterInternalColliderGroup final : public Component {
-    DESCRIBED(SplineWaterInternalColliderGroup);
+void SplineWaterInternalCollider::WhenTriggerEntered(Collider& other) {
+    if (!other.IsTrigger()) water->AddInnerColliderTouch(id, other);
+}
 
-public:
-    Ref<SceneObject> container;
+void SplineWaterInternalCollider::WhenTriggerExited(Collider& other) {
+    if (!other.IsTrigger()) water->RemoveInnerColliderTouch(id, other);
+}
 
-private:
-    void WhenTriggerEntered(Collider& other) override {
-        if (!other.IsTrigger() && touches++ == 0) container->SetActive(true);
-    }
-    void WhenTriggerExited(Collider& other) override {
-        if (!other.IsTrigger() && --touches == 0) container->SetActive(false);
-    }
+void SplineWaterInternalColliderGroup::WhenTriggerEntered(Collider& other) {
+    if (!other.IsTrigger() && touches++ == 0) container->SetActive(true);
+}
 
-    int touches = 0;
-};
-DESCRIBE(SplineWaterInternalColliderGroup, Component, FIELDS(container));
+void SplineWaterInternalColliderGroup::WhenTriggerExited(Collider& other) {
+    if (!other.IsTrigger() && --touches == 0) container->SetActive(false);
+}
 
 void SplineWater2DSurface::CreateInnerColliders() {
     const Water2DMaterial::WaterCollisionsSettings& settings = *water->currCollisions;
@@ -57,7 +39,7 @@ void SplineWater2DSurface::CreateInnerColliders() {
 }
 
 /// Returns the container for the group's triggers.
-SceneObject& SplineWater2DSurface::CreateGroup(SceneObject& triggers, int id) const {
+SceneObject& SplineWater2DSurface::CreateGroup(SceneObject& triggers, int id) {
     const Water2DMaterial::WaterCollisionsSettings& settings = *water->currCollisions;
     const int first = id * settings.NodesPerGroup();
     const int last = std::min(first + settings.NodesPerGroup(), EdgeCount());
@@ -70,7 +52,7 @@ SceneObject& SplineWater2DSurface::CreateGroup(SceneObject& triggers, int id) co
 
     SceneObject& group = CreateWaterPart(triggers, fmt::format("InnerGroup ({})", id));
     group.SetLayer(settings.groupObjectLayer.value);
-    group.SetTag(settings.groupObjectTag.IsEmpty() ? "Untagged"_name : settings.groupObjectTag);
+    group.SetTag(settings.groupObjectTag);
     group.GetTransform().SetLocalPosition(bounds.center);
     auto& box = group.Add<BoxCollider>();
     box.SetTrigger(true);
@@ -78,7 +60,10 @@ SceneObject& SplineWater2DSurface::CreateGroup(SceneObject& triggers, int id) co
 
     SceneObject& container = CreateWaterPart(group, fmt::format("Container{}", id));
     container.SetActive(false);
-    group.Add<SplineWaterInternalColliderGroup>().container = container;
+    auto& keeper = group.Add<SplineWaterInternalColliderGroup>();
+    keeper.id = id;
+    keeper.container = container;
+    internalColliderGroups.emplace_back(keeper);
     return container;
 }
 
@@ -110,11 +95,12 @@ void SplineWater2DSurface::CreateTrigger(SceneObject& parent, Vector3 parentPlac
     auto& reporter = trigger.Add<SplineWaterInternalCollider>();
     reporter.water = this;
     reporter.id = first;
+    internalColliders.emplace_back(reporter);
 }
 
 void SplineWater2DSurface::CreateExtraCollidersForComposite() {
-    const int step = water->simplifyExtraColliderPoints =
-        Maths::Clamp(water->simplifyExtraColliderPoints, 1, GetPointCount());
+    int& step = water->simplifyExtraColliderPoints;
+    step = std::max(step, 1);
     std::vector<Vector2> outline;
     for (int node = 0; node < EdgeCount(); node += step) outline.push_back(RestTop(node).XY());
     outline.push_back(RestTop(EdgeCount()).XY());

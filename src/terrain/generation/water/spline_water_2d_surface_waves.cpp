@@ -25,7 +25,9 @@ void SplineWater2DSurface::EachPhysicsStep() {
     if (!isShown) return;
 
     Simulate();
-    if (!water->currPhysics || !water->currPhysics->physicsEnabled) return;
+    if (!water->currPhysics || !water->currPhysics->physicsEnabled || touchingCollidersOther.All().empty()) return;
+    // Buoyancy divides by it.
+    if (water->currPhysics->floatThreshold == 0) water->currPhysics->floatThreshold = 0.001f;
     for (const WaterTouches::Touch& touch : touchingCollidersOther.All()) {
         if (touch.collider && !touch.nodes.empty()) ApplyBuoyancy(*touch.collider, touch.nodes[touch.nodes.size() / 2]);
     }
@@ -38,10 +40,10 @@ void SplineWater2DSurface::Simulate() {
     int firstActive = GetIndexCount();
     int lastActive = -1;
     for (int i = 0; i < GetIndexCount(); ++i) {
-        const float acceleration =
+        accelerations[i] =
             -(waves.springconstant * (y[i] - rest) + waves.damping * velocities[i]) / NonZero(waves.mass);
         y[i] += velocities[i];
-        velocities[i] += acceleration;
+        velocities[i] += accelerations[i];
         energy += std::abs(velocities[i]);
         if (std::abs(velocities[i]) <= slowestActiveNode) continue;
         firstActive = std::min(firstActive, i);
@@ -51,6 +53,7 @@ void SplineWater2DSurface::Simulate() {
     if (!std::isfinite(energy)) {
         // Constants that make the springs unstable would otherwise end in NaN for good.
         std::ranges::fill(y, rest);
+        std::ranges::fill(accelerations, 0.f);
         return void(std::ranges::fill(velocities, 0.f));
     }
 
@@ -159,7 +162,7 @@ void SplineWater2DSurface::ApplyBuoyancy(Platform::Collider& collider, int node)
     }
     if (physics.forceDirection == Gravity) depth = std::abs(depth);
     if (!physics.forceDependsOnDistance) depth = column.Length() / 2;
-    const float lift = 1 - depth / NonZero(physics.floatThreshold);
+    const float lift = 1 - depth / physics.floatThreshold;
     if (lift <= 0) return;
 
     const Vector2 up = column.Normalized();
@@ -172,7 +175,8 @@ void SplineWater2DSurface::ApplyBuoyancy(Platform::Collider& collider, int node)
 }
 
 void SplineWater2DSurface::SimulateWaveAtIndex(int pos, float force) {
-    if (!Scene::IsEditMode() && !y.empty()) velocities[Wrapped(pos, GetIndexCount())] += force;
+    // A scene may name fewer speeds than heights.
+    if (!Scene::IsEditMode() && !y.empty()) velocities.at(Wrapped(pos, GetIndexCount())) += force;
 }
 
 void SplineWater2DSurface::SimulateWaveAreaAtIndex(int pos, float force, int size) {

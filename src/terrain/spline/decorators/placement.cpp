@@ -17,7 +17,7 @@ constexpr int largestCount = 100'000;
 
 float SplineDecorationData::LimitedTilt() const {
     if (decoration->allDefault || decoration->defaultRotation) return Tilt();
-    return Maths::Clamp(Maths::DeltaAngle(0, Tilt()), -decoration->maxRotation, decoration->maxRotation);
+    return Maths::Clamp(Tilt(), -decoration->maxRotation, decoration->maxRotation);
 }
 
 EvenSpread::EvenSpread(DecorationGroupData::DistributionType type, int amount) {

@@ -23,7 +23,7 @@ DESCRIBE(QuickDecorator, SplineModifierWithCallbacks,
                 distanceDistributionSettings, maxCreatedObjects, scaleMin, scaleMax, relativeOffsetMin,
                 relativeOffsetMax, absoluteOffsetMin, absoluteOffsetMax, facingTowardsSpline, renderOrderType,
                 sortingLayerOptions, renderZDepthDelta, renderZDepthMin, renderZDepthMax, setObjectLayer, material,
-                tint, useTint, createdMaterials),
+                tint, useTint, noRepeatIndices, createdMaterials),
          METHODS(Redecorate, Clear, Purge, ResetAllDecorationValues, RandomizeSeed, RestartgroupRandomizer,
                  ResetOrderedIndices));
 

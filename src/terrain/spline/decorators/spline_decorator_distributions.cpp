@@ -37,9 +37,12 @@ void SplineDecorator::Begin(std::unique_ptr<IDecorationGroupRandomizer> randomiz
     createdDecorationsPerType = {};
     ResetIndicesRenderOder();
 
+    // Only the kinds that use them put their settings right.
     DecorationGroupData& data = Data();
-    data.distanceDistributionSettings.Validate();
-    data.randomDistributionSettings.density = Placement::ValidDensity(data.randomDistributionSettings.density);
+    if (data.distributionType == Distribution::DISTANCE) data.distanceDistributionSettings.Validate();
+    if (data.distributionType == Distribution::RANDOM) {
+        data.randomDistributionSettings.density = Placement::ValidDensity(data.randomDistributionSettings.density);
+    }
 }
 
 std::unique_ptr<IDecorationGroupRandomizer> SplineDecorator::GetRandomizerByGroup(Holder& holder) const {
@@ -191,7 +194,8 @@ void SplineDecorator::DecorateEvenly_OnEachSegment() {
     const float edge = ByLoopRule(Data().evenlyDistributionSettings.emptyDistanceToEdges);
     for (const Run& run : arch->segmentsInfoByTerrainType) {
         const Span span{run.lengthBegin + edge, run.lengthEnd - edge};
-        if (!IsDecorated(run) || span.end <= span.begin) continue;
+        // A run of no type counts as the group's own emptiness says; it takes its turn of the streams, unplaced.
+        if (CurrentHolder().group->IsEmpty(TypeOf(run)) || span.end <= span.begin) continue;
         currentRandomizer->terrainType = TypeOf(run);
         ResetIndicesRenderOder();
         SpreadEvenly(span);

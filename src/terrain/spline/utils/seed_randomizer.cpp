@@ -7,7 +7,7 @@ constexpr int valueLimit = std::numeric_limits<int>::max();
 
 }  // namespace
 
-DESCRIBE(SeedRandomizer, Record, FIELDS(seed));
+DESCRIBE(SeedRandomizer, Record, FIELDS(currentValue, seed));
 DESCRIBE(DecorationGroupRandomizer, Record, FIELDS(commonSeed));
 
 int SeedRandomizer::NewSeed() { return Random::Range(1, valueLimit); }
@@ -16,6 +16,13 @@ void SeedRandomizer::Restart(int withSeed) {
     seed = withSeed;
     seedState = Platform::RandomGenerator(seed);
     currentValue = seedState.Range(1, valueLimit);
+}
+
+void SeedRandomizer::WhenLoaded() {
+    // The stream starts again from its seed, but its last value is the one stored.
+    const int loaded = currentValue;
+    Restart();
+    currentValue = loaded;
 }
 
 int SeedRandomizer::GetNextValue() { return currentValue = seedState.Range(0, valueLimit); }

@@ -35,7 +35,7 @@ public:
     float GetCurrentFloat01() const { return static_cast<float>(currentValue) * 0x1p-31f; }
     void Shuffle(std::vector<int>& list) { Utils::Shuffle(list, seedState); }
 
-    void WhenLoaded() { Restart(); }
+    void WhenLoaded();
 
 private:
     int currentValue = 0;
