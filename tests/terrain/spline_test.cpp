@@ -150,6 +150,11 @@ TEST_F(Splines, ARemovalTurnsThePointsBesideEachGap) {
     BezierSpline& line = Make("[[0, 0], [1, 0], [2, 0], [3, 0], [4, 0]]", true);
     line.RemovePoints({2}, false);
     EXPECT_THAT(line.changes.dirtyPoints, ElementsAre(0, 1, 2));
+    // One point alone marks the place it left and the points on either side of it.
+    line.Callbacks();
+    line.RemovePoint(1, false);
+    EXPECT_THAT(line.changes.removedPoints, ElementsAre(Pair(1, 0)));
+    EXPECT_THAT(line.changes.dirtyPoints, ElementsAre(0, 1, 2));
 
     // On a closed spline the last point is beside the gap that point 0 leaves.
     BezierSpline& ring = Make("[[0, 4], [4, 4], [4, 0], [0, 0], [-2, 2]]", false);

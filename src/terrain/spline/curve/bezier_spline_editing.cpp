@@ -198,6 +198,17 @@ void BezierSpline::AddPointAtEnd() {
     RefreshAndNotifyIf(true);
 }
 
+void BezierSpline::RemovePoint(int index, bool refresh) {
+    if (PointCount() < 3 || !HasPoint(index)) return;
+    ValidatePerPointData();
+    changes.removedPoints.emplace(index, index - 1);
+    spline.RemovePointAt(index);
+    perPointData.erase(perPointData.begin() + index);
+    // Its place now holds the point that came after it.
+    AdjustHelpersAndSetDirty(WithNeighbours(index));
+    RefreshAndNotifyIf(refresh);
+}
+
 void BezierSpline::RemovePoints(std::vector<int> indices, bool refresh) {
     std::erase_if(indices, [this](int index) { return !HasPoint(index); });
     std::set<int> doomed(indices.begin(), indices.end());
