@@ -171,10 +171,11 @@ TEST_F(Splines, ASceneThatNamesTheStoredRecordsLoads) {
         "refreshOnNextUpdate": false, "instanceID": 0})");
     EXPECT_EQ(&*Get<RebuildRecorder>("S").spline, &spline);
 
-    Load(R"({"name": "S", "components": [{"type": "BezierSpline", "addedPointIndex": -1,
+    Load(R"({"name": "S", "components": [{"type": "BezierSpline", "addedPointIndex": -1, "isClockwise": true,
         "spline": {"m_ControlPoints": [[0, 0], [4, 0]]}, "quality": {"currentSubdivisionsPerSegmentAuto": 3}}]})");
     // Worked out again from the level when the spline wakes.
     EXPECT_EQ(Get<BezierSpline>("S").quality.currentSubdivisionsPerSegmentAuto, 8);
+    EXPECT_FALSE(Get<BezierSpline>("S").isClockwise);
 }
 
 TEST_F(Splines, PresetsFitTheOldShapeAndAnImportKeepsItsTangents) {
