@@ -135,6 +135,8 @@ TEST_F(Splines, EditsKeepTheirRecordsAndSettingsInStep) {
     copy.CopyFrom(spline.spline);
     copy.SetPosition(1, {0, 3, 0});
     EXPECT_EQ(spline.GetPosition(1), Vector3(1, 0, 0));
+    spline.MovePoints(std::array{0, 0}, Vector3::left, BezierSpline::SnapMode::No, false);
+    EXPECT_EQ(spline.GetPosition(0), Vector3(-7, 0, 0));
     spline.RemovePoints({4, 1, 1, 9, 0, 3}, false);
     EXPECT_THAT(spline.changes.removedPoints, ElementsAre(Pair(1, 0), Pair(3, 1), Pair(4, 1)));
     EXPECT_EQ(spline.GetPosition(1), Vector3(2, 0, 0));

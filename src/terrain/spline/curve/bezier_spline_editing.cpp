@@ -31,7 +31,9 @@ void BezierSpline::MovePoints(std::span<const int> indices, Vector3 delta, SnapM
     std::map<int, Vector3> targets;
     std::set<int> touched;
     for (const int index : indices) {
-        targets[index] = SnapPoint(GetPosition(index) + delta, movementMode);
+        // A point named twice moves twice.
+        const auto moved = targets.find(index);
+        targets[index] = SnapPoint((moved != targets.end() ? moved->second : GetPosition(index)) + delta, movementMode);
         touched.merge(WithNeighbours(index));
     }
     spline.SetPositions(targets);
