@@ -135,6 +135,8 @@ TEST_F(Splines, EditsKeepTheirRecordsAndSettingsInStep) {
     copy.CopyFrom(spline.spline);
     copy.SetPosition(1, {0, 3, 0});
     EXPECT_EQ(spline.GetPosition(1), Vector3(1, 0, 0));
+    spline.MovePoints(std::array{0, 0}, Vector3::left, BezierSpline::SnapMode::No, false);
+    EXPECT_EQ(spline.GetPosition(0), Vector3(-7, 0, 0));
     spline.RemovePoints({4, 1, 1, 9, 0, 3}, false);
     EXPECT_THAT(spline.changes.removedPoints, ElementsAre(Pair(1, 0), Pair(3, 1), Pair(4, 1)));
     EXPECT_EQ(spline.GetPosition(1), Vector3(2, 0, 0));
@@ -149,6 +151,11 @@ TEST_F(Splines, ARemovalTurnsThePointsBesideEachGap) {
     // Linear points are only marked, so the marks are the points adjusted.
     BezierSpline& line = Make("[[0, 0], [1, 0], [2, 0], [3, 0], [4, 0]]", true);
     line.RemovePoints({2}, false);
+    EXPECT_THAT(line.changes.dirtyPoints, ElementsAre(0, 1, 2));
+    // One point alone marks the place it left and the points on either side of it.
+    line.Callbacks();
+    line.RemovePoint(1, false);
+    EXPECT_THAT(line.changes.removedPoints, ElementsAre(Pair(1, 0)));
     EXPECT_THAT(line.changes.dirtyPoints, ElementsAre(0, 1, 2));
 
     // On a closed spline the last point is beside the gap that point 0 leaves.
@@ -166,10 +173,11 @@ TEST_F(Splines, ASceneThatNamesTheStoredRecordsLoads) {
         "refreshOnNextUpdate": false, "instanceID": 0})");
     EXPECT_EQ(&*Get<RebuildRecorder>("S").spline, &spline);
 
-    Load(R"({"name": "S", "components": [{"type": "BezierSpline", "addedPointIndex": -1,
+    Load(R"({"name": "S", "components": [{"type": "BezierSpline", "addedPointIndex": -1, "isClockwise": true,
         "spline": {"m_ControlPoints": [[0, 0], [4, 0]]}, "quality": {"currentSubdivisionsPerSegmentAuto": 3}}]})");
     // Worked out again from the level when the spline wakes.
     EXPECT_EQ(Get<BezierSpline>("S").quality.currentSubdivisionsPerSegmentAuto, 8);
+    EXPECT_FALSE(Get<BezierSpline>("S").isClockwise);
 }
 
 TEST_F(Splines, PresetsFitTheOldShapeAndAnImportKeepsItsTangents) {

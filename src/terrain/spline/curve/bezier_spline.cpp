@@ -20,7 +20,7 @@ ShapeTangentMode Commonest(const std::vector<ShapeTangentMode>& modes) {
 
 DESCRIBE(SplinePointData, Record, FIELDS(manualSubdivisions, segmentSubdivisionType));
 DESCRIBE(BezierSpline, Component, FIELDS(spline, quality, perPointData), FIELD_IN(changes, addedPointIndex),
-         FIELDS(showDirection, smoothness, splineType, snapMode),
+         FIELDS(showDirection, isClockwise, smoothness, splineType, snapMode),
          METHODS(Refresh, RefreshIfMissingData, Callbacks, SetLoop, AutoSetAnchorControlPoints, SetPointDirty,
                  ValidatePerPointData, ResetPerPointData, ValidateQuality, ClearAllSubdivisions),
          WATCHED(length, Length));

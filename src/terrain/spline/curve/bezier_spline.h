@@ -220,7 +220,8 @@ public:
     /// Halfway to the next point.
     void AddPointAfterIndex(int index);
     void AddPointAtEnd();
-    void RemovePoint(int index, bool refresh) { RemovePoints({index}, refresh); }
+    /// While three points remain; adjusts the points around the place it left.
+    void RemovePoint(int index, bool refresh);
     /// The highest first, for as long as two points remain.
     void RemovePoints(std::vector<int> indices, bool refresh);
     /// Closes the spline if its ends are near each other.

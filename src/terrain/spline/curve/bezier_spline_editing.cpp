@@ -31,7 +31,9 @@ void BezierSpline::MovePoints(std::span<const int> indices, Vector3 delta, SnapM
     std::map<int, Vector3> targets;
     std::set<int> touched;
     for (const int index : indices) {
-        targets[index] = SnapPoint(GetPosition(index) + delta, movementMode);
+        // A point named twice moves twice.
+        const auto moved = targets.find(index);
+        targets[index] = SnapPoint((moved != targets.end() ? moved->second : GetPosition(index)) + delta, movementMode);
         touched.merge(WithNeighbours(index));
     }
     spline.SetPositions(targets);
@@ -196,6 +198,17 @@ void BezierSpline::AddPointAtEnd() {
     InsertPoint(PointCount(), GetPosition(LastPointIndex()) + Vector3::right);
     AdjustHelperPoints(LastPointIndex(), false);
     RefreshAndNotifyIf(true);
+}
+
+void BezierSpline::RemovePoint(int index, bool refresh) {
+    if (PointCount() < 3 || !HasPoint(index)) return;
+    ValidatePerPointData();
+    changes.removedPoints.emplace(index, index - 1);
+    spline.RemovePointAt(index);
+    perPointData.erase(perPointData.begin() + index);
+    // Its place now holds the point that came after it.
+    AdjustHelpersAndSetDirty(WithNeighbours(index));
+    RefreshAndNotifyIf(refresh);
 }
 
 void BezierSpline::RemovePoints(std::vector<int> indices, bool refresh) {
