@@ -256,11 +256,15 @@ TEST_F(ActionNodeTest, ASkeletalShooterFiresOnceItsRateHasPassedWithATarget) {
 }
 
 TEST_F(ActionNodeTest, ASkeletalStrikeWithoutItsBoneFailsAndSaysSoOnce) {
-    SpawnTree(R"({"type": "SkeletalMeleeAttack", "SkeletonAnimation": ".", "boneName": "tail", "colliderRef": "."})",
-              R"({"type": "SkeletonAnimation", "data": "assets/skeletons/golem"},
-                 {"type": "CircleCollider", "isTrigger": true})");
-    EXPECT_EQ(Answers(5), "FFFFF");
-    EXPECT_THAT(TakeLog(), testing::ElementsAre(testing::HasSubstr("Bone Is Missing")));
+    // A bone the skeleton lacks, and no skeleton to look in.
+    for (const char* skeleton : {R"("SkeletonAnimation": ".", )", ""}) {
+        SpawnTree(
+            fmt::format(R"({{"type": "SkeletalMeleeAttack", {}"boneName": "tail", "colliderRef": "."}})", skeleton),
+            R"({"type": "SkeletonAnimation", "data": "assets/skeletons/golem"},
+                     {"type": "CircleCollider", "isTrigger": true})");
+        EXPECT_EQ(Answers(5), "FFFFF") << skeleton;
+        EXPECT_THAT(TakeLog(), testing::ElementsAre(testing::HasSubstr("Bone Is Missing"))) << skeleton;
+    }
 }
 
 TEST_F(ActionNodeTest, AZigZagCountsItsBouncesAndAChainSpreadsItsLinks) {

@@ -43,8 +43,9 @@ private:
     static constexpr int hitFrames = 3;
 
     NodeState RunNodeLogic(Root&) override {
-        if (!colliderRef || !SkeletonAnimation) return Failure;
-        if (IsFirstFrame()) bone = SkeletonAnimation->FindBone(boneName);
+        if (!colliderRef) return Failure;
+        // Without a skeleton there is no bone to find either.
+        if (IsFirstFrame()) bone = SkeletonAnimation ? SkeletonAnimation->FindBone(boneName) : nullptr;
         if (!bone) {
             // A failed node starts over in the next frame it is tried: the warning is written once, not each time.
             if (!std::exchange(warned, true)) Log::Warning("Bone Is Missing");
