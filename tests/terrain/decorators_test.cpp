@@ -102,6 +102,8 @@ TEST_F(Decorators, EachDistributionPlacesWhereItsRuleSays) {
          {1, 3, 5, 7}},
         {{"[[0, 0], [4.25, 0], [4.25, 2], [10, 2]]", contiguous}, {1, 3, 5.25, 7.25}},
         {{.points = "[[0, 0], [3.25, 0], [6.5, 0]]", .data = contiguous, .architecture = perSegment}, {1, 3.75}},
+        // The first segment ends its coverage exactly at its end, without the slack beyond it.
+        {{.data = ByDistance("ON_EACH_SEGMENT", R"("distance": 10.000005)"), .architecture = perSegment}, {0}},
         {{.data = contiguous, .scaleX = 0}, {}},
         {{.data = R"("distributionType": "RANDOM")", .scaleX = 0}, {}},
     };
@@ -109,6 +111,15 @@ TEST_F(Decorators, EachDistributionPlacesWhereItsRuleSays) {
         Decorate(setup);
         EXPECT_THAT(Xs(), Pointwise(FloatNear(0.01f), expected)) << setup.data;
     }
+
+    // A count beyond what is placed still sets the spacing.
+    Decorate({.data = Evenly("EVENLY", "ALL_SPLINE", 200'000)});
+    EXPECT_NEAR(std::ranges::min(Xs()), 10 / 200'001.f, 1e-6f);
+
+    // Random gaps give the group its node on a run where nothing fits.
+    Decorate({.points = "[[0, 0], [0.5, 0]]", .data = R"("distributionType": "RANDOM")"});
+    EXPECT_TRUE(Xs().empty());
+    EXPECT_EQ(At("Line/Decorations").GetTransform().ChildCount(), 1);
 
     // A density and a distance are put right only by the kinds that use them.
     for (const auto& [kind, density, distance] :

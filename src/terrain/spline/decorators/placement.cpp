@@ -22,10 +22,12 @@ float SplineDecorationData::LimitedTilt() const {
 
 EvenSpread::EvenSpread(DecorationGroupData::DistributionType type, int amount) {
     using enum DecorationGroupData::DistributionType;
-    amount = Maths::Clamp(amount, 0, largestCount);
-    const int divisor = type == EVENLY_WITH_EDGES ? amount - 1 : type == EVENLY ? amount + 1 : amount;
+    // The spacing follows the count asked for, even where fewer are placed.
+    const std::int64_t divisor = type == EVENLY_WITH_EDGES ? std::int64_t{amount} - 1
+                                 : type == EVENLY          ? std::int64_t{amount} + 1
+                                                           : amount;
     first = type == EVENLY_WITH_EDGES ? 0 : 1;
-    end = first + amount;
+    end = first + Maths::Clamp(amount, 0, largestCount);
     step = 1.f / static_cast<float>(divisor == 0 ? 1 : divisor);
 }
 

@@ -286,7 +286,8 @@ void SplineDecorator::DecorateBySegment_Distance_OnEachSegment(const Run& run) {
     const auto& settings = Data().distanceDistributionSettings;
     const Span span = SpanWithinSameType(run, settings.emptyDistanceToEdges);
     const float start = run.lengthBegin + settings.startAt;
-    const float coverageEnd = settings.coverage > 0 ? start + settings.coverage : Maths::infinity;
+    // Without a coverage the bound lies beyond the segment, except on the first, which it ends exactly.
+    const float coverageEnd = settings.coverage > 0 ? start + settings.coverage : run.lengthBegin + run.lengthEnd;
     int left = Data().amountLimitData.GetLimit();
     for (float at = std::max(start, span.begin); left > 0 && at <= coverageEnd && at < span.end + slack; --left) {
         PlaceNudged(at, span);
@@ -325,6 +326,8 @@ void SplineDecorator::FillContiguously(Span span) {
 
 /// Every second gap is 0, so the decorations come in overlapping pairs.
 void SplineDecorator::FillRandomly(Span span) {
+    // The group's node is there for every run it dresses, even one where nothing fits.
+    if (!currentNode) currentNode = GetOrCreateGroupNode(CurrentHolder());
     if (ScaleX() == 0) return;
     float gap = 0;
     for (float at = span.begin; at < span.end && !IsAmountLimitReach();) {
