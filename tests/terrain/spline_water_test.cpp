@@ -115,7 +115,8 @@ TEST_F(SplineWater, ContentKicksTheNodesAndASceneGivesTheirState) {
               "water": "..", "y": [2, 2.5], "velocities": [0, 0.1], "accelerations": [0, -0.1]},
               {"type": "Water2DTestPanel", "water": "."}]},
             {"name": "Idle", "components": [{"type": "SplineWater2DSurface"},
-              {"type": "Water2DTestPanel", "enabled": false}]}],
+              {"type": "Water2DTestPanel", "enabled": false}]},
+            {"name": "Group", "components": [{"type": "SplineWaterInternalColliderGroup", "touches": 0}]}],
             "components": [{"type": "BezierSpline"},
               {"type": "SplineWater2D", "surfaces": ["./Still"], "currRender": {"depth": 2}}]})");
     const auto& still = Get<SplineWater2DSurface>("Water/Still");

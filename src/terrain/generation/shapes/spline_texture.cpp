@@ -32,9 +32,9 @@ DESCRIBE(SplineTexture, SplineModifierWithCallbacks,
 
 void SplineTexture::OnUpdateCallback() {
     ClearAll();
+    SetScaleByControls();
     spline->RefreshIfMissingData();
     if (spline->SegmentCount() == 0) return;
-    SetScaleByControls();
     CreateBase();
     AddEndObjects();
 }

@@ -265,7 +265,7 @@ void SplineWater2DSurface::RefreshLine() {
     if (line.GetTransform().Parent() == &GetTransform()) line.GetTransform().SetLocalPosition({});
     line.SetEnabled(true);
     line.SetUseWorldSpace(false);
-    line.loop = isClosed && indexBegin == 0 && indexEnd == Spline().PointCount();
+    line.loop = IsWholeRing();
     line.sortingLayer = Look().sortingLayer;
     line.sortingOrder = Look().orderInLayer + water->additiveSortInLayer;
     line.SetPositions(std::span(meshVertices).first(y.size()));
@@ -283,7 +283,9 @@ void SplineWater2DSurface::CreateLineRendererIfNeeded() {
     lineRenderer->material = water && water->currRender ? Look().material : nullptr;
     lineRenderer->SetWidths(0.1f, 0.1f);
     lineRenderer->SetUseWorldSpace(false);
-    if (water) lineRenderer->sortingOrder = water->additiveSortInLayer;
+    if (!water) return;
+    lineRenderer->loop = IsWholeRing();
+    lineRenderer->sortingOrder = water->additiveSortInLayer;
 }
 
 void SplineWater2DSurface::DisableLineRenderer() {

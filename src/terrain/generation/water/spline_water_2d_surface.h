@@ -171,6 +171,8 @@ private:
     BezierSpline& Spline() const { return water->Owner().Require<BezierSpline>(); }
     const Water2DMaterial::WaterRenderSettings& Look() const { return *water->currRender; }
     int EdgeCount() const { return GetPointCount() - 1; }
+    /// Whether the surface runs round the whole of a closed spline.
+    bool IsWholeRing() const { return Spline().Loop() && indexBegin == 0 && indexEnd == Spline().PointCount(); }
     Vector3 RestTop(int node) const { return baseVertices[node]; }
     Vector3 Bottom(int node) const { return baseVertices[GetPointCount() + node]; }
 

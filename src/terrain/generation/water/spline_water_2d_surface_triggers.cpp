@@ -7,7 +7,7 @@ namespace Zephrin2d {
 using Platform::BoxCollider, Platform::Collider, Platform::PolygonCollider;
 
 DESCRIBE(SplineWaterInternalCollider, Component, FIELDS(water, id));
-DESCRIBE(SplineWaterInternalColliderGroup, Component, FIELDS(id, container));
+DESCRIBE(SplineWaterInternalColliderGroup, Component, FIELDS(id, touches, container));
 
 void SplineWaterInternalCollider::WhenTriggerEntered(Collider& other) {
     if (!other.IsTrigger()) water->AddInnerColliderTouch(id, other);
