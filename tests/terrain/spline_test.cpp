@@ -301,6 +301,13 @@ TEST_F(Splines, RunsFaceTheOpenAir) {
     // As one segment this is a wall and is not turned, but its steps begin with a floor.
     Classify(R"([[0, 0, "level"], [6, 7]])", true, "AUTO");
     EXPECT_EQ(Get<Terrain2DArchitecture>("S").GetTerrainTypeFromSplineLengthTotal(0), GROUND);
+
+    // A scene keeps the runs, but a loaded classifier works them out again from its spline.
+    Make("[[0, 0], [4, 0]]", true, R"(, {"type": "Terrain2DArchitecture",
+        "segmentsInfoByTerrainType": [{"end": 1, "terrType": "CEILING"}],
+        "segmentsInfoBySplinePoints": [{"end": 1, "terrType": "CEILING"}],
+        "stepTerrainTypes": ["CEILING"], "terrainTypesByPoint": ["CEILING"], "stepAngles": [90]})");
+    EXPECT_EQ(Get<Terrain2DArchitecture>("S").GetTerrainTypeBySplinePoint(0), GROUND);
 }
 
 TEST(SplineGeometry, AnglesAndCrossings) {

@@ -5,7 +5,12 @@
 
 namespace Zephrin2d {
 
-DESCRIBE(Terrain2DArchitecture, Component, FIELDS(aspect, architectureMode, exteriorMargin, manualFlip, overrideAngle),
+DESCRIBE(SplineSegmentInfo, Record,
+         FIELDS(begin, end, angleBegin, angleCorner, dirBegin, terrType, lengthBegin, lengthEnd, segmentIndex));
+DESCRIBE(Terrain2DArchitecture, Component,
+         FIELDS(aspect, architectureMode, exteriorMargin, manualFlip, overrideAngle, currArchAngle,
+                segmentsInfoByTerrainType, segmentsInfoBySplinePoints, stepTerrainTypes, terrainTypesByPoint,
+                stepAngles),
          METHODS(Refresh, RefreshIfMissingData), REQUIRES(BezierSpline));
 
 void Terrain2DArchitecture::WhenEditorReset() {
@@ -62,9 +67,10 @@ Terrain2DArchitecture::Runs Terrain2DArchitecture::CalculateSegmentsInfoPerSubdi
     return runs;
 }
 
-Terrain2DArchitecture::Runs Terrain2DArchitecture::CalculateSegmentsInfoSameTypeBetweenPoints() const {
+Terrain2DArchitecture::Runs Terrain2DArchitecture::CalculateSegmentsInfoSameTypeBetweenPoints() {
     const BezierSpline& line = Spline();
     const std::vector<float>& lengths = line.GetAllStepLenghts();
+    terrainTypesByPoint.clear();
     Runs runs;
     for (int segment = 0; segment < line.SegmentCount(); ++segment) {
         const SplinePointData& data = line.GetPointData(segment);
@@ -75,6 +81,7 @@ Terrain2DArchitecture::Runs Terrain2DArchitecture::CalculateSegmentsInfoSameType
         const float angle = Utils::GetAngleFromDir(heading);
         runs.push_back({begin, end, angle, line.GetCornerAngleFromStepPoint(begin), heading, Classify(angle),
                         lengths.at(begin), lengths.at(end), segment});
+        terrainTypesByPoint.push_back(runs.back().terrType);
     }
     return runs;
 }
@@ -110,8 +117,8 @@ TerrainType Terrain2DArchitecture::GetTerrainTypeFromSplineLengthTotal(float len
 }
 
 TerrainType Terrain2DArchitecture::GetTerrainTypeBySplinePoint(int pointIndex) const {
-    const bool exists = pointIndex >= 0 && pointIndex < CountOf(segmentsInfoBySplinePoints);
-    return exists ? segmentsInfoBySplinePoints[pointIndex].terrType : TerrainType::NONE;
+    const bool exists = pointIndex >= 0 && pointIndex < CountOf(terrainTypesByPoint);
+    return exists ? terrainTypesByPoint[pointIndex] : TerrainType::NONE;
 }
 
 Vector3 Terrain2DArchitecture::GetDirectionFromLength01(float length01) const {

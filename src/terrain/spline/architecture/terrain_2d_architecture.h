@@ -29,6 +29,7 @@ public:
     Runs segmentsInfoByTerrainType;
     Runs segmentsInfoBySplinePoints;
     std::vector<TerrainType> stepTerrainTypes;
+    std::vector<TerrainType> terrainTypesByPoint;  ///< Of each segment.
     std::vector<float> stepAngles;
 
     void Refresh();
@@ -54,15 +55,14 @@ public:
     Vector3 GetDirectionFromLengthTotal(float length) const;
 
 private:
-    void WhenLoaded() override { spline = Owner().Find<BezierSpline>(); }
-    /// The runs are not stored.
+    /// A loaded classifier has no spline bound yet, so it works its runs out again rather than trust the stored ones.
     void WhenCreated() override { RefreshIfMissingData(); }
     void WhenEditorReset() override;
 
     BezierSpline& Spline() const { return spline ? *spline : Owner().Require<BezierSpline>(); }
     TerrainType Classify(float degree) const;
     Runs CalculateSegmentsInfoPerSubdivisionPoint();
-    Runs CalculateSegmentsInfoSameTypeBetweenPoints() const;
+    Runs CalculateSegmentsInfoSameTypeBetweenPoints();
 
     Ref<BezierSpline> spline;
     Ref<Terrain2DArchitectureAngles> currArchAngle;

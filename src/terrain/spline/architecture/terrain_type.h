@@ -33,6 +33,8 @@ enum class ArchitectureMode {
 
 /// A run: a stretch of a spline that is of one terrain type.
 struct SplineSegmentInfo {
+    DESCRIBED(SplineSegmentInfo);
+
     int begin = 0;  ///< Step points. The next run begins at this one's `end`.
     int end = 0;
     float angleBegin = 0;
