@@ -293,9 +293,16 @@ TEST_F(StorageTest, AGroupThatCannotBePutInPlaceIsKeptWholeForTheNextStart) {
     EXPECT_TRUE(Storage::Save(std::string("other"), "Slot0", "Other"));
     EXPECT_THAT(TakeLog(), IsEmpty());
 
+    // A start while the folder still stands keeps the group for a later one: a hand can still take the folder away.
+    const std::string start =
+        fmt::format("--headless --scene MainMenu --frames 1 --data '{}'", Platform::DataFolder::Path().string());
+    const ProgramRun blockedStart = RunProgram(start);
+    ASSERT_EQ(blockedStart.exitCode, 0) << blockedStart.log;
+    EXPECT_TRUE(std::filesystem::exists(Storage::path() / "Static/Pending")) << blockedStart.log;
+    EXPECT_FALSE(std::filesystem::exists(Storage::path() / "Static/Pending-set-aside"));
+
     std::filesystem::remove_all(Storage::path() / "Slot0/Blocked");
-    const ProgramRun nextStart = RunProgram(
-        fmt::format("--headless --scene MainMenu --frames 1 --data '{}'", Platform::DataFolder::Path().string()));
+    const ProgramRun nextStart = RunProgram(start);
     ASSERT_EQ(nextStart.exitCode, 0) << nextStart.log;
     EXPECT_EQ(Files::Read(Storage::path() / "Slot0/Blocked"), R"("second")");
     EXPECT_EQ(Files::Read(Storage::path() / "Slot0/Coins"), R"("new")");
@@ -371,7 +378,9 @@ TEST_F(StorageTest, AHeldGroupThatIsDamagedOrTooLargeIsSetAsideWhole) {
         {"a key that is a dot", group(R"({"folder":"Slot0","key":".","text":"0"})")},
         {"a key too long for a file",
          group(fmt::format(R"({{"folder":"Slot0","key":"{}","text":"0"}})", std::string(300, 'k')))},
-        {"a folder where a record lies", group(R"({"folder":"Slot0/Coins","key":"Deeper","text":"0"})")},
+        {"a key too long for the file written first",
+         group(fmt::format(R"({{"folder":"Slot0","key":"{}","text":"0"}})", std::string(250, 'k')))},
+        {"a folder where a record of the group lies", group(R"({"folder":"Slot0/Flag","key":"Deeper","text":"0"})")},
         {"the group's own file", group(R"({"folder":"Static","key":"Pending","text":"0"})")},
         {"inside the group's own file", group(R"({"folder":"Static/Pending","key":"Coins","text":"0"})")},
         // Which of the two was saved last is not known.
@@ -393,8 +402,11 @@ TEST_F(StorageTest, AHeldGroupThatIsDamagedOrTooLargeIsSetAsideWhole) {
         EXPECT_FALSE(fs::exists(Storage::path() / "Static/Pending")) << name;
         EXPECT_EQ(Files::Read(Storage::path() / "Static/Pending-set-aside"), pending) << name;
     }
-    // A sound group is finished as before.
+    // A sound group is finished as before, also where a folder of the store is a link to one elsewhere.
     fs::remove_all(Storage::path());
+    fs::create_directories(scratchFolder / "elsewhere");
+    fs::create_directories(Storage::path());
+    fs::create_directory_symlink(scratchFolder / "elsewhere", Storage::path() / "Slot0");
     Files::Write(Storage::path() / "Static/Pending", group(R"({"folder":"Slot0","key":"Coins","text":"\"new\""})"));
     const int finished =
         RunWithRoomFor(1 << 20, [] { _exit(Storage::Load<std::string>("", "Slot0", "Coins") == "new" ? 0 : 1); });
@@ -422,6 +434,15 @@ TEST_F(StorageTest, AGroupSetAsideKeepsThoseSetAsideBefore) {
     EXPECT_EQ(ReadAtTheNextStart(), "none");
     EXPECT_TRUE(fs::exists(aside / "by hand"));
     EXPECT_EQ(Files::Read(aside.string() + "-2"), groups[0]);
+
+    // With every name taken, a folder at "Static/Pending" is not emptied, and the log does not say it is gone.
+    for (int number = 3; number <= 100; ++number) Files::Write(fmt::format("{}-{}", aside.string(), number), "");
+    fs::remove_all(Storage::path() / "Static/Pending");
+    Files::Write(Storage::path() / "Static/Pending/by hand", "kept");
+    const ProgramRun start = RunProgram(
+        fmt::format("--headless --scene MainMenu --frames 1 --data '{}'", Platform::DataFolder::Path().string()));
+    EXPECT_EQ(Files::Read(Storage::path() / "Static/Pending/by hand"), "kept");
+    EXPECT_THAT(start.log, AllOf(HasSubstr("stays where it is"), Not(HasSubstr("is removed"))));
 }
 
 TEST_F(StorageTest, AGroupThatCouldNotBeWrittenAnywhereIsNotSaidToBeKept) {

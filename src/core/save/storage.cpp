@@ -139,14 +139,17 @@ void SetPendingFileAside(std::string_view why) {
         }
         fs::rename(PendingFile(), file, error);
     }
-    std::error_code ignored;
-    if (error) fs::remove_all(PendingFile(), ignored);
+    // Not emptied as a folder would be: what a hand put there is not the game's to delete.
+    std::error_code removal;
+    if (error) fs::remove(PendingFile(), removal);
     keptInPendingFile = "none";
     Log::Error(
         "\"Static/Pending\" {}, so none of the records saved together in it is put in place, and every record "
         "stays as it was: {}",
-        error ? fmt::format("cannot be set aside ({}) and is removed", error.message())
-              : fmt::format("is set aside as \"Static/{}\"", aside),
+        !error     ? fmt::format("is set aside as \"Static/{}\"", aside)
+        : !removal ? fmt::format("cannot be set aside ({}) and is removed", error.message())
+                   : fmt::format("cannot be set aside ({}) nor removed ({}), and stays where it is", error.message(),
+                                 removal.message()),
         why);
 }
 
@@ -180,14 +183,17 @@ constexpr std::size_t mostHeldRecords = 1'000;
 constexpr std::uintmax_t mostPendingFileBytes = Platform::Assets::mostJsonBytes;
 
 /// Why a record of a held group could never be put at `file`, which would hold the group back at every start; empty
-/// if it could. `others` are the files of the records before it in the group, and it joins them.
+/// if it could. `others` are the files of the records before it in the group, and it joins them. What lies in the way
+/// on the disk is no such reason: a hand can take it away, and the group then lands whole at the next start.
 std::string_view WhyNotInPlace(const fs::path& file, std::set<fs::path>& others) {
     const fs::path root = Storage::path().lexically_normal();
     const fs::path normal = file.lexically_normal();
     if (!normal.has_filename() || normal.filename() == "." || normal.filename() == "..") return "it names a folder";
     const fs::path inStore = normal.lexically_relative(root);
+    // A record is written first under its own name with more after it.
     constexpr std::size_t mostNameBytes = 255, mostPathBytes = 4095;
-    if (normal.native().size() > mostPathBytes ||
+    constexpr std::size_t extra = Files::leastTemporaryExtraBytes;
+    if (file.native().size() + extra > mostPathBytes || normal.filename().native().size() + extra > mostNameBytes ||
         std::ranges::any_of(inStore, [](const fs::path& part) { return part.native().size() > mostNameBytes; })) {
         return "its name is too long for a file";
     }
@@ -196,20 +202,15 @@ std::string_view WhyNotInPlace(const fs::path& file, std::set<fs::path>& others)
         if (second == "Pending" || second.starts_with("Pending-set-aside")) return "it is where the store keeps groups";
     }
     if (!others.insert(normal).second) return "the group holds it twice";
-    // A file where a folder must go, or a folder where the file must: no write could ever put it there.
-    std::error_code error;
     for (fs::path folder = normal.parent_path(); folder != root && folder.has_relative_path();
          folder = folder.parent_path()) {
         if (others.contains(folder)) return "another record of the group lies where its folder must be";
-        const fs::file_status status = fs::symlink_status(folder, error);
-        if (fs::exists(status) && !fs::is_directory(status)) return "a file lies where its folder must be";
     }
     for (const fs::path& other : others) {
         if (other != normal && other.native().starts_with(normal.native() + '/')) {
             return "another record of the group lies inside it";
         }
     }
-    if (fs::is_directory(fs::symlink_status(normal, error))) return "a folder lies where it must be";
     return "";
 }
 

@@ -29,6 +29,7 @@ private:
 };
 
 constexpr std::string_view temporaryEnding = ".writing";
+static_assert(leastTemporaryExtraBytes == std::string_view(".1-1").size() + temporaryEnding.size());
 
 [[noreturn]] void Fail(int error, const char* action, const fs::path& file) {
     throw std::system_error(error, std::generic_category(), action + file.string());

@@ -17,6 +17,10 @@ void Write(const std::filesystem::path& file, std::string_view bytes);
 /// As `Write`, for a path that a user names: what lies there must be a plain file, never a link or a device.
 void WritePlain(const std::filesystem::path& file, std::string_view bytes);
 
+/// The fewest bytes that `Write` adds to a file's name for the file that it writes first, ".<process>-<write>.writing":
+/// a name longer than the folder's bound less these can never be written.
+inline constexpr std::size_t leastTemporaryExtraBytes = 12;
+
 enum class Depth { ThisFolder, WithSubfolders };
 
 /// Removes the half-written files that a process killed while `Write` left in the folder, and in its subfolders if
