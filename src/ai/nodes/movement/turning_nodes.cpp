@@ -82,7 +82,7 @@ private:
 
     float previousAngle = 0;
 };
-DESCRIBE(RotateLookAt, Action, FIELDS(lookAt, speed, lowerLimit, upperLimit, range));
+DESCRIBE(RotateLookAt, Action, FIELDS(lookAt, speed, lowerLimit, upperLimit, previousAngle, range));
 
 /// Swings its object round a target, turning it as it goes.
 class RotateAround final : public Action {
