@@ -57,7 +57,13 @@ private:
 
     NodeState RunNodeLogic(Root&) override {
         if (!lookAt) return Failure;
-        if (Root::deltaTime != 0) TurnTo(range ? Eased(AngleToTarget()) : AngleToTarget());
+        if (Root::deltaTime == 0) return Running;
+        // Snapping shows the angle but keeps the last smooth one, which a later smooth turn goes on from.
+        if (range) {
+            TurnTo(Eased(AngleToTarget()));
+        } else {
+            GetTransform().SetEuler({0, 0, AngleToTarget()});
+        }
         return Running;
     }
 
