@@ -106,12 +106,12 @@ TEST_F(HoldingNodeTest, ANodeCutOffMidRunGivesBackWhatItHeld) {
          [this] {
              Health::IncrementHealth(At("Hero").GetTransform(), At("AI").GetTransform(), -1, {1, 0});
          }},
-        // A strike hurts on three frames from the event that sets it off; hurting shows over a frame.
+        // A strike hurts on three frames from the event that sets it off, and no more; hurting shows over two.
         {R"("SkeletalMeleeAttack", "SkeletonAnimation": ".", "boneName": "shoot_bone", "colliderRef": "./Fist",
             "layer": "Enemy")",
          [this] {
              const float before = Get<Health>("AI/Victim").GetValue();
-             Step();
+             Step(2);
              return Get<Health>("AI/Victim").GetValue() < before;
          },
          "", R"({"type": "SkeletonAnimation", "data": "assets/skeletons/golem"})",

@@ -147,6 +147,26 @@ TEST_F(Splines, EditsKeepTheirRecordsAndSettingsInStep) {
     EXPECT_THAT(spline.GetPositionTransformed(1), IsNear(Vector3(0, 2, 0), 1e-4));
 }
 
+TEST_F(Splines, ANewPointKeepsZeroHandlesUnlessItIsAutomatic) {
+    using Mode = Zephrin2DSettings::ShapeTangentModeUI;
+    for (const auto& [mode, hasHandles] :
+         {std::pair(Mode::Continuous, false), {Mode::Broken, false}, {Mode::Automatic, true}}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        Zephrin2DSettings::GetOrCreateSettings().bezierSpline_shapeTangentMode = mode;
+        BezierSpline& spline = Make("[[0, 0], [4, 2], [8, 0]]", true);
+        spline.AddPointAfterIndex(0);
+        spline.AddPointAtEnd();
+        spline.AddPointAtBeggining({-4, 0, 0}, true);
+        spline.Refresh();
+        for (const int index : {0, 2, 5}) {
+            SCOPED_TRACE(index);
+            EXPECT_EQ(spline.GetTangentMode(index), static_cast<ShapeTangentMode>(mode));
+            EXPECT_EQ(spline.GetLeftTangent(index) != Vector3::zero || spline.GetRightTangent(index) != Vector3::zero,
+                      hasHandles);
+        }
+    }
+}
+
 TEST_F(Splines, ARemovalTurnsThePointsBesideEachGap) {
     // Linear points are only marked, so the marks are the points adjusted.
     BezierSpline& line = Make("[[0, 0], [1, 0], [2, 0], [3, 0], [4, 0]]", true);

@@ -91,7 +91,7 @@ private:
     Color origin;
     float counter = 0;
 };
-DESCRIBE(SpriteColor, Action, FIELDS(sprite, from, to, time, revertOnReset));
+DESCRIBE(SpriteColor, Action, FIELDS(sprite, from, to, time, revertOnReset, counter, origin));
 
 class CameraShake final : public Action {
     DESCRIBED(CameraShake);

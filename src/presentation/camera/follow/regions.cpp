@@ -12,7 +12,8 @@ constexpr float zoomBackSeconds = 2;
 }  // namespace
 
 DESCRIBE(Regions::Region, Record,
-         FIELDS(type, zoom, smooth, outerRegion, innerRegion, transform, position, onExit, onEnter));
+         FIELDS(type, zoom, smooth, outerRegion, innerRegion, transform, position, onExit, onEnter, center, inside,
+                pull));
 DESCRIBE(Regions, Record, FIELDS(enable, regions));
 
 void Regions::Reset() {
