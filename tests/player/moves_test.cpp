@@ -287,6 +287,16 @@ TEST_F(MovesTest, ARailSetsTheDirectionAndLetsGoOnOtherGround) {
     EXPECT_EQ(Velocity().x, 0);
 }
 
+TEST_F(MovesTest, ARailTakesTheWayThatAWalkRunBeforeItTurnedTo) {
+    SpawnWith(
+        R"({"type": "InfiniteWalk", "ID": 40, "exception": ["Rail"]}, {"type": "RailSlide", "ID": 50, "abilityName": "Rail"})",
+        Surface("RailRight") + "," + Block({6, 1}, {7, 9}), {0, 1});
+    Get<ThePlayer::InfiniteWalk>("Hero").InfiniteWalkActivate(true);
+    ASSERT_TRUE(StepUntil([&] { return Abilities().playerDirection < 0; }));
+    // The slide runs after the walk has turned at the wall, so it already leads away from it.
+    EXPECT_EQ(Velocity().x, -20);
+}
+
 TEST_F(MovesTest, TheBeamsMeterChoosesTheStep) {
     const auto balancing = [] { return Platform::ReadMember("Hero:BalanceBeam.isBalancing")->Bool(); };
     for (const auto& [meter, end] : {std::pair{0.5f, Vector2(5, 3)}, {0.2f, {-5, 3}}, {0.9f, {0, 0}}}) {

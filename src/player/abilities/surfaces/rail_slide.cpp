@@ -32,6 +32,11 @@ bool RailSlide::IsAbilityRequired(AbilityManager& player, Vector2&) {
 }
 
 void RailSlide::ExecuteAbility(AbilityManager& player, Vector2& velocity, bool) {
+    // Read again here: an ability run before this one in the frame may have turned the player round.
+    if (SlideOnLayer(player)) {
+        exitTime = false;
+        counter = 0;
+    }
     const float boost = Boost(player);
     if (exitTime) counter += Time::Delta();
     velocity.x = player.walk.speed * directionX * Maths::Lerp(boost, 1, counter / easeOutTime);
