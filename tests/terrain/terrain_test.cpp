@@ -394,10 +394,11 @@ TEST_F(Terrains, ATemplateStandsAtARibbonsEndOnce) {
     LoadBaked(R"({"name": "R", "components": [{"type": "BezierSpline", "spline": [[0, 0], [0, 4]]},
         {"type": "SplineTexture", "scale": 2, "material": {}, "useTint": true, "tint": "#ff0000",
          "assetEnd": {"gameObj": "templates/knot", "offset": [0.5, 0]}}]})");
+    // The knot takes the ribbon's scale, so it is measured 2 wide, and half of that times the scale moves it 2.
     for (int build = 0; build < 2; ++build) {
         const auto knots = At("R").FindAllBelow<SpriteRenderer>();
         ASSERT_EQ(knots.size(), 1u);
-        EXPECT_THAT(knots[0]->GetTransform().PositionXY(), IsNear(Vector2(0, 5), 1e-4));
+        EXPECT_THAT(knots[0]->GetTransform().PositionXY(), IsNear(Vector2(0, 6), 1e-4));
         EXPECT_EQ(knots[0]->material->color, red);
         EXPECT_EQ(Get<SplineTexture>("R").material->color, Color::white);
         Get<SplineTexture>("R").Refresh(false);
