@@ -439,6 +439,15 @@ TEST_F(Terrains, APolygonsCollidersGoWhenItIsOpened) {
     EXPECT_EQ(At("P").FindAllBelow<EdgeCollider>().size(), 1u);
 }
 
+TEST_F(Terrains, ADesignersOwnPolygonOutlastsTheBake) {
+    LoadBaked(R"({"name": "P", "components": [{"type": "BezierSpline", "spline": [[0, 0], [0, 4], [4, 0]]},
+        {"type": "PolygonCollider", "isTrigger": true, "points": [[0, 0], [1, 0], [1, 1]]},
+        {"type": "SplinePolygon", "colliderSettings": {"edgeCollider": {"enabled": true}}}]})");
+    ASSERT_EQ(At("P").FindAll<PolygonCollider>().size(), 1u);
+    EXPECT_TRUE(Get<PolygonCollider>("P").IsTrigger());
+    EXPECT_EQ(At("P").FindAllBelow<EdgeCollider>().size(), 1u);
+}
+
 TEST_F(Terrains, OnlyAFilledPolygonIsTinted) {
     for (const char* fillType : {"TEXTURE", "NONE"}) {
         LoadBaked(
