@@ -277,9 +277,13 @@ TEST_F(MovesTest, ASlopeSlideHurtsWhatIsAheadAndCoastsOut) {
 }
 
 TEST_F(MovesTest, ARailSetsTheDirectionAndLetsGoOnOtherGround) {
-    SpawnWith(R"({"type": "RailSlide", "ID": 50, "forceDirection": true})", Surface("RailLeft"), {0, 1});
+    // A scene can name the slide's working state too; the rail's tag overrides the way it was given.
+    SpawnWith(R"({"type": "RailSlide", "ID": 50, "forceDirection": true, "directionX": 1, "isSliding": false,
+                  "exitTime": false, "counter": 0, "crouching": false, "slideRateCounter": 0})",
+              Surface("RailLeft"), {0, 1});
     StepUntil([&] { return Position().y < 0.5f; });
     EXPECT_EQ(Velocity().x, -20);
+    EXPECT_TRUE(Platform::ReadMember("Hero:RailSlide.isSliding")->Bool());
     StepUntilLanded();
     Step(15);
     EXPECT_NEAR(Velocity().x, -15, 0.01f);

@@ -11,8 +11,7 @@ constexpr float easeOutTime = 0.5f;
 
 DESCRIBE(RailSlide, Ability,
          FIELDS(speedBoost, crouchBoost, crouchSpeedBoost, forceDirection, enterWE, exitWE, slideWE, onSlideRate,
-                onEnter, onExit, onSlide),
-         WATCHED(isSliding, isSliding));
+                onEnter, onExit, onSlide, slideRateCounter, directionX, counter, exitTime, crouching, isSliding));
 
 void RailSlide::Reset(AbilityManager&) {
     isSliding = exitTime = false;
