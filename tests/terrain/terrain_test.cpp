@@ -394,10 +394,11 @@ TEST_F(Terrains, ATemplateStandsAtARibbonsEndOnce) {
     LoadBaked(R"({"name": "R", "components": [{"type": "BezierSpline", "spline": [[0, 0], [0, 4]]},
         {"type": "SplineTexture", "scale": 2, "material": {}, "useTint": true, "tint": "#ff0000",
          "assetEnd": {"gameObj": "templates/knot", "offset": [0.5, 0]}}]})");
+    // The knot takes the ribbon's scale, so it is measured 2 wide, and half of that times the scale moves it 2.
     for (int build = 0; build < 2; ++build) {
         const auto knots = At("R").FindAllBelow<SpriteRenderer>();
         ASSERT_EQ(knots.size(), 1u);
-        EXPECT_THAT(knots[0]->GetTransform().PositionXY(), IsNear(Vector2(0, 5), 1e-4));
+        EXPECT_THAT(knots[0]->GetTransform().PositionXY(), IsNear(Vector2(0, 6), 1e-4));
         EXPECT_EQ(knots[0]->material->color, red);
         EXPECT_EQ(Get<SplineTexture>("R").material->color, Color::white);
         Get<SplineTexture>("R").Refresh(false);
@@ -435,6 +436,15 @@ TEST_F(Terrains, APolygonsCollidersGoWhenItIsOpened) {
     Get<SplineModifierWithCallbacks>("P").Refresh(true);
     EXPECT_FALSE(At("P").Find<PolygonCollider>());
     EXPECT_FALSE(Scene::FindByPath("P/Polygon Mesh"));
+    EXPECT_EQ(At("P").FindAllBelow<EdgeCollider>().size(), 1u);
+}
+
+TEST_F(Terrains, ADesignersOwnPolygonOutlastsTheBake) {
+    LoadBaked(R"({"name": "P", "components": [{"type": "BezierSpline", "spline": [[0, 0], [0, 4], [4, 0]]},
+        {"type": "PolygonCollider", "isTrigger": true, "points": [[0, 0], [1, 0], [1, 1]]},
+        {"type": "SplinePolygon", "colliderSettings": {"edgeCollider": {"enabled": true}}}]})");
+    ASSERT_EQ(At("P").FindAll<PolygonCollider>().size(), 1u);
+    EXPECT_TRUE(Get<PolygonCollider>("P").IsTrigger());
     EXPECT_EQ(At("P").FindAllBelow<EdgeCollider>().size(), 1u);
 }
 

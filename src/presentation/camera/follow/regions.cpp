@@ -25,7 +25,8 @@ Vector3 Regions::Offset(Vector3 target, Follow& follow) {
     if (!enable) return offset;
     for (Region& region : regions) {
         if (!region.Execute(target + offset, *follow.zoom)) continue;
-        follow.ClampUnlessGliding(true, true);
+        // A snap, even over a glide: the pull, which fades in from the outer radius, is the smoothing.
+        follow.ForceTargetClamp();
         offset += (region.center - target) * region.pull;
     }
     return offset;
