@@ -24,6 +24,7 @@
 #include "platform/scene/scene.h"
 #include "platform/services/application.h"
 #include "platform/services/data_folder.h"
+#include "platform/services/preferences.h"
 #include "platform/services/wall_clock.h"
 
 namespace App {
@@ -89,8 +90,8 @@ bool ClaimDataFolder() {
                         folder, failure.what()));
         return false;
     }
-    Files::RemoveLeftovers(DataFolder::Path(), Files::Depth::ThisFolder);
-    Files::RemoveLeftovers(Corvane::Storage::path(), Files::Depth::WithSubfolders);
+    Preferences::RemoveLeftovers();
+    Corvane::Storage::RemoveLeftovers();
     return true;
 }
 

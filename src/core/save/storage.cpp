@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "core/save/save_options.h"
+
 #include "platform/base/files.h"
 #include "platform/content/assets.h"
 #include "platform/content/settings.h"
@@ -48,6 +50,12 @@ void RefuseLinksOnTheWay(const fs::path& path) {
         reached /= part;
         if (fs::is_symlink(reached)) throw std::invalid_argument(reached.string() + " is a link");
     }
+}
+
+/// Nothing is written into a data folder that this game no longer keeps.
+void Write(const fs::path& file, std::string_view text) {
+    Platform::DataFolder::KeepClaim();
+    Files::Write(file, text);
 }
 
 bool IsJson(const std::string& text) {
@@ -117,6 +125,7 @@ fs::path PendingFile() { return Storage::path() / "Static" / "Pending"; }
 /// A pending record left behind would be finished at the next start, over whatever was saved after it.
 void DropPendingFile() {
     try {
+        Platform::DataFolder::KeepClaim();
         fs::remove(PendingFile());
         keptInPendingFile = "none";
     } catch (const std::exception& failure) {
@@ -214,6 +223,44 @@ std::string_view WhyNotInPlace(const fs::path& file, std::set<fs::path>& others)
     return "";
 }
 
+/// The folder that the game saves in; before it has named one, the one that the save options name, which the group
+/// may hold too.
+std::string OwnFolder(std::span<const PendingRecord> group) {
+    using TaldorEngine::SaveOptions;
+    if (!Storage::CurrentFolder().empty()) return Storage::CurrentFolder();
+    try {
+        const auto held = std::ranges::find_if(group, [](const PendingRecord& record) {
+            return record.folder == SaveOptions::folder && record.key == SaveOptions::key;
+        });
+        return Platform::FromSaveJson<SaveOptions>(
+                   held != group.end() ? held->text : Files::Read(FilePath(SaveOptions::folder, SaveOptions::key)))
+            .RetrieveSaveFolder();
+    } catch (const std::exception&) {
+        return "";
+    }
+}
+
+/// Why `record` could be written through a link to a file outside the data folder; empty if it cannot. A player may
+/// have put the store, or a folder that the game saves in, elsewhere on purpose, and those links are followed as every
+/// save follows them. No other is: a save folder unpacked from elsewhere, links and all, must not send a record out.
+std::string WhyLeadsOut(const PendingRecord& record, std::string_view ownFolder) {
+    const fs::path data = Platform::DataFolder::Path().lexically_normal();
+    const fs::path root = Storage::path().lexically_normal();
+    fs::path reached = data;
+    for (const fs::path& part : FilePath(record.folder, record.key).parent_path().lexically_relative(data)) {
+        if (part.empty() || part == ".") continue;
+        reached /= part;
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(reached, error))) continue;
+        const bool isOwnFolder =
+            reached.parent_path() == root && (reached.filename() == "Static" || reached.filename() == ownFolder);
+        if (reached != root && !isOwnFolder) {
+            return fmt::format("its way passes {}, a link that the game's saves do not pass", reached.string());
+        }
+    }
+    return "";
+}
+
 /// Checked whole before any of it goes in place, as a record is before it is read: a member that damage renamed
 /// would otherwise give an empty record to write over a good one, and a damaged name would give another file.
 /// Throws std::invalid_argument saying what is wrong.
@@ -261,6 +308,14 @@ std::vector<PendingRecord> ReadPendingFile() {
                 fmt::format("the text of record {}, \"{}/{}\", is damaged", records.size(), record.folder, record.key));
         }
     }
+    const std::string ownFolder = OwnFolder(records);
+    for (std::size_t number = 1; const PendingRecord& record : records) {
+        if (const std::string why = WhyLeadsOut(record, ownFolder); !why.empty()) {
+            throw std::invalid_argument(
+                fmt::format("record {}, \"{}/{}\": {}", number, record.folder, record.key, why));
+        }
+        ++number;
+    }
     return records;
 }
 
@@ -271,7 +326,7 @@ bool PutHeldBackInPlace() {
     if (heldBack.empty()) return true;
     try {
         if (!isPendingFileCurrent) {
-            Files::Write(PendingFile(), Platform::ToSaveJson(heldBack));
+            Write(PendingFile(), Platform::ToSaveJson(heldBack));
             keptInPendingFile = Names(heldBack);
         }
         isPendingFileCurrent = true;
@@ -290,7 +345,7 @@ bool PutHeldBackInPlace() {
     try {
         for (; placed < heldBack.size(); ++placed) {
             const PendingRecord& record = heldBack[placed];
-            Files::Write(FilePath(record.folder, record.key), record.text);
+            Write(FilePath(record.folder, record.key), record.text);
         }
         fs::remove(PendingFile());
         keptInPendingFile = "none";
@@ -354,6 +409,7 @@ bool Storage::Delete(std::string_view folder, std::string_view key) {
     bool deleted = false;
     Attempt("delete", folder, key, [&] {
         const fs::path file = FilePath(folder, key);
+        Platform::DataFolder::KeepClaim();
         const bool wasHeld = HeldBack(file);
         Forget([&](const PendingRecord& held) { return IsHeld(held, file); }, togetherDepth > 0);
         deleted = (fs::is_regular_file(file) && fs::remove(file)) || wasHeld;
@@ -365,6 +421,7 @@ bool Storage::DeleteAll(std::string_view folder) {
     FinishPendingWrites();
     const bool emptied = Attempt("empty", folder, "", [&] {
         const fs::path path = FolderPath(folder);
+        Platform::DataFolder::KeepClaim();
         RefuseLinksOnTheWay(path);
         const bool exists = fs::exists(fs::symlink_status(path));
         if (exists) RefuseForeignFiles(path);
@@ -401,7 +458,7 @@ bool Storage::SaveText(std::string_view text, std::string_view folder, std::stri
             return;
         }
         PutHeldBackInPlace();
-        Files::Write(file, EncryptDecrypt(text));
+        Write(file, EncryptDecrypt(text));
     });
     return isSaved && isInPlace;
 }
@@ -411,6 +468,17 @@ std::optional<std::string> Storage::ReadText(std::string_view folder, std::strin
     const fs::path file = FilePath(folder, key);
     if (const PendingRecord* held = HeldBack(file)) return held->text;
     return fs::exists(file) ? std::optional(Files::Read(file)) : std::nullopt;
+}
+
+void Storage::RemoveLeftovers() {
+    Files::RemoveLeftovers(path(), Files::Depth::WithSubfolders, [](const fs::path& file) {
+        if (file == PendingFile()) return true;
+        try {
+            return fs::is_regular_file(fs::symlink_status(file)) && IsRecord(file);
+        } catch (const std::exception&) {
+            return false;
+        }
+    });
 }
 
 bool Storage::Attempt(std::string_view action, std::string_view folder, std::string_view key,

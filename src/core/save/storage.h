@@ -78,6 +78,10 @@ public:
         ~Together();
     };
 
+    /// Removes what a game killed while writing left in the store: only for a record that is there, or the group
+    /// saved together. Only while this game alone keeps the data folder.
+    static void RemoveLeftovers();
+
     /// Its own inverse. Text passes unchanged while `encrypt` is off.
     static std::string EncryptDecrypt(std::string_view text);
 

@@ -106,11 +106,17 @@ void DeleteAll() {
 void Flush() {
     if (!hasChanges) return;
     try {
+        DataFolder::KeepClaim();
         Files::Write(File(), ToJson(Loaded()));
         hasChanges = false;
     } catch (const std::system_error& error) {
         Log::Warning("The preferences were not saved: {}", error.what());
     }
+}
+
+void RemoveLeftovers() {
+    Files::RemoveLeftovers(DataFolder::Path(), Files::Depth::ThisFolder,
+                           [](const std::filesystem::path& file) { return file == File(); });
 }
 
 void Unload() {

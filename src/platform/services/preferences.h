@@ -24,6 +24,9 @@ void DeleteAll();
 /// when it quits.
 void Flush();
 
+/// Removes what a game killed while writing the preferences left. Only while this game alone keeps the data folder.
+void RemoveLeftovers();
+
 /// Drops what is held in memory, unwritten changes too. The next use reads the file again.
 void Unload();
 
