@@ -26,6 +26,7 @@
 #include "platform/services/data_folder.h"
 #include "platform/services/preferences.h"
 #include "platform/services/wall_clock.h"
+#include "shell/ads/ads_manager.h"
 
 namespace App {
 namespace {
@@ -90,7 +91,9 @@ bool ClaimDataFolder() {
                         folder, failure.what()));
         return false;
     }
-    Preferences::RemoveLeftovers();
+    Files::RemoveLeftovers(DataFolder::Path(), Files::Depth::ThisFolder, [](const std::filesystem::path& file, auto&) {
+        return file == Preferences::File() || file == ::AdsManager::LocationFilePath();
+    });
     Corvane::Storage::RemoveLeftovers();
     return true;
 }

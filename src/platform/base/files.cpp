@@ -90,12 +90,13 @@ std::string_view WrittenFor(std::string_view name) {
     return name.substr(0, dot);
 }
 
-void RemoveIfLeftover(const fs::directory_entry& entry, const std::function<bool(const fs::path&)>& isOwn) {
+void RemoveIfLeftover(const fs::directory_entry& entry,
+                      const std::function<bool(const fs::path&, const fs::path&)>& isOwn) {
     std::error_code error;
     const std::string name = entry.path().filename().string();
     const std::string_view file = WrittenFor(name);
     if (!file.empty() && entry.is_regular_file(error) && !entry.is_symlink(error) &&
-        isOwn(entry.path().parent_path() / file)) {
+        isOwn(entry.path().parent_path() / file, entry.path())) {
         fs::remove(entry.path(), error);
     }
 }
@@ -139,7 +140,8 @@ void WritePlain(const fs::path& file, std::string_view bytes) {
     Replace(file, bytes);
 }
 
-void RemoveLeftovers(const fs::path& folder, Depth depth, const std::function<bool(const fs::path&)>& isOwn) {
+void RemoveLeftovers(const fs::path& folder, Depth depth,
+                     const std::function<bool(const fs::path&, const fs::path&)>& isOwn) {
     std::error_code error;
     // Neither the folder nor anything in it is followed through a link, so nothing outside it is touched.
     if (!fs::is_directory(fs::symlink_status(folder, error))) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -24,8 +25,8 @@ void DeleteAll();
 /// when it quits.
 void Flush();
 
-/// Removes what a game killed while writing the preferences left. Only while this game alone keeps the data folder.
-void RemoveLeftovers();
+/// The file that holds them.
+std::filesystem::path File();
 
 /// Drops what is held in memory, unwritten changes too. The next use reads the file again.
 void Unload();

@@ -182,16 +182,20 @@ TEST_F(ServicesTest, AStartRemovesOnlyTheHalfWrittenFilesOfTheGamesOwn) {
                                  "preferences.json.01-1.writing",
                                  "preferences.json.99999999-1.writing",
                                  "Corvane/Static/Misc.1-0.writing"};
-    const std::string games[] = {"preferences.json.1-1.writing", "Corvane/Static/Misc.1-1.writing",
-                                 "Corvane/Game/deep/Key.2345-17.writing", "Corvane/Static/Pending.4194304-9.writing"};
+    const std::string games[] = {"preferences.json.1-1.writing", "location.json.7-2.writing",
+                                 "Corvane/Static/Misc.1-1.writing", "Corvane/Game/deep/Key.2345-17.writing",
+                                 "Corvane/Static/Pending.4194304-9.writing"};
     for (const std::string& file : users) Files::Write(data / file, "mine");
     for (const std::string& file : games) Files::Write(data / file, "{");
-    // A record's leftover goes only beside the record.
+    // A record's leftover goes beside the record, or when it holds a record's text: the game was killed as it first
+    // wrote the record.
     for (const char* file : {"Corvane/Static/Misc", "Corvane/Game/deep/Key"}) Files::Write(data / file, "{}");
     Files::Write(data / "Corvane/Game/Notes.txt", "mine");
+    Files::Write(data / "Corvane/Game/First.3-4.writing", R"({"value":1})");
     ASSERT_EQ(RunProgram(fmt::format("--headless --scene MainMenu --frames 1 --data '{}'", data.string())).exitCode, 0);
     for (const std::string& file : users) EXPECT_EQ(Files::Read(data / file), "mine") << file;
     for (const std::string& file : games) EXPECT_FALSE(std::filesystem::exists(data / file)) << file;
+    EXPECT_FALSE(std::filesystem::exists(data / "Corvane/Game/First.3-4.writing"));
     EXPECT_TRUE(std::filesystem::exists(data / "Corvane/Game/deep/Key"));
 }
 
