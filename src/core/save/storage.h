@@ -78,8 +78,9 @@ public:
         ~Together();
     };
 
-    /// Removes what a game killed while writing left in the store: only for a record that is there, or the group
-    /// saved together. Only while this game alone keeps the data folder.
+    /// Removes what a game killed while writing left in the store: the half-written files of a record that is there,
+    /// of the group saved together, and those that hold a record's text. Only while this game alone keeps the data
+    /// folder.
     static void RemoveLeftovers();
 
     /// Its own inverse. Text passes unchanged while `encrypt` is off.

@@ -57,8 +57,8 @@ Held& TheHeld() {
 
 /// Whether `file` still names what `descriptor` has open: a hand or a game may have removed or replaced it.
 bool Names(const fs::path& file, int descriptor) {
-    struct stat named {
-    }, opened{};
+    struct stat named {};
+    struct stat opened {};
     return lstat(file.c_str(), &named) == 0 && fstat(descriptor, &opened) == 0 && named.st_dev == opened.st_dev &&
            named.st_ino == opened.st_ino;
 }
