@@ -397,6 +397,10 @@ TEST_F(StorageTest, AHeldGroupThatIsDamagedOrTooLargeIsSetAsideWhole) {
         {"a folder that is a link out", group(R"({"folder":"Outside","key":"notes.txt","text":"0"})")},
         {"a key through a link out", group(R"({"folder":"","key":"Outside/notes.txt","text":"0"})")},
         {"a link inside the save folder", group(R"({"folder":"Slot0","key":"Outside/notes.txt","text":"0"})")},
+        // The folder that the game saves in, named by the group's own save options, may be a link: it holds records.
+        {"a save folder named to lead out",
+         group(R"({"folder":"Static","key":"Misc","text":"{\"slot\":[],\"gameName\":\"Outside\"}"},)"
+               R"({"folder":"Outside","key":"notes.txt","text":"0"})")},
     };
     const fs::path outside = scratchFolder / "outside";
     Files::Write(outside / "notes.txt", "mine");
@@ -422,6 +426,7 @@ TEST_F(StorageTest, AHeldGroupThatIsDamagedOrTooLargeIsSetAsideWhole) {
     options.slot.resize(1);
     Files::Write(Storage::path() / "Static/Misc", Platform::ToSaveJson(options));
     fs::create_directory_symlink(scratchFolder / "elsewhere", Storage::path() / "Slot0");
+    Files::Write(scratchFolder / "elsewhere/Coins", R"("old")");
     Files::Write(Storage::path() / "Static/Pending", group(R"({"folder":"Slot0","key":"Coins","text":"\"new\""})"));
     const int finished =
         RunWithRoomFor(1 << 20, [] { _exit(Storage::Load<std::string>("", "Slot0", "Coins") == "new" ? 0 : 1); });

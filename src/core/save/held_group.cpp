@@ -140,11 +140,15 @@ std::string OwnFolder(std::span<const PendingRecord> group) {
 /// Why `record` could be written through a link to a file outside the data folder; empty if it cannot. A player may
 /// have put the store, or a folder that the game saves in, elsewhere on purpose, and those links are followed as every
 /// save follows them. No other is: a save folder unpacked from elsewhere, links and all, must not send a record out.
+/// Nor may a record replace, through such a link, a file that holds no record: the group names the folder that the
+/// game saves in as freely as its keys, so it could send a record into any folder that a link leads to.
 std::string WhyLeadsOut(const PendingRecord& record, std::string_view ownFolder) {
     const fs::path data = Platform::DataFolder::Path().lexically_normal();
     const fs::path root = Storage::path().lexically_normal();
+    const fs::path file = FilePath(record.folder, record.key);
     fs::path reached = data;
-    for (const fs::path& part : FilePath(record.folder, record.key).parent_path().lexically_relative(data)) {
+    bool isElsewhere = false;
+    for (const fs::path& part : file.parent_path().lexically_relative(data)) {
         if (part.empty() || part == ".") continue;
         reached /= part;
         std::error_code error;
@@ -154,8 +158,15 @@ std::string WhyLeadsOut(const PendingRecord& record, std::string_view ownFolder)
         if (reached != root && !isOwnFolder) {
             return fmt::format("its way passes {}, a link that the game's saves do not pass", reached.string());
         }
+        isElsewhere = true;
     }
-    return "";
+    std::error_code error;
+    if (!isElsewhere || !fs::is_regular_file(fs::symlink_status(file, error))) return "";
+    try {
+        if (IsRecordText(Files::Read(file))) return "";
+    } catch (const std::exception&) {
+    }
+    return fmt::format("it would replace {}, which lies through a link and holds no record", file.string());
 }
 
 /// Checked whole before any of it goes in place, as a record is before it is read: a member that damage renamed

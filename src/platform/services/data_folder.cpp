@@ -6,9 +6,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <system_error>
+#include <thread>
 
 #include "platform/base/log.h"
 
@@ -63,17 +65,33 @@ bool Names(const fs::path& file, int descriptor) {
            named.st_ino == opened.st_ino;
 }
 
+/// What a file system answers that keeps no locks at all, such as a network share without its lock service.
+bool KeepsNoLocks(int error) { return error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS; }
+
+/// Whether the folder lock came within a few seconds, or cannot be had at all here. A game that the system froze
+/// while it held it must not keep this one waiting; a killed one let it go as it died.
+bool LockFolderAWhile(int folder) {
+    constexpr auto mostWait = std::chrono::seconds(3);
+    constexpr auto pause = std::chrono::milliseconds(20);
+    for (auto waited = std::chrono::milliseconds(0); waited < mostWait; waited += pause) {
+        if (flock(folder, LOCK_EX | LOCK_NB) == 0 || (errno != EWOULDBLOCK && errno != EINTR)) return true;
+        std::this_thread::sleep_for(pause);
+    }
+    return false;
+}
+
 /// Anything but a plain file at the lock's name is removed, so that no link or pipe is followed. One game at a time
 /// does it, under a lock on the folder, and looks again once it has that: another may have just made a plain one in
 /// its place, which must stay. A plain one is never removed, even when it cannot be opened: another game may hold the
-/// lock on it.
+/// lock on it. When the folder lock does not come, nothing is removed, and the lock's name is then opened as it
+/// stands: a plain lock that the other game made, or a refusal.
 void RemoveIfNotPlain(const fs::path& file) {
     struct stat status {};
     if (lstat(file.c_str(), &status) != 0 || S_ISREG(status.st_mode)) return;
     const int folder = open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     // On a file system that keeps no locks, nothing keeps another game out anyway.
-    if (folder >= 0) flock(folder, LOCK_EX);
-    if (lstat(file.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) unlink(file.c_str());
+    const bool isAlone = folder < 0 || LockFolderAWhile(folder);
+    if (isAlone && lstat(file.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) unlink(file.c_str());
     if (folder >= 0) close(folder);
 }
 
@@ -88,9 +106,6 @@ int OpenLockFile(const fs::path& file) {
     errno = EEXIST;
     return -1;
 }
-
-/// What a file system answers that keeps no locks at all, such as a network share without its lock service.
-bool KeepsNoLocks(int error) { return error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS; }
 
 }  // namespace
 
@@ -149,10 +164,16 @@ void KeepClaim() {
     held.descriptor = -1;
     Claimed again = Claimed::ByAnother;
     std::string why;
-    try {
-        again = Claim();
-    } catch (const std::system_error& failure) {
-        why = std::string(": ") + failure.what();
+    struct stat status {};
+    if (lstat(held.file.c_str(), &status) == 0) {
+        // Another game made it, and may have saved there and ended since: what this one holds is older.
+        why = ": another lock lies there";
+    } else {
+        try {
+            again = Claim();
+        } catch (const std::system_error& failure) {
+            why = std::string(": ") + failure.what();
+        }
     }
     if (again == Claimed::Alone) {
         Log::Warning("{}: the folder or its lock was removed while the game ran, so it is kept again", folder.string());

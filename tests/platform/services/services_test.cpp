@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <thread>
 
@@ -249,16 +250,49 @@ TEST_F(ServicesTest, AGameWhoseDataFolderIsRemovedKeepsItAgainOrWritesNothingThe
     };
     EXPECT_TRUE(claimedElsewhere()) << "the folder made again is kept by this game";
 
-    // Another game started on the folder made anew before this one wrote again.
-    fs::remove_all(DataFolder::Path());
+    // Another game started on the folder made anew before this one wrote again: it may still play, or have saved
+    // there and ended.
+    for (const bool hasEnded : {false, true}) {
+        DataFolder::Use(DataFolder::Path());
+        ASSERT_EQ(DataFolder::Claim(), DataFolder::Claimed::Alone);
+        fs::remove_all(DataFolder::Path());
+        fs::create_directories(DataFolder::Path());
+        const int another = open((DataFolder::Path() / ".lock").c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+        ASSERT_EQ(flock(another, LOCK_EX | LOCK_NB), 0);
+        if (hasEnded) close(another);
+        Preferences::SetInt("Volume", 4);
+        if (!hasEnded) close(another);
+        Preferences::SetInt("Volume", 5);
+        EXPECT_FALSE(fs::exists(DataFolder::Path() / "preferences.json")) << hasEnded;
+        EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("cannot be kept again"), HasSubstr("kept by another game now")))
+            << hasEnded;
+    }
+}
+
+TEST_F(ServicesTest, AGameFrozenWhileItReplacesALockThatIsNoPlainFileKeepsNoOtherWaiting) {
+    namespace fs = std::filesystem;
     fs::create_directories(DataFolder::Path());
-    const int another = open((DataFolder::Path() / ".lock").c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
-    ASSERT_EQ(flock(another, LOCK_EX | LOCK_NB), 0);
-    Preferences::SetInt("Volume", 4);
-    close(another);
-    Preferences::SetInt("Volume", 5);
-    EXPECT_FALSE(fs::exists(DataFolder::Path() / "preferences.json"));
-    EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("cannot be kept again"), HasSubstr("kept by another game now")));
+    fs::create_symlink("nowhere", DataFolder::Path() / ".lock");
+    // This process stands for the frozen game: it keeps the folder and never lets it go while the other starts.
+    const int folder = open(DataFolder::Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(flock(folder, LOCK_EX), 0);
+    const pid_t second = fork();
+    if (second == 0) {
+        close(folder);
+        try {
+            _exit(DataFolder::Claim() == DataFolder::Claimed::Alone ? 1 : 0);
+        } catch (const std::system_error&) {
+            _exit(0);
+        }
+    }
+    int status = -1;
+    for (int waited = 0; waited < 100 && waitpid(second, &status, WNOHANG) == 0; ++waited) {
+        std::this_thread::sleep_for(100ms);
+    }
+    if (status == -1) kill(second, SIGKILL), waitpid(second, &status, 0);
+    close(folder);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the second game still waits, or took the lock";
+    EXPECT_TRUE(fs::is_symlink(DataFolder::Path() / ".lock"));
 }
 
 TEST_F(ServicesTest, AGameOfAnotherUserKeepsTheDataFolderToo) {
