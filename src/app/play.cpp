@@ -24,7 +24,9 @@
 #include "platform/scene/scene.h"
 #include "platform/services/application.h"
 #include "platform/services/data_folder.h"
+#include "platform/services/preferences.h"
 #include "platform/services/wall_clock.h"
+#include "shell/ads/ads_manager.h"
 
 namespace App {
 namespace {
@@ -89,8 +91,10 @@ bool ClaimDataFolder() {
                         folder, failure.what()));
         return false;
     }
-    Files::RemoveLeftovers(DataFolder::Path(), Files::Depth::ThisFolder);
-    Files::RemoveLeftovers(Corvane::Storage::path(), Files::Depth::WithSubfolders);
+    Files::RemoveLeftovers(DataFolder::Path(), Files::Depth::ThisFolder, [](const std::filesystem::path& file, auto&) {
+        return file == Preferences::File() || file == ::AdsManager::LocationFilePath();
+    });
+    Corvane::Storage::RemoveLeftovers();
     return true;
 }
 

@@ -23,6 +23,7 @@ std::string ReadCache() try {
 }
 
 void WriteCache(const std::string& json) try {
+    Platform::DataFolder::KeepClaim();
     Platform::Files::Write(AdsManager::LocationFilePath(), json);
 } catch (const std::system_error& failure) {
     Log::Warning("The location was not cached: {}", failure.what());
