@@ -141,6 +141,8 @@ void LoadFirstScene(const Options& options) {
 
 /// A member that the running scene lacks is left out of the line, and said once until it is there again. Once the
 /// reader of the lines has gone, the game plays on without them.
+std::set<std::string> watchesRead;
+
 void PrintWatches(const std::vector<std::string>& watches) {
     static bool hasReader = true;
     if (watches.empty() || !hasReader) return;
@@ -149,6 +151,7 @@ void PrintWatches(const std::vector<std::string>& watches) {
     for (const std::string& address : watches) {
         std::optional<Value> value = ReadMember(address);
         if (value) {
+            watchesRead.insert(address);
             missing.erase(address);
             line.emplace_back(address, std::move(*value));
         } else if (missing.insert(address).second) {
@@ -207,6 +210,10 @@ bool RunGame(const Options& options, std::optional<InputScript>& script) {
         RunFrame(options.frameTime.value_or(elapsed));
         WarnOfUnbakedScene(options);
         PrintWatches(options.watches);
+    }
+    // Most likely a name written wrong, which the lines alone would never show.
+    for (const std::string& address : options.watches) {
+        if (!watchesRead.contains(address)) Log::Error("--watch {}: no frame had this member", address);
     }
     return options.screenshot.empty() || SaveScreenshot(options.screenshot);
 }

@@ -83,7 +83,96 @@ bool MayHoldReferences(const ValueType& type) {
     return type.reference || type.record || (type.element && MayHoldReferences(*type.element));
 }
 
+/// What one description and its templates come to; the object that a template describes is the one that uses it.
+struct Counted {
+    double objects = 0;
+    double ownComponents = 0;  ///< Of the object itself.
+    double mostComponents = 0;
+    double bytes = 0;
+};
+
+class Counter {
+public:
+    Counted OfObject(const Value& description, int depth) {
+        Counted counted;
+        if (!description.IsMap() || depth > deepestHierarchy) return counted;
+        const Value* base = description.Find("template");
+        if (base && base->IsText()) {
+            counted = OfTemplate(base->Text(), depth + 1);
+        } else {
+            // `{"components":[]},` is the least that an object is written as.
+            counted.objects = 1;
+            counted.bytes = 18;
+        }
+        const Value* components = description.Find("components");
+        for (const Value& component : components && components->IsList() ? components->Items() : Value::List{}) {
+            const Value* type = component.IsMap() ? component.Find("type") : nullptr;
+            if (!type || !type->IsText() || type->Text().find("Transform") != std::string::npos) continue;
+            // `{"type":""},` with the name.
+            counted.ownComponents += 1;
+            counted.bytes += 12 + double(type->Text().size());
+        }
+        counted.mostComponents = std::max(counted.mostComponents, counted.ownComponents);
+        const Value* children = description.Find("children");
+        for (const Value& child : children && children->IsList() ? children->Items() : Value::List{}) {
+            const Counted inner = OfObject(child, depth + 1);
+            counted.objects += inner.objects;
+            counted.bytes += inner.bytes;
+            counted.mostComponents = std::max(counted.mostComponents, inner.mostComponents);
+        }
+        return counted;
+    }
+
+private:
+    Counted OfTemplate(const std::string& path, int depth) {
+        if (const auto known = templates.find(path); known != templates.end()) return known->second;
+        // One that includes itself is refused as it is built.
+        if (!open.insert(path).second) return {};
+        Counted counted;
+        try {
+            const Value document = Assets::ReadJson(path);
+            const Value* objects = document.IsMap() ? document.Find("objects") : nullptr;
+            if (!objects) counted = OfObject(document, depth);
+            if (objects && objects->IsList() && objects->Items().size() == 1) {
+                counted = OfObject(objects->Items().front(), depth);
+            }
+        } catch (const ContentError&) {
+        }
+        open.erase(path);
+        return templates[path] = counted;
+    }
+
+    std::map<std::string, Counted, std::less<>> templates;
+    std::set<std::string, std::less<>> open;
+};
+
 }  // namespace
+
+Expansion Expansion::Of(const Value& document) {
+    Expansion expansion;
+    const Value* listed = document.IsMap() ? document.Find("objects") : nullptr;
+    const std::span<const Value> roots = !listed            ? std::span(&document, 1)
+                                         : listed->IsList() ? listed->Items()
+                                                            : std::span<const Value>();
+    Counter counter;
+    std::map<std::string, std::pair<double, double>, std::less<>> bytesByName;
+    for (const Value& root : roots) {
+        const Counted counted = counter.OfObject(root, 0);
+        expansion.objects += counted.objects;
+        expansion.leastBakedBytes += counted.bytes;
+        expansion.mostComponentsOnOneObject = std::max(expansion.mostComponentsOnOneObject, counted.mostComponents);
+        const Value* name = root.IsMap() ? root.Find("name") : nullptr;
+        auto& [bytes, count] = bytesByName[name && name->IsText() ? name->Text() : ""];
+        bytes += counted.bytes;
+        count += 1;
+    }
+    const auto largest = std::ranges::max_element(bytesByName, {}, [](const auto& each) { return each.second.first; });
+    if (largest != bytesByName.end()) {
+        expansion.largestRoot = largest->first;
+        expansion.rootsOfThatName = largest->second.second;
+    }
+    return expansion;
+}
 
 ContentLoader::ContentLoader(std::string path, Value parsed) : document(std::move(parsed)) {
     current.scope = &scopes.emplace_back(Scope{nullptr, std::move(path)});
@@ -117,7 +206,17 @@ std::string ContentLoader::Explain(const std::exception& failure) const {
 
 std::span<Transform* const> ContentLoader::CreateObjects() {
     std::span<const Value> descriptions;
-    ExplainingFailure([&] { descriptions = ObjectsOf(document); });
+    ExplainingFailure([&] {
+        descriptions = ObjectsOf(document);
+        // Templates that hold others multiply: counted first, what would come to too many is never built.
+        const double objects = Expansion::Of(document).objects;
+        if (objects > mostCreated) {
+            throw ContentError(
+                fmt::format("there are too many objects: with their templates they come to {:.0f}, "
+                            "more than {}",
+                            objects, mostCreated));
+        }
+    });
     for (const Value& description : descriptions) {
         const std::size_t made = roots.size();
         try {

@@ -9,6 +9,20 @@
 
 namespace Platform {
 
+/// What a file's objects come to once their templates are made, counted on the descriptions before anything is
+/// built, so that a file whose templates multiply past a bound is refused without the memory and time of building it.
+struct Expansion {
+    double objects = 0;
+    double mostComponentsOnOneObject = 0;  ///< Of those that a description names, beside the transform.
+    /// The least that the objects come to as a baked scene writes them, in bytes, each at least its components' types.
+    double leastBakedBytes = 0;
+    std::string largestRoot;  ///< The name of the roots that come to the most bytes together.
+    double rootsOfThatName = 0;
+
+    /// Counts `document`, reading each template it uses once. What cannot be read counts as nothing: loading says why.
+    static Expansion Of(const Value& document);
+};
+
 /// Turns one content file into objects outside the scene. Everything is created first and filled in afterwards, so
 /// a reference may point anywhere. Failures are thrown as ContentError, naming the file and the place.
 class ContentLoader final : private Reader {
