@@ -139,10 +139,11 @@ void LoadFirstScene(const Options& options) {
     SceneLoader::LoadNow(options.scene.empty() ? SceneLoader::NameAt(0) : options.scene);
 }
 
-/// A member that the running scene lacks is left out of the line, and said once until it is there again. Once the
-/// reader of the lines has gone, the game plays on without them.
+/// The watched members that some frame has had, so that the end of the run can name those that none had.
 std::set<std::string> watchesRead;
 
+/// A member that the running scene lacks is left out of the line, and said once until it is there again. Once the
+/// reader of the lines has gone, the game plays on without them.
 void PrintWatches(const std::vector<std::string>& watches) {
     static bool hasReader = true;
     if (watches.empty() || !hasReader) return;

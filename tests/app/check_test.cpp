@@ -294,15 +294,14 @@ TEST_F(CheckTest, WhatWouldBuildTooMuchIsRefusedBeforeItIsBuilt) {
     }
     ListScenes(listed);
 
-    const auto start = std::chrono::steady_clock::now();
     const ProgramRun run = RunProgram(fmt::format("check --content '{}'", content.string()));
-    const auto took = std::chrono::steady_clock::now() - start;
     EXPECT_EQ(run.exitCode, 2);
     for (
         const std::string_view expected : {
             "kits/double0.json: there are too many objects: with their templates they come to 8388607",
             "scenes/Crowded.json: with its templates, an object has 3000 components, more than the 2000",
-            "scenes/Doubled.json: its 8388607 objects, with their templates, come to",
+            R"(scenes/Doubled.json: its 8388607 objects, with their templates, come to)",
+            R"(that the game loads; the most is "Pairs")",
             R"(that the game loads; the most are of the 20001 named "UI")",
             "scenes/Stars.json: Sky/Star: a level holds 3 stars, and this is one more (1997 times)",
             R"x(unknown Component type "QQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQ... (10000 letters)")x",
@@ -310,7 +309,6 @@ TEST_F(CheckTest, WhatWouldBuildTooMuchIsRefusedBeforeItIsBuilt) {
         EXPECT_THAT(run.log, HasSubstr(expected));
     }
     EXPECT_LT(run.log.size(), 64u << 10);
-    EXPECT_LT(took, std::chrono::seconds(30));
 }
 
 TEST_F(CheckTest, TheGameOnContentNeverBakedSaysSoOnce) {

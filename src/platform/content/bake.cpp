@@ -190,11 +190,14 @@ void RefuseWhatWouldBakeTooLarge(const std::string& path, const Value& descripti
                         path, expansion.mostComponentsOnOneObject, mostComponentsOnOneObject));
     }
     if (!IsScene(path) || expansion.leastBakedBytes <= double(Assets::mostJsonBytes)) return;
+    const std::string largest = expansion.rootsOfThatName == 1
+                                    ? fmt::format("the most is \"{}\"", Shortened(expansion.largestRoot))
+                                    : fmt::format("the most are of the {:.0f} named \"{}\"", expansion.rootsOfThatName,
+                                                  Shortened(expansion.largestRoot));
     throw ContentError(fmt::format(
         "{}.json: its {:.0f} objects, with their templates, come to {:.0f} bytes or more baked, more than the {} that "
-        "the game loads; the most are of the {:.0f} named \"{}\"",
-        path, expansion.objects, expansion.leastBakedBytes, Assets::mostJsonBytes, expansion.rootsOfThatName,
-        Shortened(expansion.largestRoot)));
+        "the game loads; {}",
+        path, expansion.objects, expansion.leastBakedBytes, Assets::mostJsonBytes, largest));
 }
 
 /// The loader's own bounds, which a bake must not break where its source kept them: what builds itself may add
@@ -319,6 +322,9 @@ bool CheckContent() {
             Log::Error("{}.json: there is not memory enough to check it, and the game would not have enough to load it",
                        path);
         }
+        // What a file made is let go before the next is read, so that the memory taken is that of the largest file
+        // rather than of all of them.
+        LifeCycle::FreeDestroyed();
     }
     for (const fs::path& file : files) CheckMedia(file);
     return Log::ErrorCount() == errorsBefore;

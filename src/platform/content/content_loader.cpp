@@ -14,6 +14,9 @@ constexpr int deepestHierarchy = 200;
 constexpr std::size_t mostCreated = 2'000'000;
 /// Mistakes reported from one file: beyond these, one mistake has most likely caused the rest.
 constexpr std::size_t mostMistakes = 20;
+/// The objects whose paths a missing one is compared with, many times what a level holds: past them a suggestion would
+/// cost seconds for each mistake of a file of many objects alike.
+constexpr std::size_t mostObjectsSuggested = 10'000;
 
 const Value::List& ListOrEmpty(const Value& description, std::string_view key) {
     static const Value::List empty;
@@ -588,10 +591,11 @@ SceneObject& ContentLoader::LocateObject(std::string_view path) {
     const bool fromOrigin = path.starts_with("./") && current.origin;
     const std::string ownPath = fromOrigin ? current.origin->Path() : "";
     for (const Transform* top : fromOrigin ? current.origin->GetTransform().Children() : roots) {
-        top->Owner().VisitTree(Inactive::Include, [&](const SceneObject& object) {
+        const bool visitedAll = top->Owner().VisitTree(Inactive::Include, [&](const SceneObject& object) {
             paths.push_back((fromOrigin ? "." : "") + object.Path().substr(ownPath.size()));
-            return true;
+            return paths.size() < mostObjectsSuggested;
         });
+        if (!visitedAll) break;
     }
     // A template checked alone leaves what only a scene holds unread, and need not look through the files.
     const bool isOutside = standsAlone && !path.starts_with("./");
