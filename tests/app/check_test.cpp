@@ -275,15 +275,24 @@ TEST_F(CheckTest, WhatWouldBuildTooMuchIsRefusedBeforeItIsBuilt) {
     // A component twice the most on one object, half of it in the template.
     const std::string colliders = Repeated(R"({"type": "BoxCollider"})", 1500);
     Write(content / "kits/crowded.json", fmt::format(R"({{"name": "Crowd", "components": [{}]}})", colliders));
+    // Objects whose long names alone come to more than a baked scene may hold.
+    Write(content / "kits/named.json",
+          fmt::format(R"({{"name": "Named", "children": [{{"name": "{}"}}]}})", std::string(1000, 'N')));
+    const std::string named = Repeated(R"({"name": "Named", "template": "kits/named"})", 17000);
     const std::string ui = R"({"name": "UI", "template": "templates/game/ui"})";
+    // A terrain builds itself, so that a scene holding one is baked.
+    const std::string ground = R"({"name": "Ground", "template": "templates/terrain/meadow_hill"}, )";
     const std::string star = R"({"name": "Star", "template": "templates/game/star"})";
     const std::vector<std::pair<std::string, std::string>> scenes{
-        {"Doubled", R"({"name": "Pairs", "template": "kits/double0"})"},
+        {"Doubled", ground + R"({"name": "Pairs", "template": "kits/double0"})"},
         {"Crowded", fmt::format(R"({{"name": "Crowd", "template": "kits/crowded", "components": [{}]}})", colliders)},
         {"Screens", Repeated(ui, 20001)},
         {"Stars",
          fmt::format(R"({{"name": "Hero", "template": "templates/game/hero"}}, {{"name": "Sky", "children": [{}]}})",
                      Repeated(star, 2000))},
+        // Nothing here builds itself, so the scene is kept as it is and loads so.
+        {"Named", named},
+        {"Built", ground + named},
         {"Typed", fmt::format(R"({{"name": "Odd", "components": [{{"type": "{}"}}, {{"type": "{}"}}]}})",
                               std::string(10000, 'Q'), std::string(10000, 'Q'))},
     };
@@ -300,14 +309,17 @@ TEST_F(CheckTest, WhatWouldBuildTooMuchIsRefusedBeforeItIsBuilt) {
         const std::string_view expected : {
             "kits/double0.json: there are too many objects: with their templates they come to 8388607",
             "scenes/Crowded.json: with its templates, an object has 3000 components, more than the 2000",
-            R"(scenes/Doubled.json: its 8388607 objects, with their templates, come to)",
+            R"(scenes/Doubled.json: its 8388608 objects, with their templates, come to)",
             R"(that the game loads; the most is "Pairs")",
-            R"(that the game loads; the most are of the 20001 named "UI")",
+            "scenes/Screens.json: there are too many objects: with their templates they come to",
+            R"(scenes/Built.json: its 34001 objects, with their templates, come to)",
+            R"(that the game loads; the most are of the 17000 named "Named")",
             "scenes/Stars.json: Sky/Star: a level holds 3 stars, and this is one more (1997 times)",
             R"x(unknown Component type "QQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQ... (10000 letters)")x",
         }) {
         EXPECT_THAT(run.log, HasSubstr(expected));
     }
+    EXPECT_THAT(run.log, Not(HasSubstr("scenes/Named.json")));
     EXPECT_LT(run.log.size(), 64u << 10);
 }
 

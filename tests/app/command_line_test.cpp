@@ -62,6 +62,12 @@ TEST_F(CommandLineTest, AWatchThatNoFrameHadIsAnError) {
     const ProgramRun run = Play("--strict --watch No:Transform.position");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_THAT(run.log, HasSubstr("--watch No:Transform.position: no frame had this member"));
+    // With no frame there is nothing that a frame lacked.
+    const ProgramRun none = RunProgram(
+        fmt::format("--content '{0}' --data '{0}' --headless --frames 0 --strict --watch No:Transform.position",
+                    scratchFolder.string()));
+    EXPECT_EQ(none.exitCode, 0) << none.log;
+    EXPECT_THAT(none.log, Not(HasSubstr("no frame had")));
 }
 
 TEST_F(CommandLineTest, AScriptThatTheRunCutsShortFails) {

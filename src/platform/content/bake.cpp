@@ -189,7 +189,8 @@ void RefuseWhatWouldBakeTooLarge(const std::string& path, const Value& descripti
                         "that any level needs",
                         path, expansion.mostComponentsOnOneObject, mostComponentsOnOneObject));
     }
-    if (!IsScene(path) || expansion.leastBakedBytes <= double(Assets::mostJsonBytes)) return;
+    // A scene in which nothing builds is kept as it is, and its templates are made as it loads.
+    if (!IsScene(path) || !expansion.builds || expansion.leastBakedBytes <= double(Assets::mostJsonBytes)) return;
     const std::string largest = expansion.rootsOfThatName == 1
                                     ? fmt::format("the most is \"{}\"", Shortened(expansion.largestRoot))
                                     : fmt::format("the most are of the {:.0f} named \"{}\"", expansion.rootsOfThatName,

@@ -91,8 +91,23 @@ struct Counted {
     double objects = 0;
     double ownComponents = 0;  ///< Of the object itself.
     double mostComponents = 0;
-    double bytes = 0;
+    double bytes = 0;      ///< Beside the object's own name, which the one that uses a template may change.
+    double nameBytes = 0;  ///< `"name":"",` with the name, for an object that has one.
+    bool builds = false;   ///< Whether a component builds something in a bake.
 };
+
+/// The written length of a component's type, since a bake writes its whole name: at least what the file says.
+std::size_t WrittenLength(const TypeInfo* type, std::string_view name) {
+    return type ? type->name.size() : name.size();
+}
+
+/// As the bake decides whether a scene builds: by either of the two hooks that it runs for that.
+bool BuildsItself(const TypeInfo& type) {
+    constexpr HookSet building = HookBit(Hook::Validated) | HookBit(Hook::EditorUpdate);
+    return (type.hooks & building) != 0 || std::ranges::any_of(type.requirements, [](TypeGetter required) {
+               return (required().hooks & building) != 0;
+           });
+}
 
 class Counter {
 public:
@@ -107,21 +122,30 @@ public:
             counted.objects = 1;
             counted.bytes = 18;
         }
+        // A name is written unless it is empty, the default.
+        const Value* name = description.Find("name");
+        if (name && name->IsText()) counted.nameBytes = name->Text().empty() ? 0 : 10 + double(name->Text().size());
         const Value* components = description.Find("components");
         for (const Value& component : components && components->IsList() ? components->Items() : Value::List{}) {
-            const Value* type = component.IsMap() ? component.Find("type") : nullptr;
-            if (!type || !type->IsText() || type->Text().find("Transform") != std::string::npos) continue;
+            const Value* typeName = component.IsMap() ? component.Find("type") : nullptr;
+            if (!typeName || !typeName->IsText()) continue;
+            const TypeInfo* type = Known(typeName->Text());
+            const bool isTransform =
+                type ? type->IsA(Transform::StaticType()) : typeName->Text().find("Transform") != std::string::npos;
+            if (isTransform) continue;
             // `{"type":""},` with the name.
             counted.ownComponents += 1;
-            counted.bytes += 12 + double(type->Text().size());
+            counted.bytes += 12 + double(WrittenLength(type, typeName->Text()));
+            counted.builds = counted.builds || (type && BuildsItself(*type));
         }
         counted.mostComponents = std::max(counted.mostComponents, counted.ownComponents);
         const Value* children = description.Find("children");
         for (const Value& child : children && children->IsList() ? children->Items() : Value::List{}) {
             const Counted inner = OfObject(child, depth + 1);
             counted.objects += inner.objects;
-            counted.bytes += inner.bytes;
+            counted.bytes += inner.bytes + inner.nameBytes;
             counted.mostComponents = std::max(counted.mostComponents, inner.mostComponents);
+            counted.builds = counted.builds || inner.builds;
         }
         return counted;
     }
@@ -145,8 +169,20 @@ private:
         return templates[path] = counted;
     }
 
+    /// Null for a type that loading will refuse.
+    const TypeInfo* Known(const std::string& name) {
+        const auto [known, isNew] = types.emplace(name, nullptr);
+        if (!isNew) return known->second;
+        try {
+            known->second = &TypeInfo::Named(name, Component::StaticType());
+        } catch (const ContentError&) {
+        }
+        return known->second;
+    }
+
     std::map<std::string, Counted, std::less<>> templates;
     std::set<std::string, std::less<>> open;
+    std::map<std::string, const TypeInfo*, std::less<>> types;
 };
 
 }  // namespace
@@ -162,11 +198,12 @@ Expansion Expansion::Of(const Value& document) {
     for (const Value& root : roots) {
         const Counted counted = counter.OfObject(root, 0);
         expansion.objects += counted.objects;
-        expansion.leastBakedBytes += counted.bytes;
+        expansion.leastBakedBytes += counted.bytes + counted.nameBytes;
+        expansion.builds = expansion.builds || counted.builds;
         expansion.mostComponentsOnOneObject = std::max(expansion.mostComponentsOnOneObject, counted.mostComponents);
         const Value* name = root.IsMap() ? root.Find("name") : nullptr;
         auto& [bytes, count] = bytesByName[name && name->IsText() ? name->Text() : ""];
-        bytes += counted.bytes;
+        bytes += counted.bytes + counted.nameBytes;
         count += 1;
     }
     const auto largest = std::ranges::max_element(bytesByName, {}, [](const auto& each) { return each.second.first; });
@@ -551,8 +588,7 @@ Object& ContentLoader::Locate(std::string_view reference, const TypeInfo& wanted
     const std::size_t colon = std::min(reference.find(':'), reference.size());
     const std::string_view path = reference.substr(0, colon);
     const std::string_view typeName = reference.substr(std::min(colon + 1, reference.size()));
-    const bool isFile =
-        !path.starts_with('.') && !rootsByName.contains(path.substr(0, path.find('/'))) && Assets::Exists(path);
+    const bool isFile = !path.starts_with('.') && !rootsByName.contains(path.substr(0, path.find('/'))) && IsFile(path);
     Object& found = isFile ? LoadAsset(path, Object::StaticType()) : LocateObject(path);
 
     auto* object = As<SceneObject>(&found);
@@ -562,6 +598,13 @@ Object& ContentLoader::Locate(std::string_view reference, const TypeInfo& wanted
     std::vector<std::string> names;
     for (Component* component : object->Components()) names.push_back(NameLike(component->GetType().name, typeName));
     throw ContentError(fmt::format("\"{}\" has no {}{}", object->Path(), typeName, DidYouMean(typeName, names)));
+}
+
+/// Many objects made alike name the same files, and each look would otherwise ask the file system again.
+bool ContentLoader::IsFile(std::string_view path) {
+    auto known = filesFound.find(path);
+    if (known == filesFound.end()) known = filesFound.emplace(std::string(path), Assets::Exists(path)).first;
+    return known->second;
 }
 
 /// An image or a sound that cannot be read is logged where it is read; this adds who refers to it.
