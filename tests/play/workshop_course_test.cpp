@@ -14,4 +14,14 @@ TEST_F(LongWorkshopCourseTest, TheScriptPushesLiftsThrowsRidesAndLicksItsWayToTh
     EXPECT_FALSE(std::filesystem::exists(scratchFolder / "data/Corvane/Tovalee/Workshop_checkpoint"));
 }
 
+/// The cart seats the hero below its rim, on the layer the hero walks on; getting off must not leave the hero inside
+/// it.
+TEST_F(LongWorkshopCourseTest, EGetsTheHeroOutOfTheCartWhereverItStands) {
+    Platform::Files::Write(scratchFolder / "data/Corvane/Tovalee/Workshop_checkpoint", R"({"value":1})");
+    const ProgramRun run = RunProgram(
+        fmt::format("--headless --strict --scene Workshop --data '{}/data' --input tests/play/cart_exit.input",
+                    scratchFolder.string()));
+    EXPECT_EQ(run.exitCode, 0) << run.log;
+}
+
 }  // namespace
