@@ -30,4 +30,12 @@ TEST_F(ArenaCourseTest, TheCellarsStarCountsUpstairsAndItsCoinsAreTakenOnce) {
     EXPECT_EQ(run.exitCode, 0) << run.log;
 }
 
+/// Its sign can be read in peace, out of the shooter's reach.
+TEST_F(ArenaCourseTest, TheShooterSparesAHeroAtItsSign) {
+    const ProgramRun run = RunProgram(
+        fmt::format("--headless --strict --scene Arena --data '{}/data' --input tests/play/arena_shooter.input",
+                    scratchFolder.string()));
+    EXPECT_EQ(run.exitCode, 0) << run.log;
+}
+
 }  // namespace
