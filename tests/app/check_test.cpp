@@ -72,11 +72,13 @@ constexpr Mistake mistakes[] = {
     {"Kept", R"({"name": "Level", "template": "templates/game/level"}, {"name": "Hero", "template": "templates/game/hero"},
                 {"name": "UI", "template": "templates/game/ui"}, {"name": "Bare star", "template": "templates/star"}, {"name": "Coin", "template": "templates/coin"},
                 {"name": "Kept coin", "template": "templates/game/kept_coin", "overrides": {"WorldBool": {"variableName": "Kept_coin"}}},
+                {"name": "Twin coin", "template": "templates/game/kept_coin", "overrides": {"WorldBool": {"variableName": "Kept_coin"}}},
                 {"name": "Flag", "template": "templates/checkpoint", "overrides": {"CheckPoint": {"checkPointName": "Kept_checkpoint"}}},
                 {"name": "Game flag", "template": "templates/game/checkpoint", "overrides": {"CheckPoint": {"checkPointName": "Kept_checkpoint"}}})",
      "scenes/Kept.json: Bare star: a star whose Item.onFound does not call PlayerExtensions.OnCollectStar counts for nothing"},
     {"Kept", "", "scenes/Kept.json: Coin: in a scene without an exit this comes back on every visit"},
     {"Kept", "", "scenes/Kept.json: Flag: a finished level would start again at this flag"},
+    {"Kept", "", R"(scenes/Kept.json: Twin coin: is kept under the record "Kept_coin" of Kept coin)"},
     // What is drawn as something to use must be one.
     {"Drawn", R"({"name": "Ladder", "components": [{"type": "SpriteRenderer", "sprite": "art/ladder"}]},
                  {"name": "Real ladder", "template": "templates/objects/ladder"},

@@ -282,6 +282,7 @@ void CheckWhatALevelKeeps(const CheckedFile& file) {
     if (!file.isScene) return;
     const bool roomWithoutExit =
         !All<TovaleeAdventure::PlayerExtensions>(file).empty() && All<TovaleeAdventure::LevelController>(file).empty();
+    std::map<std::string, const SceneObject*> keptBy;
     for (const Item* item : All<Item>(file)) {
         if (!item->itemSO) continue;
         const std::string kind = item->itemSO->Label();
@@ -291,11 +292,16 @@ void CheckWhatALevelKeeps(const CheckedFile& file) {
                        "a star whose Item.onFound does not call PlayerExtensions.OnCollectStar counts "
                        "for nothing: place templates/game/star");
         }
+        if (!roomWithoutExit || !(star || kind == "assets/items/coin")) continue;
         const WorldBool* kept = item->Owner().Find<WorldBool>();
-        if (roomWithoutExit && (star || kind == "assets/items/coin") && !(kept && kept->save)) {
+        if (!(kept && kept->save)) {
             file.Error(item->Owner(),
                        "in a scene without an exit this comes back on every visit: keep it taken with "
                        "a saved WorldBool, as templates/game/kept_coin does");
+        } else if (const auto [first, added] = keptBy.try_emplace(kept->variableName, &item->Owner()); !added) {
+            file.Error(item->Owner(), fmt::format(R"(is kept under the record "{}" of {}, so taking one hides both: )"
+                                                  "give each its own WorldBool.variableName",
+                                                  kept->variableName, first->second->GetName()));
         }
     }
     for (const CheckPoint* checkPoint : All<CheckPoint>(file)) {
