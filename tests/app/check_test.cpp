@@ -75,6 +75,26 @@ constexpr Mistake mistakes[] = {
     {"Stars", R"({"name": "Hero", "template": "templates/game/hero"}, {"name": "A", "template": "templates/game/star"}, {"name": "B", "template": "templates/game/star"},
                  {"name": "C", "template": "templates/game/star"}, {"name": "D", "template": "templates/game/star"})",
      "scenes/Stars.json: D: a level holds 3 stars, and this is one more"},
+    // What the player takes and reaches is kept as in the other levels.
+    {"Kept", R"({"name": "Level", "template": "templates/game/level"}, {"name": "Hero", "template": "templates/game/hero"},
+                {"name": "UI", "template": "templates/game/ui"}, {"name": "Bare star", "template": "templates/star"}, {"name": "Coin", "template": "templates/coin"},
+                {"name": "Kept coin", "template": "templates/game/kept_coin", "overrides": {"WorldBool": {"variableName": "Kept_coin"}}},
+                {"name": "Twin coin", "template": "templates/game/kept_coin", "overrides": {"WorldBool": {"variableName": "Kept_coin"}}},
+                {"name": "Flag", "template": "templates/checkpoint", "overrides": {"CheckPoint": {"checkPointName": "Kept_checkpoint"}}},
+                {"name": "Game flag", "template": "templates/game/checkpoint", "overrides": {"CheckPoint": {"checkPointName": "Kept_checkpoint"}}})",
+     "scenes/Kept.json: Bare star: a star whose Item.onFound does not call PlayerExtensions.OnCollectStar counts for nothing"},
+    {"Kept", "", "scenes/Kept.json: Coin: in a scene without an exit this comes back on every visit"},
+    {"Kept", "", "scenes/Kept.json: Flag: a finished level would start again at this flag"},
+    {"Kept", "", R"(scenes/Kept.json: Twin coin: is kept under the record "Kept_coin" of Kept coin)"},
+    // What is drawn as something to use must be one.
+    {"Drawn", R"({"name": "Ladder", "components": [{"type": "SpriteRenderer", "sprite": "art/ladder"}]},
+                 {"name": "Real ladder", "template": "templates/objects/ladder"},
+                 {"name": "Gate", "components": [{"type": "SpriteRenderer", "sprite": "art/props:gate"}]},
+                 {"name": "Post", "template": "templates/range/sign"},
+                 {"name": "Sign", "template": "templates/range/sign", "overrides": {"Board/Text:TextLabel": {"text": "Hello"}}})",
+     "warning: scenes/Drawn.json: Ladder: drawn as a ladder, but without an Interactables.Ladder the hero cannot climb it"},
+    {"Drawn", "", "error: scenes/Drawn.json: Gate: drawn as a door, but it leads nowhere"},
+    {"Drawn", "", "error: scenes/Drawn.json: Post: a sign without words tells the player nothing"},
     {"Gift", R"({"name": "Heart", "template": "templates/pick_up"})",
      "scenes/Gift.json: Heart: an Item without an itemSO does nothing when it is found"},
     {"Flag", R"({"name": "Flag", "template": "templates/checkpoint"},
@@ -234,7 +254,8 @@ TEST_F(CheckTest, MistakesThatLoadAreReportedWithTheFileAndTheObject) {
     EXPECT_EQ(run.exitCode, 2);
     for (const Mistake& mistake : mistakes) EXPECT_THAT(run.log, HasSubstr(mistake.expected)) << mistake.scene;
     for (const std::string_view followOn : {R"(no object or file "Walker")", R"(no object or file "Front/Door A")",
-                                            "sprite: kits/far.json", R"(uses "kits/far")"}) {
+                                            "sprite: kits/far.json", R"(uses "kits/far")", "Kept.json: Kept coin:",
+                                            "Kept.json: Game flag:", "Drawn.json: Real ladder:", "Drawn.json: Sign:"}) {
         EXPECT_THAT(run.log, Not(HasSubstr(followOn)));
     }
 }
