@@ -41,6 +41,23 @@ TEST_F(TerrainCourse, TheHeroCrossesHillsStepsAndIslands) {
     }
 }
 
+TEST_F(TerrainCourse, TheValleyUnderTheSnowRunsFromWallToWallAndItsSpringLeadsBackUp) {
+    At("Hero").GetTransform().SetPositionXY({47, -3});
+    StepSeconds(0.5f);
+    Tap(KeyCode::RightArrow, 240);
+    StepSeconds(0.5f);
+    EXPECT_GT(Hero().x, 55) << "at the snow's wall";
+    EXPECT_GT(Hero().y, -5.5f) << "on the floor";
+    At("Hero").GetTransform().SetPositionXY({38, -3});
+    StepSeconds(0.5f);
+    Tap(KeyCode::LeftArrow, 180);
+    StepSeconds(0.5f);
+    EXPECT_LT(Hero().x, 35) << "at the meadow's wall";
+    EXPECT_GT(Hero().y, -5.5f) << "on the floor";
+    Press(KeyCode::RightArrow);
+    EXPECT_TRUE(StepUntil([&] { return Hero().y > 3; }, 5)) << "the spring throws the hero back up";
+}
+
 TEST_F(TerrainCourse, TheRockOfTheCavernIsSolid) {
     At("Hero").GetTransform().SetPositionXY({142, 2});
     RunTo(146.7f);
