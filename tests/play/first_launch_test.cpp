@@ -24,16 +24,28 @@ TEST_F(FirstLaunchTest, AnArrowHeldFromBeforeTheGameOverPanelLeavesItsChoiceAlon
     EXPECT_EQ(run.exitCode, 0) << run.log;
 }
 
-/// A fox that stands where the game leads it is hit once at most, however long it stands: thrown back from the meadow's
-/// first beetle, or waiting by the sign at the caves' lake. The summit is played, with a stop before the King, by the
-/// first launch's own script.
+/// A fox that stands where the game leads it is hit once at most, however long it stands: waiting by the sign at the
+/// caves' lake. The summit is played, with a stop before the King, by the first launch's own script.
 TEST_F(FirstLaunchTest, AFoxThatStandsWhereTheGameLeadsItIsNotHitAgain) {
-    const struct {
-        const char *scene, *script;
-    } ways[] = {{"Level_1", "beetle_touch.input"}, {"Level_2", "raft_wait.input"}};
-    for (const auto& [scene, script] : ways) {
-        const ProgramRun run = Played(fmt::format("--scene {}", scene), script);
-        EXPECT_EQ(run.exitCode, 0) << script << "\n" << run.log;
+    const ProgramRun run = Played("--scene Level_2", "raft_wait.input");
+    EXPECT_EQ(run.exitCode, 0) << run.log;
+}
+
+/// Wherever the meadow's first beetle is in its walk, a jump out of the dip before it lands on it or clears it.
+TEST_F(FirstLaunchTest, AJumpOutOfTheMeadowsFirstDipNeverRunsIntoItsBeetle) {
+    const std::string script = Platform::Files::Read("tests/play/beetle_dip.input");
+    const std::string inTheDip = "# In the dip, against the beetle's floor.\n";
+    ASSERT_NE(script.find(inTheDip), std::string::npos);
+    // One walk of the beetle there and back takes a little under two seconds.
+    for (int frames = 0; frames <= 120; frames += 20) {
+        std::string waited = script;
+        waited.insert(waited.find(inTheDip) + inTheDip.size(), fmt::format("wait {}\n", frames));
+        const std::string file = (scratchFolder / fmt::format("beetle_dip_{}.input", frames)).string();
+        std::ofstream(file) << waited;
+        const ProgramRun run =
+            RunProgram(fmt::format("--headless --strict --scene Level_1 --data '{}/data{}' --input '{}'",
+                                   scratchFolder.string(), frames, file));
+        EXPECT_EQ(run.exitCode, 0) << "after " << frames << " frames in the dip\n" << run.log;
     }
 }
 

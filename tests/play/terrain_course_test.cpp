@@ -54,8 +54,15 @@ TEST_F(TerrainCourse, TheValleyUnderTheSnowRunsFromWallToWallAndItsSpringLeadsBa
     StepSeconds(0.5f);
     EXPECT_LT(Hero().x, 35) << "at the meadow's wall";
     EXPECT_GT(Hero().y, -5.5f) << "on the floor";
+    // A hop from beside the spring lands on it.
     Press(KeyCode::RightArrow);
-    EXPECT_TRUE(StepUntil([&] { return Hero().y > 3; }, 5)) << "the spring throws the hero back up";
+    ASSERT_TRUE(StepUntil([&] { return Hero().x >= 42; }));
+    Release(KeyCode::RightArrow);
+    Press(KeyCode::Space);
+    Step(2);
+    Tap(KeyCode::RightArrow, 5);
+    Release(KeyCode::Space);
+    EXPECT_TRUE(StepUntil([&] { return Hero().y > 3; }, 3)) << "the spring throws the hero back up";
 }
 
 TEST_F(TerrainCourse, TheRockOfTheCavernIsSolid) {
