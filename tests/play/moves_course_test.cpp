@@ -1,4 +1,5 @@
 #include "support/scene_test.h"
+#include "world/health/health.h"
 
 namespace {
 
@@ -26,6 +27,29 @@ TEST_F(MovesCourseTest, APressOfTheHoverKeyHeldDownCarriesTheFoxOverTheChasm) {
     StepSeconds(1);
     EXPECT_NEAR(Hero().y, 5, 0.1f) << "on the far stack";
     Release(KeyCode::E);
+}
+
+// Past the bush, the way walks up out of the prickly one's hollow to the free run, whose key works from there on.
+TEST_F(MovesCourseTest, TheFreeRunStartsWhereTheWayLeavesTheProwlersHollow) {
+    At("Hero").GetTransform().SetPositionXY({410.5f, 11.6f});
+    Press(KeyCode::RightArrow);
+    EXPECT_TRUE(StepUntil([&] { return Hero().x >= 412.6f; }, 1)) << "walks up without a jump";
+    Release(KeyCode::RightArrow);
+    StepSeconds(0.2f);
+    Tap(KeyCode::E);
+    const float before = Hero().x;
+    StepSeconds(0.5f);
+    EXPECT_GT(Hero().x, before + 2) << "runs by itself";
+    EXPECT_EQ(Get<Corvane::TaldorEngine::Health>("Hero").GetValue(), 3);
+
+    float farthest = 0;
+    StepUntil(
+        [&] {
+            farthest = std::max(farthest, PositionOf("Prowler").x);
+            return false;
+        },
+        20);
+    EXPECT_LT(farthest + 0.45f, 410.5f) << "the prowler keeps to its hollow, below the slope";
 }
 
 using LongMovesCourseTest = SceneTest;
