@@ -31,21 +31,32 @@ TEST_F(FirstLaunchTest, AFoxThatStandsWhereTheGameLeadsItIsNotHitAgain) {
     EXPECT_EQ(run.exitCode, 0) << run.log;
 }
 
-/// Wherever the meadow's first beetle is in its walk, a jump out of the dip before it lands on it or clears it.
+/// Wherever the meadow's first beetle is in its walk, a jump out of the dip before it lands on it or clears it, and a
+/// hop too low for that leaves the fox in the dip.
 TEST_F(FirstLaunchTest, AJumpOutOfTheMeadowsFirstDipNeverRunsIntoItsBeetle) {
     const std::string script = Platform::Files::Read("tests/play/beetle_dip.input");
     const std::string inTheDip = "# In the dip, against the beetle's floor.\n";
+    const std::string jump = "key Space down\nwait 25\n";
+    const std::string beyond = "expect Hero:Transform.position.x > 66\n";
     ASSERT_NE(script.find(inTheDip), std::string::npos);
-    // One walk of the beetle there and back takes a little under two seconds.
-    for (int frames = 0; frames <= 120; frames += 20) {
-        std::string waited = script;
-        waited.insert(waited.find(inTheDip) + inTheDip.size(), fmt::format("wait {}\n", frames));
-        const std::string file = (scratchFolder / fmt::format("beetle_dip_{}.input", frames)).string();
-        std::ofstream(file) << waited;
-        const ProgramRun run =
-            RunProgram(fmt::format("--headless --strict --scene Level_1 --data '{}/data{}' --input '{}'",
-                                   scratchFolder.string(), frames, file));
-        EXPECT_EQ(run.exitCode, 0) << "after " << frames << " frames in the dip\n" << run.log;
+    ASSERT_NE(script.find(jump, script.find(inTheDip)), std::string::npos);
+    ASSERT_NE(script.find(beyond), std::string::npos);
+    for (const int held : {25, 4}) {
+        // One walk of the beetle there and back takes a little under two seconds.
+        for (int frames = 0; frames <= 120; frames += 20) {
+            std::string waited = script;
+            waited.replace(waited.find(jump, waited.find(inTheDip)), jump.size(),
+                           fmt::format("key Space down\nwait {}\n", held));
+            if (held < 25) waited.erase(waited.find(beyond), beyond.size());
+            waited.insert(waited.find(inTheDip) + inTheDip.size(), fmt::format("wait {}\n", frames));
+            const std::string name = fmt::format("beetle_dip_{}_{}", held, frames);
+            const std::string file = (scratchFolder / (name + ".input")).string();
+            std::ofstream(file) << waited;
+            const ProgramRun run = RunProgram(fmt::format(
+                "--headless --strict --scene Level_1 --data '{}/{}' --input '{}'", scratchFolder.string(), name, file));
+            EXPECT_EQ(run.exitCode, 0) << "Space held " << held << " frames, after " << frames << " frames in the dip\n"
+                                       << run.log;
+        }
     }
 }
 

@@ -29,11 +29,17 @@ TEST_F(MovesCourseTest, APressOfTheHoverKeyHeldDownCarriesTheFoxOverTheChasm) {
     Release(KeyCode::E);
 }
 
-// Past the bush, the way walks up out of the prickly one's hollow to the free run, whose key works from there on.
+// Past the bush, the way walks up out of the prickly one's hollow to the free run, whose key works from the slope's
+// foot, where a player stops to read its sign.
 TEST_F(MovesCourseTest, TheFreeRunStartsWhereTheWayLeavesTheProwlersHollow) {
-    At("Hero").GetTransform().SetPositionXY({410.5f, 11.6f});
+    ASSERT_TRUE(StepUntil([&] { return PositionOf("Prowler").x < 404; })) << "the prowler walks off to the bush";
+    At("Hero").GetTransform().SetPositionXY({409.7f, 11.1f});
     Press(KeyCode::RightArrow);
     EXPECT_TRUE(StepUntil([&] { return Hero().x >= 412.6f; }, 1)) << "walks up without a jump";
+    Release(KeyCode::RightArrow);
+    At("Hero").GetTransform().SetPositionXY({408.5f, 11});
+    Press(KeyCode::RightArrow);
+    ASSERT_TRUE(StepUntil([&] { return Hero().x >= 409.6f; }, 1));
     Release(KeyCode::RightArrow);
     StepSeconds(0.2f);
     Tap(KeyCode::E);
