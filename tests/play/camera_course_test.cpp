@@ -27,7 +27,8 @@ TEST_F(CameraCourse, EachModuleActsAsTheHeroRunsThrough) {
     EXPECT_GT(PositionOf("Hero").y, 2);
     EXPECT_NEAR(View().y, 2, 0.05f) << "a jump leaves the camera still";
     StepSeconds(1);
-    Tap(KeyCode::W, 30);
+    // The key that the first sign shows.
+    Tap(KeyCode::UpArrow, 30);
     EXPECT_GT(View().y, 4.5f) << "peek";
 
     Press(KeyCode::RightArrow);

@@ -92,7 +92,7 @@ TEST_F(ChasersTest, ChasersOnBothMapsJumpClimbHangAndWaitTheirWayToTheGoal) {
 }
 
 TEST_F(ChasersTest, FlyersGoOverThePillarRatherThanThroughIt) {
-    PutHero({20, 11});
+    PutHero({18, 11});
     float highest = 0;
     bool throughThePillar = false;
     const bool past = StepUntil(
@@ -110,6 +110,19 @@ TEST_F(ChasersTest, FlyersGoOverThePillarRatherThanThroughIt) {
     EXPECT_TRUE(past);
     EXPECT_FALSE(throughThePillar);
     EXPECT_GT(highest, 18.5f);
+}
+
+TEST_F(ChasersTest, TheFoxClimbsTheLadderThatTheChasersUse) {
+    PutHero({40.5f, 7});
+    StepSeconds(0.3f);
+    Press(KeyCode::UpArrow);
+    EXPECT_TRUE(StepUntil([&] { return PositionOf("Hero").y > 14; }, 6)) << PositionOf("Hero").y;
+    Release(KeyCode::UpArrow);
+    Press(KeyCode::RightArrow);
+    EXPECT_TRUE(StepUntil([&] { return PositionOf("Hero").x > 43; }, 3));
+    Release(KeyCode::RightArrow);
+    StepSeconds(0.5f);
+    EXPECT_NEAR(PositionOf("Hero").y, 14, 0.1f) << "on the ledge beside the ladder's top";
 }
 
 TEST_F(ChasersTest, SearchesOnWorkerThreadsGiveTheSameRunAsInline) {
@@ -140,7 +153,7 @@ TEST_F(ChasersTest, TheHeroRunsTheCourseFromAScriptTheSameWayEveryTime) {
     EXPECT_TRUE(RunProgram(arguments).output == first.output);
 }
 
-TEST_F(ChasersTest, ANewPlayerHasAMomentBeforeTheFirstChaserArrives) {
+TEST_F(ChasersTest, ANewPlayerReadsTheSignsAtTheStartInPeace) {
     const ProgramRun run =
         RunProgram(fmt::format("--headless --strict --data '{}' --scene Chasers --input "
                                "tests/play/chasers_start.input",

@@ -24,16 +24,39 @@ TEST_F(FirstLaunchTest, AnArrowHeldFromBeforeTheGameOverPanelLeavesItsChoiceAlon
     EXPECT_EQ(run.exitCode, 0) << run.log;
 }
 
-/// A fox that stands where the game leads it is hit once at most, however long it stands: thrown back from the meadow's
-/// first beetle, or waiting by the sign at the caves' lake. The summit is played, with a stop before the King, by the
-/// first launch's own script.
+/// A fox that stands where the game leads it is hit once at most, however long it stands: waiting by the sign at the
+/// caves' lake. The summit is played, with a stop before the King, by the first launch's own script.
 TEST_F(FirstLaunchTest, AFoxThatStandsWhereTheGameLeadsItIsNotHitAgain) {
-    const struct {
-        const char *scene, *script;
-    } ways[] = {{"Level_1", "beetle_touch.input"}, {"Level_2", "raft_wait.input"}};
-    for (const auto& [scene, script] : ways) {
-        const ProgramRun run = Played(fmt::format("--scene {}", scene), script);
-        EXPECT_EQ(run.exitCode, 0) << script << "\n" << run.log;
+    const ProgramRun run = Played("--scene Level_2", "raft_wait.input");
+    EXPECT_EQ(run.exitCode, 0) << run.log;
+}
+
+/// Wherever the meadow's first beetle is in its walk, a jump out of the dip before it lands on it or clears it, and a
+/// hop too low for that leaves the fox in the dip.
+TEST_F(FirstLaunchTest, AJumpOutOfTheMeadowsFirstDipNeverRunsIntoItsBeetle) {
+    const std::string script = Platform::Files::Read("tests/play/beetle_dip.input");
+    const std::string inTheDip = "# In the dip, against the beetle's floor.\n";
+    const std::string jump = "key Space down\nwait 25\n";
+    const std::string beyond = "expect Hero:Transform.position.x > 66\n";
+    ASSERT_NE(script.find(inTheDip), std::string::npos);
+    ASSERT_NE(script.find(jump, script.find(inTheDip)), std::string::npos);
+    ASSERT_NE(script.find(beyond), std::string::npos);
+    for (const int held : {25, 4}) {
+        // One walk of the beetle there and back takes a little under two seconds.
+        for (int frames = 0; frames <= 120; frames += 20) {
+            std::string waited = script;
+            waited.replace(waited.find(jump, waited.find(inTheDip)), jump.size(),
+                           fmt::format("key Space down\nwait {}\n", held));
+            if (held < 25) waited.erase(waited.find(beyond), beyond.size());
+            waited.insert(waited.find(inTheDip) + inTheDip.size(), fmt::format("wait {}\n", frames));
+            const std::string name = fmt::format("beetle_dip_{}_{}", held, frames);
+            const std::string file = (scratchFolder / (name + ".input")).string();
+            std::ofstream(file) << waited;
+            const ProgramRun run = RunProgram(fmt::format(
+                "--headless --strict --scene Level_1 --data '{}/{}' --input '{}'", scratchFolder.string(), name, file));
+            EXPECT_EQ(run.exitCode, 0) << "Space held " << held << " frames, after " << frames << " frames in the dip\n"
+                                       << run.log;
+        }
     }
 }
 

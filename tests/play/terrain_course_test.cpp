@@ -41,6 +41,30 @@ TEST_F(TerrainCourse, TheHeroCrossesHillsStepsAndIslands) {
     }
 }
 
+TEST_F(TerrainCourse, TheValleyUnderTheSnowRunsFromWallToWallAndItsSpringLeadsBackUp) {
+    At("Hero").GetTransform().SetPositionXY({47, -3});
+    StepSeconds(0.5f);
+    Tap(KeyCode::RightArrow, 240);
+    StepSeconds(0.5f);
+    EXPECT_GT(Hero().x, 55) << "at the snow's wall";
+    EXPECT_GT(Hero().y, -5.5f) << "on the floor";
+    At("Hero").GetTransform().SetPositionXY({38, -3});
+    StepSeconds(0.5f);
+    Tap(KeyCode::LeftArrow, 180);
+    StepSeconds(0.5f);
+    EXPECT_LT(Hero().x, 35) << "at the meadow's wall";
+    EXPECT_GT(Hero().y, -5.5f) << "on the floor";
+    // A hop from beside the spring lands on it.
+    Press(KeyCode::RightArrow);
+    ASSERT_TRUE(StepUntil([&] { return Hero().x >= 42; }));
+    Release(KeyCode::RightArrow);
+    Press(KeyCode::Space);
+    Step(2);
+    Tap(KeyCode::RightArrow, 5);
+    Release(KeyCode::Space);
+    EXPECT_TRUE(StepUntil([&] { return Hero().y > 3; }, 3)) << "the spring throws the hero back up";
+}
+
 TEST_F(TerrainCourse, TheRockOfTheCavernIsSolid) {
     At("Hero").GetTransform().SetPositionXY({142, 2});
     RunTo(146.7f);

@@ -31,6 +31,8 @@ TEST_F(VillageTest, TheStallOpensOnItsFirstWareAndSellsByKeys) { Play(1, "villag
 
 TEST_F(VillageTest, ANewPlayerWalksThroughByKeysAlone) { Play(1, "village_by_keys"); }
 
+TEST_F(VillageTest, ATalkLeftWithEscapeStartsAgainBesideTheElder) { Play(1, "village_talk_again"); }
+
 TEST_F(VillageTest, ADamagedShelfRecordKeepsTheStarItSoldOffSale) {
     Play(1, "village");
     Platform::Files::Write(scratchFolder / "data/Corvane/Slot1/VillageShelf", R"({"list": ["Villa)");
