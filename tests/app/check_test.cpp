@@ -92,7 +92,7 @@ constexpr Mistake mistakes[] = {
                  {"name": "Gate", "components": [{"type": "SpriteRenderer", "sprite": "art/props:gate"}]},
                  {"name": "Post", "template": "templates/range/sign"},
                  {"name": "Sign", "template": "templates/range/sign", "overrides": {"Board/Text:TextLabel": {"text": "Hello"}}})",
-     "warning: scenes/Drawn.json: Ladder: drawn as a ladder, but without an Interactables.Ladder the hero cannot climb it"},
+     "error: scenes/Drawn.json: Ladder: drawn as a ladder, but without an Interactables.Ladder the hero cannot climb it"},
     {"Drawn", "", "error: scenes/Drawn.json: Gate: drawn as a door, but it leads nowhere"},
     {"Drawn", "", "error: scenes/Drawn.json: Post: a sign without words tells the player nothing"},
     {"Gift", R"({"name": "Heart", "template": "templates/pick_up"})",

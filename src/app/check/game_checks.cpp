@@ -329,9 +329,9 @@ void CheckWhatIsDrawn(const CheckedFile& file) {
         const SceneObject& object = renderer->Owner();
         const std::string sprite = SpriteOf(object);
         if (sprite == "art/ladder" && !object.Find<Interactables::Ladder>()) {
-            file.Warning(object,
-                         "drawn as a ladder, but without an Interactables.Ladder the hero cannot climb it: "
-                         "place templates/objects/ladder");
+            file.Error(object,
+                       "drawn as a ladder, but without an Interactables.Ladder the hero cannot climb it: "
+                       "place templates/objects/ladder");
         } else if ((sprite == "art/props:gate" || sprite == "art/props:door") &&
                    !(object.Find<Interactables::TeleportBase>() || object.Find<TovaleeAdventure::LevelController>() ||
                      HasComponentNamed(object, "SceneDoorExit"))) {
