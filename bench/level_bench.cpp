@@ -73,8 +73,7 @@ void waiting_level(benchmark::State& state) {
     const std::string scene = state.range(0) == 0 ? "scenes/Level_1" : "scenes/courses/Enemies";
     Sandbox sandbox;
     sandbox.StartUp();
-    sandbox.Provide(scene, Platform::BakeScene(scene)->ToJson());
-    Platform::SceneLoader::LoadNow(scene);
+    sandbox.LoadScene(scene);
     sandbox.StepSeconds(1);
 
     const auto thousandFrames = [&] {
