@@ -36,10 +36,14 @@ std::size_t ColumnsOnScreen() {
 }
 
 /// Where a word that does not fit in `columns` is broken: after its last slash that leaves some of it on the line,
-/// else where the line is full.
+/// else where the line is full, but never inside a letter of several bytes.
 std::size_t BreakInWord(std::string_view word, std::size_t columns) {
     const std::size_t slash = word.substr(0, columns).find_last_of('/');
-    return slash != std::string_view::npos && slash > 0 ? slash + 1 : columns;
+    if (slash != std::string_view::npos && slash > 0) return slash + 1;
+    const auto continues = [&](std::size_t at) { return (static_cast<unsigned char>(word[at]) & 0xc0) == 0x80; };
+    std::size_t cut = columns;
+    while (cut > 1 && continues(cut)) --cut;
+    return cut;
 }
 
 }  // namespace

@@ -227,6 +227,7 @@ TEST_F(ServicesTest, AMessageIsWrappedAtSpacesAndALongPathAfterASlash) {
         {"one\ntwo three", "one\ntwo\nthree"},
         {"/home/someone/.local/share is", "/home/\nsomeone/\n.local/\nshare is"},
         {"in /a/b/cdefghijklm.", "in\n/a/b/\ncdefghij\nklm."},
+        {"Zëëëëëë", "Zëëë\nëëë"},
         {"", ""},
     };
     for (const auto& [text, lines] : cases) EXPECT_EQ(Application::Wrap(text, 8), lines) << text;
