@@ -2,6 +2,8 @@
 #include "ai/blackboard/blackboard.h"
 #include "ai/characters/ai_fsm.h"
 #include "ai/tree/root.h"
+#include "core/events/impact_packet.h"
+#include "platform/animation/skeleton_animation.h"
 #include "platform/render/sprite_renderer.h"
 #include "player/player.h"
 #include "presentation/sprites/sprite_engine_base.h"
@@ -214,6 +216,17 @@ TEST_F(ActionNodeTest, ACameraDetectorHoldsTheAIUntilTheViewLeavesWhereItBegan) 
     }
 }
 
+TEST_F(ActionNodeTest, ARendererLeavingTheViewFillsTheEffectRecordEvenWithNoEffectsToPlay) {
+    SpawnTree(R"({"type": "OnRenderEvent", "renderer": "./Look", "effectName": "puff"})", "", "",
+              R"({"name": "Look", "components": [{"type": "SpriteRenderer", "sprite": "builtin/white"}]})");
+    At("AI").GetTransform().SetPositionXY({3, 2});
+    ImpactPacket::impact.Set("other"_name, {9, 9}, {1, 0});
+    EXPECT_EQ(Answers(1), "S");
+    EXPECT_EQ(ImpactPacket::impact.name, "puff"_name);
+    EXPECT_EQ(ImpactPacket::impact.bottomPosition, Vector2(3, 2));
+    EXPECT_EQ(ImpactPacket::impact.direction, Vector2::zero);
+}
+
 TEST_F(ActionNodeTest, AFloaterSplashesInAndSettlesHalfInTheWater) {
     const std::string pool = R"({"name": "Pool", "position": [-10, 0], "components": [
                                    {"type": "Interactables.Water", "createOnAwake": true, "wave": {"amplitude": 0}}]},
@@ -265,6 +278,21 @@ TEST_F(ActionNodeTest, ASkeletalStrikeWithoutItsBoneFailsAndSaysSoOnce) {
         EXPECT_EQ(Answers(5), "FFFFF") << skeleton;
         EXPECT_THAT(TakeLog(), testing::ElementsAre(testing::HasSubstr("Bone Is Missing"))) << skeleton;
     }
+}
+
+TEST_F(ActionNodeTest, ASkeletalStrikeCutOffAfterItsFirstFrameStillHurtsOnAllThree) {
+    SpawnTree(R"({"type": "SkeletalMeleeAttack", "SkeletonAnimation": ".", "boneName": "shoot_bone",
+                  "colliderRef": "./Fist", "layer": "Enemy"})",
+              R"({"type": "SkeletonAnimation", "data": "assets/skeletons/golem"})", "",
+              R"({"name": "Fist", "components": [{"type": "CircleCollider", "radius": 0.7, "isTrigger": true}]},
+                 {"name": "Victim", "layer": "Enemy", "position": [-0.5, 0.5], "components": [
+                     {"type": "BoxCollider", "size": [0.5, 0.5], "isTrigger": true},
+                     {"type": "Health", "currentValue": 9, "maxValue": 9, "recoveryTime": 0}]})");
+    Step(3);
+    Get<Platform::SkeletonAnimation>("AI").onEvent.Raise("attack"_name);
+    Brain().root->Reset();
+    Step(4);
+    EXPECT_EQ(Get<Health>("AI/Victim").GetValue(), 6);
 }
 
 TEST_F(ActionNodeTest, AZigZagCountsItsBouncesAndAChainSpreadsItsLinks) {

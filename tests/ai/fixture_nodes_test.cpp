@@ -108,6 +108,18 @@ TEST_F(FixtureNodeTest, ARecyclingSpawnerReusesWhatWasPutAway) {
     EXPECT_THAT(At("AI").GetTransform().Children()[1]->PositionXY(), IsNear(Vector2(2, 1), 1e-5f));
 }
 
+TEST_F(FixtureNodeTest, APoolCopyStandsWhereItsTemplateStandsInTheWorld) {
+    SpawnTree(R"({"type": "SpawnPoolGO", "templateSpawn": "Holder/Piece"})", "",
+              R"({"name": "Holder", "position": [10, 0], "rotation": 90,
+                  "children": [{"name": "Piece", "position": [1, 2], "rotation": 30}]})");
+    Step();
+    const auto copy =
+        std::ranges::find_if(Scene::Roots(), [](const Transform* root) { return root->Owner().GetName() == "Piece"; });
+    ASSERT_NE(copy, Scene::Roots().end());
+    EXPECT_THAT((*copy)->PositionXY(), IsNear(Vector2(8, 1), 1e-5f));
+    EXPECT_NEAR((*copy)->Euler().z, 120, 1e-3f);
+}
+
 TEST_F(FixtureNodeTest, AWallBounceGoesBackAsFastAsItCameAndSlowsToAHalt) {
     const std::string body = R"({"type": "BoxCollider", "size": [1, 1], "offset": [0, 0.5]})";
     const std::string wall =

@@ -167,6 +167,15 @@ TEST_F(AINodeTest, ALookingTurretStaysOnItsSideOfTheForbiddenArc) {
     }
 }
 
+TEST_F(AINodeTest, ASnappingTurretKeepsTheAngleItLastTurnedSmoothlyTo) {
+    SpawnTree(R"({"type": "RotateLookAt", "lookAt": )" + Point(1, 1) + "}");
+    Step();
+    Get<Blackboard>("AI").Set(Vector2(0, 1));
+    StepSeconds(1);
+    EXPECT_NEAR(At("AI").GetTransform().Euler().z, 90, 0.5f);
+    EXPECT_NEAR(Platform::ReadMember("AI:RotateLookAt.previousAngle")->Number(), 45, 1e-3f);
+}
+
 TEST_F(AINodeTest, AGuardChasesInsideItsTerritoryAndWalksBack) {
     Spawn(
         "AITree",

@@ -58,6 +58,22 @@ TEST_F(PathFollowingTest, AFreeFlyerReachesItsPathsEndOnlyAfterItHasHadAPath) {
     EXPECT_GT(Position().x, 6) << "it has flown most of the way";
 }
 
+TEST_F(PathFollowingTest, AFreeFlyerAtItsPathsEndHasArrivedThoughASearchForAMovedTargetIsUnderWay) {
+    LoadBaked(fmt::format(R"({{"name": "Level", "components": [{{"type": "WorldManager"}}]}}, {},
+        {{"name": "AI", "position": [0.5, 1.5], "components": [{}, {{"type": "AITree", "$type": "NoCollisionChecks",
+            "root": {{"children": [{{"type": "PathfinderBasic", "pathfindingBasic": "#path", "target": "Goal"}}]}}}}]}})",
+                          yard, flyer));
+    const auto& follower = Get<TargetPathfindingBasic>("AI");
+    ASSERT_TRUE(
+        StepUntil([&] { return follower.path.size() == 1 && Distance(Position(), follower.path.back()) <= 0.01f; }, 5));
+    // The next frame takes the last point, and then asks for a way to where the goal has gone.
+    Get<TargetPoint>("Goal").point = {0.5f, 1.5f};
+    Step();
+    ASSERT_TRUE(follower.path.empty());
+    ASSERT_TRUE(follower.waitForPath());
+    EXPECT_EQ(Answers(1), "S");
+}
+
 TEST_F(PathFollowingTest, AClimberAtItsTargetOnALadderHasArrived) {
     LoadBaked(R"({"name": "Level", "components": [{"type": "WorldManager"}]},
         {"name": "Floor", "layer": "World", "position": [3, -0.5], "components": [{"type": "BoxCollider", "size": [6, 1]}]},

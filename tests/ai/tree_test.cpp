@@ -286,7 +286,7 @@ TEST_F(AITreeTest, ContactDamageHeedsDifficultyLayersAndItsPause) {
     EXPECT_EQ(AIDamage::difficulty, 1);
 }
 
-TEST_F(AITreeTest, AResetUndoesWhatTheRunDidAndAColourFadeRevertsOnEveryReset) {
+TEST_F(AITreeTest, AResetUndoesOnlyWhatTheRunDid) {
     Spawn("AIFSM", {R"("root": {}, "state": [
         {"stateName": "Idle"},
         {"stateName": "Gone", "action": [{"node": {"type": "KillAI", "duration": 1}, "onSuccess": "Idle", "goToSuccess": true},
@@ -305,11 +305,11 @@ TEST_F(AITreeTest, AResetUndoesWhatTheRunDidAndAColourFadeRevertsOnEveryReset) {
         EXPECT_THAT(presence(), testing::Each(true));
     }
 
-    // The death undoes only what its own run did; the fade gives back the colour of the wake whenever it is reset.
+    // Entering the state resets both before they run, and neither takes back what something else did.
     sprite.SetEnabled(false);
     sprite.color = Color::black;
     Machine().ChangeState("Gone"_name);
-    EXPECT_THAT(presence(), ElementsAre(false, true, true, true));
+    EXPECT_THAT(presence(), ElementsAre(false, true, true, false));
 }
 
 TEST_F(AITreeTest, AHitChoosesTheStateByTheAttackersTagAndLeavesItsDirection) {

@@ -31,20 +31,21 @@ TEST_F(CameraCourse, EachModuleActsAsTheHeroRunsThrough) {
     EXPECT_GT(View().y, 4.5f) << "peek";
 
     Press(KeyCode::RightArrow);
-    RunTo(-72);
-    EXPECT_THAT(View(), IsNear(PositionOf("Star 1"), 0.5f)) << "highlight";
-    RunTo(-53);
-    EXPECT_NEAR(Size(), 7 * 0.7f, 0.2f) << "zoom area";
-    RunTo(-44);
-    EXPECT_EQ(Time::Scale(), 0.4f) << "slow area";
     float largestStep = 0;
-    for (float last = View().x; PositionOf("Hero").x < -32; last = View().x) {
+    for (float last = View().x; PositionOf("Hero").x < -80; last = View().x) {
         Step();
         largestStep = std::max(largestStep, std::abs(View().x - last));
     }
-    // The view glides into the region's hold, still easing back from the highlight, rather than jumping there.
-    EXPECT_THAT(View(), IsNear(PositionOf("Gem"), 0.2f)) << "region";
-    EXPECT_LT(largestStep, 0.3f) << "region";
+    // The region draws the view to its hold as the pull grows; the camera snaps to the pulled point each frame, so
+    // it must meet the region before anything has set it gliding, or it would jump to the point at once.
+    EXPECT_THAT(View(), IsNear(PositionOf("Gem"), 0.05f)) << "region";
+    EXPECT_LT(largestStep, 0.4f) << "region";
+    RunTo(-58);
+    EXPECT_THAT(View(), IsNear(PositionOf("Star 1"), 0.5f)) << "highlight";
+    RunTo(-39);
+    EXPECT_NEAR(Size(), 7 * 0.7f, 0.2f) << "zoom area";
+    RunTo(-30);
+    EXPECT_EQ(Time::Scale(), 0.4f) << "slow area";
     RunTo(-13);
     EXPECT_NEAR(View().x, -16, 0.3f) << "follow block";
     RunTo(7);

@@ -104,6 +104,21 @@ TEST_F(LadderTest, AFenceFlipEndsAsFarPastTheMiddleAsItBeganAndTheButtonDoesNoth
     EXPECT_TRUE(Climber().hasFlipped) << "the press in the middle of the flip started none";
 }
 
+TEST_F(LadderTest, AWorldRectangleStandsWhereItIsWrittenAndThenMovesWithItsObject) {
+    // The object stands at x = 5 and the rectangle is written in the world, from 4.5 to 5.5; once the object has
+    // moved 3 further, so has the rectangle.
+    const std::pair<float, float> cases[] = {{5, 0}, {8, 3}};
+    for (const auto& [start, moved] : cases) {
+        Climb(R"({"name": "Ladder", "position": [5, 0], "components": [{"type": "SpriteRenderer"},
+                  {"type": "Interactables.Ladder", "ladder": {"size": [1, 5], "bottomLeft": [4.5, 0]}}]})",
+              {start, 0});
+        At("Ladder").GetTransform().Move(Vector2(moved, 0));
+        Tap(KeyCode::UpArrow, 20);
+        EXPECT_TRUE(Watched("Hero:LadderClimb.onLadder")) << start;
+        EXPECT_GT(Position().y, 0.5f) << start;
+    }
+}
+
 TEST_F(LadderTest, AnAutomaticClimberGoesUpByItselfUntilItsMiddleIsAtTheTop) {
     Spawn({.components = R"({"type": "ThePlayer.LadderClimb", "ID": 21, "climb": "Automatic", "climbSpeed": 5})",
            .objects = Ladder("Ladder", {0, 0}, {1, 5})});

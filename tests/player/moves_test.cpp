@@ -277,14 +277,28 @@ TEST_F(MovesTest, ASlopeSlideHurtsWhatIsAheadAndCoastsOut) {
 }
 
 TEST_F(MovesTest, ARailSetsTheDirectionAndLetsGoOnOtherGround) {
-    SpawnWith(R"({"type": "RailSlide", "ID": 50, "forceDirection": true})", Surface("RailLeft"), {0, 1});
+    // A scene can name the slide's working state too; the rail's tag overrides the way it was given.
+    SpawnWith(R"({"type": "RailSlide", "ID": 50, "forceDirection": true, "directionX": 1, "isSliding": false,
+                  "exitTime": false, "counter": 0, "crouching": false, "slideRateCounter": 0})",
+              Surface("RailLeft"), {0, 1});
     StepUntil([&] { return Position().y < 0.5f; });
     EXPECT_EQ(Velocity().x, -20);
+    EXPECT_TRUE(Platform::ReadMember("Hero:RailSlide.isSliding")->Bool());
     StepUntilLanded();
     Step(15);
     EXPECT_NEAR(Velocity().x, -15, 0.01f);
     Step(20);
     EXPECT_EQ(Velocity().x, 0);
+}
+
+TEST_F(MovesTest, ARailTakesTheWayThatAWalkRunBeforeItTurnedTo) {
+    SpawnWith(
+        R"({"type": "InfiniteWalk", "ID": 40, "exception": ["Rail"]}, {"type": "RailSlide", "ID": 50, "abilityName": "Rail"})",
+        Surface("RailRight") + "," + Block({6, 1}, {7, 9}), {0, 1});
+    Get<ThePlayer::InfiniteWalk>("Hero").InfiniteWalkActivate(true);
+    ASSERT_TRUE(StepUntil([&] { return Abilities().playerDirection < 0; }));
+    // The slide runs after the walk has turned at the wall, so it already leads away from it.
+    EXPECT_EQ(Velocity().x, -20);
 }
 
 TEST_F(MovesTest, TheBeamsMeterChoosesTheStep) {

@@ -83,6 +83,22 @@ protected:
     }
 };
 
+TEST_F(Decorators, ATemplateWithoutARendererOfItsOwnIsMeasuredByAllItsParts) {
+    // A square of 1 by 1 at x = 1, and one at x = 5 that is switched off.
+    const auto parts = [](std::string_view name, std::string_view root) {
+        return fmt::format(R"({{"name": "{}", "components": [{}], "children": [
+            {{"name": "On", "position": [1, 0], "components": [{{"type": "SpriteRenderer", "sprite": "builtin/white"}}]}},
+            {{"name": "Off", "position": [5, 0], "active": false,
+              "components": [{{"type": "SpriteRenderer", "sprite": "builtin/white"}}]}}]}})",
+                           name, root);
+    };
+    Load(parts("Bare", "") + ", " + parts("Drawn", R"({"type": "SpriteRenderer", "sprite": "builtin/white"})"));
+    for (const auto& [name, right] : {std::pair("Bare", 5.5f), {"Drawn", 1.5f}}) {
+        const Decoration decoration{.objToInstantiate = &At(name)};
+        EXPECT_FLOAT_EQ(decoration.GetBounds().Max().x, right) << name;
+    }
+}
+
 TEST_F(Decorators, EachDistributionPlacesWhereItsRuleSays) {
     const std::string_view decorated = "ALL_SPLINE__ONLY_SEGMENTS_WITH_DECORATIONS";
     const std::string contiguous = R"("continuousDistributionSettings": {"margin": 1, "emptyDistanceToEdges": 0.5})";

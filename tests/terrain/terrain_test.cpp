@@ -214,12 +214,16 @@ TEST_F(Terrains, EachEndCapTakesTheWidthAndNormalOfItsOwnEnd) {
 }
 
 TEST_F(Terrains, BadOutlinesAndSpritesEndQuietly) {
-    for (const char* points :
-         {"[[0, 0], [4, 4], [4, 0], [0, 7]]", "[[0, 0], [4, 0], [8, 0]]", "[[0, 0], [0, 0], [0, 0]]"}) {
+    // Only a crossing is worth a word; an outline of no area just builds no fill.
+    for (const auto& [points, words] : {std::pair{"[[0, 0], [4, 4], [4, 0], [0, 7]]", 1u},
+                                        {"[[0, 0], [4, 0], [8, 0]]", 0u},
+                                        {"[[0, 0], [0, 0], [0, 0]]", 0u}}) {
         Bake("island", points, "", R"("materialHolders": [
             {"terrainMaterial": "assets/terrain/meadow"}, {"terrainMaterial": "assets/terrain/cave"}])");
         EXPECT_THAT(Pieces("Fill-Mesh"), IsEmpty());
-        EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("no fill"))) << points;
+        const std::vector<std::string> log = TakeLog();
+        EXPECT_EQ(log.size(), words) << points;
+        EXPECT_THAT(log, testing::Each(HasSubstr("no fill"))) << points;
     }
     Bake("island", "[]");
     EXPECT_THAT(Pieces(""), IsEmpty());
@@ -315,10 +319,14 @@ TEST_F(Terrains, ATerrainCanBeDrawnFromItsFirstPoint) {
 }
 
 TEST_F(Terrains, ABareMaterialBakesWithQuadCornersDepthsAndABlendedFill) {
-    Provide("assets/bare", R"({"type": "Terrain2DMaterial", "fillType": "COLOR", "colorFill": "#0000ff",
-        "grounds": {"materialInfos": [{"sprite": "builtin/white"}], "offset": 0.25},
-        "cornerSprites": {"cornerDisplayType": "MESH", "exTopLeft": {"spr": "builtin/white", "offset": [-1, 0]}},
-        "sortingSettings": {"renderOrderType": "Z_DEPTH_3D"}})");
+    const auto bare = [](std::string_view offset) {
+        return fmt::format(R"({{"type": "Terrain2DMaterial", "fillType": "COLOR", "colorFill": "#0000ff", {}
+            "grounds": {{"materialInfos": [{{"sprite": "builtin/white"}}], "offset": 0.25}},
+            "cornerSprites": {{"cornerDisplayType": "MESH", "exTopLeft": {{"spr": "builtin/white", "offset": [-1, 0]}}}},
+            "sortingSettings": {{"renderOrderType": "Z_DEPTH_3D"}}}})",
+                           offset);
+    };
+    Provide("assets/bare", bare(""));
     LoadBaked(R"({"position": [0, 0, -10], "components": [{"type": "Camera", "background": "#000000"}]},)" +
               Describe("island", clockwise, "", R"("materialHolders": [
         {"terrainMaterial": "assets/bare", "useTint": true, "tint": "#ff0000"}])"));
@@ -332,6 +340,12 @@ TEST_F(Terrains, ABareMaterialBakesWithQuadCornersDepthsAndABlendedFill) {
     for (Vector3& vertex : deformer.verts) vertex.x /= 2;
     deformer.RefreshMeshPoints();
     EXPECT_THAT(ColorAt({2, 0}), LooksLike(Color::black));
+
+    // The material's own offset moves the corner sideways too, though it has no walls.
+    Provide("assets/shifted", bare(R"("offset": 0.5,)"));
+    LoadBaked(Describe("island", clockwise, "", R"("materialHolders": [{"terrainMaterial": "assets/shifted"}])"));
+    ASSERT_EQ(Pieces("corner").size(), 1u);
+    EXPECT_THAT(Pieces("corner")[0]->GetTransform().Position(), IsNear(Vector3(-4.5f, 3.75f, -0.2f), 1e-4));
 }
 
 TEST_F(Terrains, APickFromNoTypeIsABlankEntryWithoutAWord) {
@@ -394,10 +408,11 @@ TEST_F(Terrains, ATemplateStandsAtARibbonsEndOnce) {
     LoadBaked(R"({"name": "R", "components": [{"type": "BezierSpline", "spline": [[0, 0], [0, 4]]},
         {"type": "SplineTexture", "scale": 2, "material": {}, "useTint": true, "tint": "#ff0000",
          "assetEnd": {"gameObj": "templates/knot", "offset": [0.5, 0]}}]})");
+    // The knot takes the ribbon's scale, so it is measured 2 wide, and half of that times the scale moves it 2.
     for (int build = 0; build < 2; ++build) {
         const auto knots = At("R").FindAllBelow<SpriteRenderer>();
         ASSERT_EQ(knots.size(), 1u);
-        EXPECT_THAT(knots[0]->GetTransform().PositionXY(), IsNear(Vector2(0, 5), 1e-4));
+        EXPECT_THAT(knots[0]->GetTransform().PositionXY(), IsNear(Vector2(0, 6), 1e-4));
         EXPECT_EQ(knots[0]->material->color, red);
         EXPECT_EQ(Get<SplineTexture>("R").material->color, Color::white);
         Get<SplineTexture>("R").Refresh(false);
@@ -435,6 +450,15 @@ TEST_F(Terrains, APolygonsCollidersGoWhenItIsOpened) {
     Get<SplineModifierWithCallbacks>("P").Refresh(true);
     EXPECT_FALSE(At("P").Find<PolygonCollider>());
     EXPECT_FALSE(Scene::FindByPath("P/Polygon Mesh"));
+    EXPECT_EQ(At("P").FindAllBelow<EdgeCollider>().size(), 1u);
+}
+
+TEST_F(Terrains, ADesignersOwnPolygonOutlastsTheBake) {
+    LoadBaked(R"({"name": "P", "components": [{"type": "BezierSpline", "spline": [[0, 0], [0, 4], [4, 0]]},
+        {"type": "PolygonCollider", "isTrigger": true, "points": [[0, 0], [1, 0], [1, 1]]},
+        {"type": "SplinePolygon", "colliderSettings": {"edgeCollider": {"enabled": true}}}]})");
+    ASSERT_EQ(At("P").FindAll<PolygonCollider>().size(), 1u);
+    EXPECT_TRUE(Get<PolygonCollider>("P").IsTrigger());
     EXPECT_EQ(At("P").FindAllBelow<EdgeCollider>().size(), 1u);
 }
 

@@ -107,6 +107,16 @@ TEST_F(LevelFlowTest, TheLevelRecordAndTheDifficultyOutlastTheScene) {
     EXPECT_EQ(clock, "100:00");
 }
 
+TEST_F(LevelFlowTest, AClockStartedBelowZeroReadsNegativeMinutesAndSecondsAndContentMayRegisterTheRecord) {
+    Spawn(Stage{.objects = R"({"name": "It", "components": [
+        {"type": "WorldLevelData"}, {"type": "WorldBool", "variableName": "Level_2"},
+        {"type": "GameTimer", "gameTime": -0.52, "time": [{"target": ".", "call": "WorldLevelData.Register"}]}]})"});
+    std::string clock;
+    Get<GameTimer>("It").time.Add(*hero, [&](std::string text) { clock = text; });
+    Step();
+    EXPECT_EQ(clock, "-01:-01");
+}
+
 TEST_F(LevelFlowTest, TheSaveMenuChoosesOnTheSecondPressAndCopiesAndDeletesSlots) {
     Provide(
         "templates/slot",

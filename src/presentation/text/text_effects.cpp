@@ -34,8 +34,10 @@ Vector2 RandomOffset(float strength) { return Vector2{Random::Range(-1.f, 1.f), 
 DESCRIBE(TextEffects, Component,
          FIELDS(text, startOnEnable, typewriterFade, typewriterSpeed, typewriterWobble, wobble, waveSpeed, wavePhase,
                 waveStrength, waveSpeedX, wavePhaseX, waveStrengthX, jitterStrength, jitterRate, distortionStrength,
-                distortionRate, worldEffect, typingRate, onTyping, onComplete),
-         METHODS(BeginTextEffects), WATCHED(typeWriterOn, typeWriterOn));
+                distortionRate, worldEffect, typingRate, onTyping, onComplete, oldVertices, currentCharacter,
+                characterRange, distortionCounter, pauseCounter, pauseLimit, speedOrigin, jitterCounter, typingCounter,
+                counter, typeWriterOn, pauseTypeWriter),
+         METHODS(BeginTextEffects));
 
 void TextEffects::WhenCreated() {
     if (!speedOrigin) speedOrigin = typewriterSpeed;

@@ -8,7 +8,7 @@ using Corvane::Storage;
 DESCRIBE(LevelData, Record, FIELDS(LevelName, CollectedStars));
 DESCRIBE(WorldLevelData, Component,
          FIELDS(variableName, currentValue, isDataAsset, save, saveManually, onLoadConditionTrue, onLoadConditionFalse),
-         METHODS(SetValue, Refresh, SetValueAndSave, RestoreValue, Save, SaveManually, DeleteSavedData));
+         METHODS(SetValue, Refresh, SetValueAndSave, RestoreValue, Save, SaveManually, DeleteSavedData, Register));
 
 void WorldLevelData::WhenStarted() {
     const std::optional<std::string> baseName = BaseName();

@@ -39,6 +39,8 @@ public:
     void Save();
     void SaveManually();
     void DeleteSavedData();
+    /// Content may call it; the record needs no registry.
+    void Register() {}
 
 private:
     void WhenStarted() override;

@@ -38,22 +38,24 @@ TEST_F(CameraFollow, ZonesShapeOneStep) {
     }
 }
 
-TEST_F(CameraFollow, GlidesBackOnceWhenForcedEvenWhereAModuleAsksForSnaps) {
-    // Both ask for a snap every frame, and the glide must win until it arrives; then they snap again.
-    const std::pair<const char*, Vector2> cases[] = {
-        {R"("lookAhead": {"enable": true, "distanceX": 0.3})", {0, 7}},
-        {R"("regions": {"enable": true, "regions": [{"outerRegion": 20, "innerRegion": 19}]})", {0, 30}},
-    };
-    for (const auto& [snapper, jump] : cases) {
-        Start(fmt::format(R"("follow": {{{}}})", snapper));
-        Rig().SetCameraPosition({10, 0, 0});
-        Corvane::GameCamera::ForceFollowSmooth(&At("Target").GetTransform());
-        Step(12);
-        EXPECT_THAT(View(), IsAt(10 * std::exp(-7.5f * 0.2f), 0)) << snapper;
-        StepSeconds(1);
-        Jump(jump);
-        EXPECT_THAT(View(), IsAt(jump.x, jump.y)) << snapper;
-    }
+TEST_F(CameraFollow, GlidesBackOnceWhenForcedEvenWithALookAhead) {
+    // The look-ahead asks for a snap every frame, and the glide must win until it arrives; then it snaps again.
+    Start(R"("follow": {"lookAhead": {"enable": true, "distanceX": 0.3}})");
+    Rig().SetCameraPosition({10, 0, 0});
+    Corvane::GameCamera::ForceFollowSmooth(&At("Target").GetTransform());
+    Step(12);
+    EXPECT_THAT(View(), IsAt(10 * std::exp(-7.5f * 0.2f), 0));
+    StepSeconds(1);
+    Jump({0, 7});
+    EXPECT_THAT(View(), IsAt(0, 7));
+}
+
+TEST_F(CameraFollow, ARegionSnapsEvenOverAGlide) {
+    Start(R"("follow": {"regions": {"enable": true, "regions": [{"outerRegion": 20, "innerRegion": 19}]}})");
+    Rig().SetCameraPosition({10, 0, 0});
+    Corvane::GameCamera::ForceFollowSmooth(&At("Target").GetTransform());
+    Step();
+    EXPECT_THAT(View(), IsAt(0, 0));
 }
 
 TEST_F(CameraFollow, LookAheadKindsDifferOnceTheTargetStops) {
@@ -123,7 +125,8 @@ TEST_F(CameraFollow, PushBuildsUpOnlyOnAnAxisThatPushes) {
 }
 
 TEST_F(CameraFollow, RailGivesTheHeightAndLetsGoPastItsEnd) {
-    Start(R"("follow": {"rails": {"enable": true, "startPoint": [1, 1], "rails": [{"targets": [[0, 0], [4, 4]],
+    Start(
+        R"("follow": {"rails": {"enable": true, "startPoint": [1, 1], "rails": [{"targets": [[0, 0], [4, 4]], "smooth": 0.2,
         "enterLeft": {"position": [0.5, -1], "size": [1, 2]}, "enterRight": {"size": [0, 0], "position": [99, 0]}}]}})");
     Walk({2, 0});
     StepSeconds(0.4f);

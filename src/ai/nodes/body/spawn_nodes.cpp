@@ -197,7 +197,8 @@ public:
 private:
     NodeState RunNodeLogic(Root&) override {
         if (!templateSpawn) return Failure;
-        Scene::Instantiate(*templateSpawn);
+        const Transform& stands = templateSpawn->GetTransform();
+        Scene::Instantiate(*templateSpawn, {.position = stands.Position(), .rotation = stands.Rotation()});
         return Success;
     }
 };

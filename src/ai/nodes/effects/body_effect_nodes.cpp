@@ -107,6 +107,7 @@ private:
         }
     }
 
+    // Undoes only what this node's own run did, under the same rule as a colour fade's reset.
     void OnReset(bool, bool) override {
         if (std::exchange(hasFlashed, false) && spriteRenderer) origin.ApplyTo(*spriteRenderer);
     }

@@ -68,7 +68,7 @@ public:
     Color from = Color::white;
     Color to = Color::white;
     float time = 1;             ///< Seconds.
-    bool revertOnReset = true;  ///< Each reset, run or not, gives the sprite the colour it had as it woke.
+    bool revertOnReset = true;  ///< A reset after a run gives the sprite the colour it had as it woke.
 
 private:
     void WhenCreated() override {
@@ -81,17 +81,21 @@ private:
         const bool isOver = counter >= time;
         counter += Time::Delta();
         sprite->color = isOver ? to : Lerp(from, to, counter / time);
+        hasTinted = true;
         return RunningUntil(isOver);
     }
 
+    // A reset undoes only what this node's own run did, as a damage flash's and a death's do: a state change or a
+    // restarted branch resets nodes that never ran, and those must not take back a colour that something else gave.
     void OnReset(bool, bool) override {
-        if (revertOnReset && sprite) sprite->color = origin;
+        if (std::exchange(hasTinted, false) && revertOnReset && sprite) sprite->color = origin;
     }
 
     Color origin;
     float counter = 0;
+    bool hasTinted = false;
 };
-DESCRIBE(SpriteColor, Action, FIELDS(sprite, from, to, time, revertOnReset));
+DESCRIBE(SpriteColor, Action, FIELDS(sprite, from, to, time, revertOnReset, counter, origin));
 
 class CameraShake final : public Action {
     DESCRIBED(CameraShake);

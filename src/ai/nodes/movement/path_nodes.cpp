@@ -159,7 +159,7 @@ private:
     /// The end of a path counts only once this run has had a path: an empty one is no arrival before that.
     bool Arrived(const TargetPathfindingBasic& path, const Root& root) const {
         if (findType == PathTargetFind::ReachedPathEnd) {
-            return path.collected() > collectedBefore && !path.waitForPath() && path.path.empty();
+            return path.collected() > collectedBefore && path.path.empty();
         }
         const Vector2 point = target->GetTarget(0);
         return Found(findDistance, root.position, point) && !target->hasNoTargets;

@@ -57,7 +57,13 @@ private:
 
     NodeState RunNodeLogic(Root&) override {
         if (!lookAt) return Failure;
-        if (Root::deltaTime != 0) TurnTo(range ? Eased(AngleToTarget()) : AngleToTarget());
+        if (Root::deltaTime == 0) return Running;
+        // Snapping shows the angle but keeps the last smooth one, which a later smooth turn goes on from.
+        if (range) {
+            TurnTo(Eased(AngleToTarget()));
+        } else {
+            GetTransform().SetEuler({0, 0, AngleToTarget()});
+        }
         return Running;
     }
 
@@ -82,7 +88,7 @@ private:
 
     float previousAngle = 0;
 };
-DESCRIBE(RotateLookAt, Action, FIELDS(lookAt, speed, lowerLimit, upperLimit, range));
+DESCRIBE(RotateLookAt, Action, FIELDS(lookAt, speed, lowerLimit, upperLimit, previousAngle, range));
 
 /// Swings its object round a target, turning it as it goes.
 class RotateAround final : public Action {

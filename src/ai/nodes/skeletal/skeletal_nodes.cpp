@@ -55,7 +55,6 @@ private:
             SkeletonAnimation->onEvent.Add(this, &SkeletalMeleeAttack::HandleEvent);
             SkeletonAnimation->onStart.Add(this, &SkeletalMeleeAttack::ReportStart);
         }
-        underWay = true;
         return Running;
     }
 
@@ -63,14 +62,8 @@ private:
         if (event != damageEventName || !bone || !colliderRef) return;
         SkeletonAnimation->UpdateWorldTransform();
         colliderRef->GetTransform().SetPosition(SkeletonAnimation->WorldPosition(*bone));
-        const RoutineHandle started = StartRoutine(Strike());
-        if (underWay) strike = started;
-    }
-
-    // The node still listens once its run is over, and what it hears then strikes in full; a strike of the run that
-    // is cut off ends with it.
-    void OnReset(bool, bool) override {
-        if (std::exchange(underWay, false)) strike.Stop();
+        // The node still listens once its run is over or cut off, and a strike once begun hurts for all its frames.
+        StartRoutine(Strike());
     }
 
     void ReportStart(int track) { Log::Info("track {0} started a new animation.", track); }
@@ -86,8 +79,6 @@ private:
 
     Ref<Platform::Bone> bone;
     ColliderList list;
-    RoutineHandle strike;
-    bool underWay = false;
     bool warned = false;
 };
 DESCRIBE(SkeletalMeleeAttack, Action,

@@ -92,8 +92,8 @@ private:
         if (BecameInvisible || renderer->IsVisible()) return Running;
         BecameInvisible = true;
         OnBecameInvisible.Raise();
-        if (WorldEffects* pool = WorldEffects::get)
-            pool->Activate(ImpactPacket::impact.Set(effectName, root.position, Vector2::zero));
+        ImpactPacket& effect = ImpactPacket::impact.Set(effectName, root.position, Vector2::zero);
+        if (WorldEffects* pool = WorldEffects::get) pool->Activate(effect);
         if (GameCamera::mainCamera) GameCamera::mainCamera->ShakeSmall();
         return Success;
     }

@@ -8,7 +8,7 @@ namespace Corvane::TaldorEngine::ThePlayer {
 
 DESCRIBE(ZipInfo, Record,
          FIELDS(yOffset, zipSpeed, jumpForce, canRelatch, exitButton, useGravity, exit, onEndWE, onStartWE, onEnd,
-                onStart),
+                onStart, zipIndex, counter, playerDirection, gravityMomentum, exitMomentum),
          WATCHED(active, Active));
 DESCRIBE(Ziplining, Ability, FIELDS(zip));
 

@@ -11,8 +11,7 @@ constexpr float easeOutTime = 0.5f;
 
 DESCRIBE(RailSlide, Ability,
          FIELDS(speedBoost, crouchBoost, crouchSpeedBoost, forceDirection, enterWE, exitWE, slideWE, onSlideRate,
-                onEnter, onExit, onSlide),
-         WATCHED(isSliding, isSliding));
+                onEnter, onExit, onSlide, slideRateCounter, directionX, counter, exitTime, crouching, isSliding));
 
 void RailSlide::Reset(AbilityManager&) {
     isSliding = exitTime = false;
@@ -32,6 +31,11 @@ bool RailSlide::IsAbilityRequired(AbilityManager& player, Vector2&) {
 }
 
 void RailSlide::ExecuteAbility(AbilityManager& player, Vector2& velocity, bool) {
+    // Read again here: an ability run before this one in the frame may have turned the player round.
+    if (SlideOnLayer(player)) {
+        exitTime = false;
+        counter = 0;
+    }
     const float boost = Boost(player);
     if (exitTime) counter += Time::Delta();
     velocity.x = player.walk.speed * directionX * Maths::Lerp(boost, 1, counter / easeOutTime);

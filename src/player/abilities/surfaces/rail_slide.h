@@ -22,6 +22,13 @@ public:
     EventEffect onExit;  ///< Not when it is interrupted.
     EventEffect onSlide;
 
+    float slideRateCounter = 0;  ///< Seconds since the last `onSlide`.
+    float directionX = 1;        ///< +1 or -1.
+    float counter = 0;           ///< Seconds into the ease-out.
+    bool exitTime = false;       ///< It is easing back to walking speed.
+    bool crouching = false;      ///< Lasts through a jump.
+    bool isSliding = false;
+
 private:
     void Reset(AbilityManager& player) override;
     bool IsAbilityRequired(AbilityManager& player, Vector2& velocity) override;
@@ -30,13 +37,6 @@ private:
     /// Whether it is on a rail, in which case that sets its direction.
     bool SlideOnLayer(const AbilityManager& player);
     float Boost(const AbilityManager& player);
-
-    bool isSliding = false;
-    bool exitTime = false;   ///< It is easing back to walking speed.
-    bool crouching = false;  ///< Lasts through a jump.
-    float directionX = 1;
-    float counter = 0;
-    float slideRateCounter = 0;
 };
 
 }  // namespace Corvane::TaldorEngine::ThePlayer

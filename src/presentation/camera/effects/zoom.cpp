@@ -11,7 +11,7 @@ constexpr float fallbackDistance = 0.1f;
 
 }  // namespace
 
-DESCRIBE(Zoom, Record, FIELDS(type));
+DESCRIBE(Zoom, Record, FIELDS(type, playerDepth, lockZoom, counter, tempScale, startScale, timeScale, isTween));
 
 void Zoom::Initialize(const Vantrel2DCamera& main) {
     Reset(false);

@@ -12,7 +12,8 @@ constexpr float zoomBackSeconds = 2;
 }  // namespace
 
 DESCRIBE(Regions::Region, Record,
-         FIELDS(type, zoom, smooth, outerRegion, innerRegion, transform, position, onExit, onEnter));
+         FIELDS(type, zoom, smooth, outerRegion, innerRegion, transform, position, onExit, onEnter, center, inside,
+                pull));
 DESCRIBE(Regions, Record, FIELDS(enable, regions));
 
 void Regions::Reset() {
@@ -24,7 +25,8 @@ Vector3 Regions::Offset(Vector3 target, Follow& follow) {
     if (!enable) return offset;
     for (Region& region : regions) {
         if (!region.Execute(target + offset, *follow.zoom)) continue;
-        follow.ClampUnlessGliding(true, true);
+        // A snap, even over a glide: the pull, which fades in from the outer radius, is the smoothing.
+        follow.ForceTargetClamp();
         offset += (region.center - target) * region.pull;
     }
     return offset;

@@ -14,7 +14,7 @@ constexpr float graceRate = 4;
 
 }  // namespace
 
-DESCRIBE(WorldBound, Record, FIELDS(boundsType, clampType, a, b, pause));
+DESCRIBE(WorldBound, Record, FIELDS(boundsType, clampType, a, b, pause, canClamp, clamping, holding));
 DESCRIBE(WorldBounds, Record, FIELDS(enable, bounds));
 
 bool WorldBound::Applies(Vector2 target) const {

@@ -13,6 +13,24 @@ using Points = std::vector<Vector3>;
 
 constexpr auto decorationNodeName = "colliders";
 
+/// The polygons that the builders put on spline objects in this run: a scene stores them like any other, so this
+/// list is what tells them from a designer's own.
+std::vector<Ref<PolygonCollider>>& BuiltPolygons() {
+    static std::vector<Ref<PolygonCollider>> built;
+    return built;
+}
+
+bool IsBuilt(const PolygonCollider& polygon) {
+    return std::ranges::any_of(BuiltPolygons(),
+                               [&](const Ref<PolygonCollider>& each) { return each.Get() == &polygon; });
+}
+
+PolygonCollider& Remember(PolygonCollider& polygon) {
+    std::erase_if(BuiltPolygons(), [](const Ref<PolygonCollider>& each) { return !each; });
+    if (!IsBuilt(polygon)) BuiltPolygons().emplace_back(polygon);
+    return polygon;
+}
+
 /// Both ends included.
 struct StepRange {
     int first = 0;
@@ -125,7 +143,12 @@ void SplineColliderCreator::Clear(SceneObject& object) {
 }
 
 void SplineColliderCreator::ClearPolygons(SceneObject& object) {
-    for (PolygonCollider* polygon : object.FindAll<PolygonCollider>()) Scene::DestroyNow(polygon);
+    // A baked scene does not say which of its polygons the bake built, so a rebuild in the running game takes them
+    // all for the bake's. A bake starts from the designer's scene, in which every polygon is the designer's.
+    const bool mayHoldBakedPolygons = !Scene::IsEditMode();
+    for (PolygonCollider* polygon : object.FindAll<PolygonCollider>()) {
+        if (mayHoldBakedPolygons || IsBuilt(*polygon)) Scene::DestroyNow(polygon);
+    }
 }
 
 void SplineColliderCreator::CreateColliders(BezierSpline& spline, const SplineColliderSettings& settings,
@@ -171,7 +194,9 @@ void SplineColliderCreator::CreateChildrenAndColliderEdges(BezierSpline& spline,
 void SplineColliderCreator::CreateChildrenAndColliderPolygon(BezierSpline& spline, const PhysicsSettings& settings,
                                                              bool exterior, float exteriorMargin, int objectLayer) {
     if (!spline.Loop()) return;
-    auto& polygon = spline.Owner().FindOrAdd<PolygonCollider>();
+    const auto polygons = spline.Owner().FindAll<PolygonCollider>();
+    const auto built = std::ranges::find_if(polygons, [](const PolygonCollider* each) { return IsBuilt(*each); });
+    auto& polygon = Remember(built != polygons.end() ? **built : spline.Owner().FindOrAdd<PolygonCollider>());
     Configure(polygon, SolidOutline(spline, exterior, exteriorMargin), settings, objectLayer);
     polygon.usedByComposite = settings.usedByComposite;
 }
@@ -181,7 +206,7 @@ void SplineColliderCreator::CreateChildrenAndColliderPolygon(BezierSpline& splin
                                                              float exteriorMargin, int objectLayer) {
     if (!settings.polygonCollider.enabled) return;
     if (const Points outline = SolidOutline(spline, exterior, exteriorMargin); !outline.empty()) {
-        Configure(spline.Owner().Add<PolygonCollider>(), outline, settings.polygonCollider, objectLayer);
+        Configure(Remember(spline.Owner().Add<PolygonCollider>()), outline, settings.polygonCollider, objectLayer);
     }
 }
 

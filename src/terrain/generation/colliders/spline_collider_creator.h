@@ -22,6 +22,7 @@ public:
     static bool OwnsCollidersOf(const SceneObject& object);
     /// Destroys the collider children.
     static void Clear(SceneObject& object);
+    /// Destroys the polygons that the builders put there; a designer's own stay.
     static void ClearPolygons(SceneObject& object);
 
     /// Replaces all colliders.
@@ -34,7 +35,8 @@ public:
     /// Along one run, if the settings for its type are on.
     static void CreateChildrenAndColliderEdges(BezierSpline& spline, const SplineColliderSettings& settings,
                                                const SplineSegmentInfo& info, int objectLayer);
-    /// For a closed spline; reuses the object's polygon. Unless `exterior`, the solid lies around the spline.
+    /// For a closed spline; reuses the polygon built before, or else the object's. Unless `exterior`, the solid lies
+    /// around the spline.
     static void CreateChildrenAndColliderPolygon(BezierSpline& spline, const PhysicsSettings& settings, bool exterior,
                                                  float exteriorMargin, int objectLayer);
     /// Adds a polygon, if that is on. An open spline needs a terrain with a skirt.

@@ -183,11 +183,12 @@ SceneObject* SplineTexture::AddAssetAtT(const MaterialAssetInfo& asset, float t,
     const bool isSubdivided = spline->quality.GetCurrentSubdivisionsAmount() > 1;
     const Vector3 direction = isSubdivided ? spline->GetDirectionFromLength01(t) : spline->GetDirectionAtT(t);
     const float degrees = (orientation == OrientationMode::HORIZONTAL ? 90.f : 0.f) - Utils::GetAngleFromDir(direction);
-    const Vector3 size = asset.sprite ? asset.sprite->Size() : Utils::GetBounds(*asset.gameObj).Size();
     Transform& transform = object.GetTransform();
     transform.SetLocalPosition(spline->GetPositionAtT(t));
     transform.SetLocalScale({asset.scale.XY(), 1});
     transform.SetLocalEuler({0, 0, degrees + asset.rotationAngle});
+    // An instance is measured as it now stands, with its own scale and turn and those of its parents.
+    const Vector3 size = asset.sprite ? asset.sprite->Size() : Utils::GetBounds(object).Size();
     transform.Translate(size * asset.offset * asset.scale);
     return &object;
 }

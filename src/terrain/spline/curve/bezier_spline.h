@@ -281,6 +281,7 @@ private:
     void RefreshIf(bool refresh);
     void RefreshAndNotifyIf(bool refresh);
     void InsertPoint(int index, Vector3 position);
+    void TakeDefaultMode(int index);
     void ReplacePoints(std::span<const Vector3> positions, bool isOpenEnded);
     void SetOnlyAllPointsDirty();
     void TakeDefaultsFromSettings();

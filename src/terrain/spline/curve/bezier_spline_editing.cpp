@@ -169,13 +169,21 @@ void BezierSpline::InsertPoint(int index, Vector3 position) {
     ValidatePerPointData();
     spline.InsertPointAt(index, position);
     perPointData.emplace(perPointData.begin() + index);
-    spline.SetTangentMode(index, GetDefaultTangentModeFromSettings(index));
     changes.addedPointIndex = index;
+}
+
+// A new point is still linear when its neighbours' handles are worked out, so it keeps zero handles in the mode it
+// then takes. An automatic point is the exception: zero handles there are what a loaded scene reads as handles
+// still to be worked out, so the shape would change once the scene is saved and loaded again.
+void BezierSpline::TakeDefaultMode(int index) {
+    spline.SetTangentMode(index, GetDefaultTangentModeFromSettings(index));
+    if (GetTangentMode(index) == Automatic) AutoSetAnchorControlPoints(index);
 }
 
 void BezierSpline::AddPointAtBeggining(Vector3 position, bool refresh) {
     InsertPoint(0, position);
     AdjustHelperPoints(0, false);
+    TakeDefaultMode(0);
     AdjustHelperPoints(1, false);
     RefreshAndNotifyIf(refresh);
 }
@@ -183,6 +191,7 @@ void BezierSpline::AddPointAtBeggining(Vector3 position, bool refresh) {
 void BezierSpline::AddPointAfterIndex(int index, Vector3 position, bool refresh) {
     const int place = std::min(index, LastPointIndex()) + 1;
     InsertPoint(place, position);
+    spline.SetTangentMode(place, GetDefaultTangentModeFromSettings(place));
     AdjustHelpersAndSetDirty(WithNeighbours(place));
     RefreshAndNotifyIf(refresh);
 }
@@ -191,12 +200,14 @@ void BezierSpline::AddPointAfterIndex(int index) {
     if (index >= LastPointIndex()) return AddPointAtEnd();
     InsertPoint(index + 1, (GetPosition(index) + GetPosition(index + 1)) / 2);
     AdjustHelperPoints(index + 1, false);
+    TakeDefaultMode(index + 1);
     RefreshAndNotifyIf(true);
 }
 
 void BezierSpline::AddPointAtEnd() {
     InsertPoint(PointCount(), GetPosition(LastPointIndex()) + Vector3::right);
     AdjustHelperPoints(LastPointIndex(), false);
+    TakeDefaultMode(LastPointIndex());
     RefreshAndNotifyIf(true);
 }
 

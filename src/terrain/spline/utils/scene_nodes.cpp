@@ -23,12 +23,15 @@ void DestroyChildNodes(Transform& parent, std::string_view name) {
 
 Bounds GetBounds(const SceneObject& object) {
     Bounds bounds{object.GetTransform().Position(), {}};
+    // An object drawn by a renderer of its own is measured as it shows; one without is measured by all its parts.
+    Inactive parts = Inactive::Skip;
     if (!object.Find<Renderer>()) {
-        const std::vector<BezierSpline*> splines = object.FindAllBelow<BezierSpline>();
+        parts = Inactive::Include;
+        const std::vector<BezierSpline*> splines = object.FindAllBelow<BezierSpline>(parts);
         if (!splines.empty()) bounds = splines.front()->GetBounds();
         for (const BezierSpline* spline : splines) bounds.Include(spline->GetBounds());
     }
-    for (const Renderer* renderer : object.FindAllBelow<Renderer>()) bounds.Include(renderer->WorldBounds());
+    for (const Renderer* renderer : object.FindAllBelow<Renderer>(parts)) bounds.Include(renderer->WorldBounds());
     return bounds;
 }
 
