@@ -1,4 +1,7 @@
 #include <sys/resource.h>
+#include <unistd.h>
+
+#include <fstream>
 
 #include "platform/content/bake.h"
 #include "platform/content/scene_loader.h"
@@ -16,6 +19,13 @@ double PeakMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+/// What the process holds in memory now, unlike the peak.
+double ResidentMegabytes() {
+    std::size_t pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return static_cast<double>(resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE))) / (1024 * 1024);
 }
 
 /// One frame as the game runs it, less the OpenGL calls: the simulation, then culling, sorting and batching the level
@@ -56,5 +66,34 @@ void level(benchmark::State& state) {
     state.counters["peak MB"] = PeakMegabytes();
 }
 BENCHMARK(level)->DenseRange(1, 3)->Iterations(300)->Unit(benchmark::kMicrosecond);
+
+/// A level, and a course, opened by themselves and left waiting behind their pause screen for 20,000 frames (some five
+/// and a half minutes): the last thousand frames against the first, and the memory taken meanwhile.
+void waiting_level(benchmark::State& state) {
+    const std::string scene = state.range(0) == 0 ? "scenes/Level_1" : "scenes/courses/Enemies";
+    Sandbox sandbox;
+    sandbox.StartUp();
+    sandbox.LoadScene(scene);
+    sandbox.StepSeconds(1);
+
+    const auto thousandFrames = [&] {
+        const auto start = std::chrono::steady_clock::now();
+        for (int frame = 0; frame < 1000; ++frame) PlayFrame(sandbox);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    for (auto _ : state) {
+        const double memoryAtFirst = ResidentMegabytes();
+        const double first = thousandFrames();
+        for (int thousand = 1; thousand < 19; ++thousand) thousandFrames();
+        const double last = thousandFrames();
+        state.counters["first 1000 ms"] = first * 1000;
+        state.counters["last 1000 ms"] = last * 1000;
+        state.counters["last / first"] = last / first;
+        state.counters["MB grown"] = ResidentMegabytes() - memoryAtFirst;
+    }
+    state.counters["paused"] = Platform::Time::Scale() == 0;
+    state.counters["peak MB"] = PeakMegabytes();
+}
+BENCHMARK(waiting_level)->DenseRange(0, 1)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -53,10 +53,20 @@ void QuitInOrderOnSignals() {
     }
 }
 
-/// A refusal to start is also shown where a player who started the game from the desktop can see it.
+/// A refusal to start is also shown where a player who started the game from the desktop can see it: what is wrong,
+/// with which folder, and what to do.
 void RefuseToStart(const std::string& why) {
     Log::Error("{}", why);
     Application::ShowMessage("Tovalee", why);
+}
+
+/// What the system says, with the folder left out where it names a file in it: the message names the folder already.
+std::string InFolder(const std::system_error& failure, const std::string& folder) {
+    std::string reason = failure.what();
+    for (const std::string& named : {folder + "/", " [" + folder + "]"}) {
+        for (std::size_t at; (at = reason.find(named)) != std::string::npos;) reason.erase(at, named.size());
+    }
+    return reason;
 }
 
 /// False if the data folder cannot be kept for this game alone: another game may play on it, and two would write over
@@ -86,9 +96,9 @@ bool ClaimDataFolder() {
         }
     } catch (const std::system_error& failure) {
         RefuseToStart(
-            fmt::format("{} cannot be kept for this game alone, so it does not start: another game could "
-                        "write over its saves. {}",
-                        folder, failure.what()));
+            fmt::format("{} cannot be locked ({}), so the game does not start. Mend that, or choose another "
+                        "folder with --data.",
+                        folder, InFolder(failure, folder)));
         return false;
     }
     Files::RemoveLeftovers(DataFolder::Path(), Files::Depth::ThisFolder, [](const std::filesystem::path& file, auto&) {

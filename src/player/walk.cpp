@@ -73,6 +73,9 @@ void Walk::Face(AbilityManager& player, float velX) const {
 }
 
 void Walk::RaiseGroundEvents(const AbilityManager& player, float velX) {
+    // A frame in which no time passes, as while the game is paused, moves nothing, and would tell again of the last
+    // move's landing in each one: that waits for the next frame that moves.
+    if (Time::Delta() == 0) return;
     const WorldCollision& world = player.world;
     const bool wasInTheAir = !std::exchange(justPlaced, false) && !world.wasOnGround;
     if (world.onGround && wasInTheAir) onGroundHit.Raise(player.Effect(groundHitWE, world.box.up));

@@ -153,6 +153,18 @@ TEST_F(WalkTest, RaisesTurnsFootstepsAndLandings) {
     EXPECT_TRUE(Signal("velXLeft"));
 }
 
+TEST_F(WalkTest, ALandingThatTimeStandsStillOnIsToldOnceWhenItMovesOn) {
+    Spawn({.position = {0, 1}});
+    const auto& landings = Listen(Abilities().walk.onGroundHit);
+    StepUntilLanded();
+    Time::SetScale(0);
+    Step(100);
+    EXPECT_EQ(landings.size(), 0);
+    Time::SetScale(1);
+    Step(10);
+    EXPECT_EQ(landings.size(), 1);
+}
+
 TEST_F(WalkTest, GentleSmoothingStillStartsAndComesToRest) {
     SpawnRunner(R"("smooth": 0.5)");
     Step(59);

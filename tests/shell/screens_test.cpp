@@ -288,6 +288,19 @@ TEST_F(ScreensTest, ThePauseScreenWorksWhileTimeStandsStill) {
     EXPECT_FALSE(Stored("Level_1"));
 }
 
+TEST_F(ScreensTest, ALevelWaitingOnItsPanelStaysAsItIs) {
+    Launch("Level_1");
+    ASSERT_EQ(Time::Scale(), 0) << "a level opened by itself waits, paused";
+    const auto objects = [] {
+        std::size_t count = 0;
+        Platform::Scene::VisitAll(Inactive::Include, [&](const SceneObject&) { return ++count; });
+        return count;
+    };
+    const std::size_t waiting = objects();
+    StepSeconds(60);
+    EXPECT_EQ(objects(), waiting);
+}
+
 TEST_F(ScreensTest, ByTouchTheHeroFallsInThePitAndTriesAgain) {
     EnterLevel(Host::Kind::Android);
     Touch("UI/Booster/Panel/Go");

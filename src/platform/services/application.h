@@ -32,9 +32,15 @@ void CancelQuit();
 bool OpenUrl(std::string_view url);
 
 /// Shows the message in a box of its own and waits for the player to close it, for a player who started the game from
-/// the desktop and has no terminal to read. Shows nothing without a player (tests, headless runs); false if no box
-/// could be shown, which is logged.
+/// the desktop and has no terminal to read. The box draws no line wider than it is given, so the message is wrapped to
+/// fit the screen. Shows nothing without a player (tests, headless runs); false if no box could be shown, which is
+/// logged.
 bool ShowMessage(const std::string& title, const std::string& message);
+
+/// `text` in lines of at most `columns` letters, broken at spaces, which are dropped there. A word longer than a line,
+/// such as a path, starts a line of its own and is broken after a slash where it can be, else where the line is full.
+/// Line breaks in `text` stay.
+std::string Wrap(std::string_view text, std::size_t columns);
 
 /// The two lower-case letters of the user's language, or nothing when none is set.
 std::string LanguageCode();

@@ -45,17 +45,20 @@ public:
         waitpid(server, nullptr, 0);
     }
 
-    Color CenterPixel() const {
+    Color CenterPixel() const { return PixelIn(Files::Read(screenFile), side / 2, side / 2); }
+
+    /// Of the screen's file or a copy of it, counting from the top left.
+    static Color PixelIn(const std::string& file, int x, int y) {
         // The file ends with the pixels, as blue, green, red and a spare byte.
-        const std::string file = Files::Read(screenFile);
-        const char* pixel = &file.at(file.size() - (side * side / 2 - side / 2) * 4);
+        const char* pixel = &file.at(file.size() - (side * (side - y) - x) * 4);
         return Color32(pixel[2], pixel[1], pixel[0]).ToColor();
     }
+
+    const std::filesystem::path screenFile;
 
     static constexpr int side = 300;
 
 private:
-    std::filesystem::path screenFile;
     pid_t server = 0;
 };
 
@@ -106,12 +109,28 @@ TEST_F(WindowTest, AGameThatDoesNotStartSaysWhyInABoxOfItsOwn) {
     std::thread game([&] {
         second = RunProgram(fmt::format("--scene MainMenu --frames 1 --data '{}'", DataFolder::Path().string()));
     });
-    // The game waits until the box is closed. The box names itself in UTF-8, which xdotool does not search.
+    // The game waits until the box is closed. The box names itself in UTF-8, which xdotool does not search. The box
+    // draws a line as it is given, however wide, and is cut off by the screen.
+    const std::filesystem::path shown = scratchFolder / "shown";
     const int closed = std::system(
-        R"(timeout 20 sh -c 'until box=$(xwininfo -root -children | grep -o "^ *0x[0-9a-f]* \"Tovalee\"" | grep -o "0x[0-9a-f]*"); )"
-        R"(do sleep 0.1; done; xdotool windowfocus --sync $box key Return')");
+        fmt::format(
+            R"(timeout 20 sh -c 'until box=$(xwininfo -root -children | grep -o "^ *0x[0-9a-f]* \"Tovalee\"" | grep -o "0x[0-9a-f]*"); )"
+            R"(do sleep 0.1; done; sleep 0.5; cp "{}" "{}"; xdotool windowfocus --sync $box key Return')",
+            display.screenFile.string(), shown.string())
+            .c_str());
     game.join();
     EXPECT_EQ(closed, 0);
+    const std::string screen = Files::Read(shown);
+    std::size_t letterPixels = 0, atTheEdges = 0;
+    for (int y = 0; y < VirtualDisplay::side; ++y) {
+        for (int x = 0; x < VirtualDisplay::side; ++x) {
+            if (VirtualDisplay::PixelIn(screen, x, y).r < 0.6f) continue;
+            ++letterPixels;
+            atTheEdges += x < 8 || x >= VirtualDisplay::side - 8;
+        }
+    }
+    EXPECT_GT(letterPixels, 0u);
+    EXPECT_EQ(atTheEdges, 0u) << "the message runs off the screen";
     EXPECT_EQ(second->exitCode, 1);
     EXPECT_THAT(second->log, HasSubstr(DataFolder::Path().string() + " is in use by another game"));
 }

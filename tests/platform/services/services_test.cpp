@@ -159,8 +159,10 @@ TEST_F(ServicesTest, AGameThatCannotKeepTheDataFolderDoesNotStart) {
         fmt::format("--headless --scene MainMenu --frames 1 --data '{}'", DataFolder::Path().string());
     const ProgramRun refused = RunProgram(play);
     EXPECT_EQ(refused.exitCode, 1);
-    EXPECT_THAT(refused.log, HasSubstr(DataFolder::Path().string() + " cannot be kept for this game alone"));
-    EXPECT_THAT(refused.log, HasSubstr(lock.string()));
+    // Which folder once, what is wrong with it, and what to do.
+    EXPECT_THAT(refused.log, HasSubstr(DataFolder::Path().string() +
+                                       " cannot be locked (cannot open .lock: Is a directory), so the game does not "
+                                       "start. Mend that, or choose another folder with --data."));
     // Nothing but what lay there before.
     EXPECT_THAT(std::vector(std::filesystem::directory_iterator(DataFolder::Path()), {}), testing::SizeIs(1));
 
@@ -332,6 +334,18 @@ TEST_F(ServicesTest, OnlyWebAddressesAreOpened) {
     for (const char* url : {"", "file:///etc/passwd", "--help", "javascript:http://", "http://a b", "http://a\n"}) {
         EXPECT_FALSE(Application::OpenUrl(url)) << url;
     }
+}
+
+TEST_F(ServicesTest, AMessageIsWrappedAtSpacesAndALongPathAfterASlash) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"one two three", "one two\nthree"},
+        {"one\ntwo three", "one\ntwo\nthree"},
+        {"/home/someone/.local/share is", "/home/\nsomeone/\n.local/\nshare is"},
+        {"in /a/b/cdefghijklm.", "in\n/a/b/\ncdefghij\nklm."},
+        {"Zëëëëëë", "Zëëë\nëëë"},
+        {"", ""},
+    };
+    for (const auto& [text, lines] : cases) EXPECT_EQ(Application::Wrap(text, 8), lines) << text;
 }
 
 TEST_F(ServicesTest, TheLanguageComesFromTheLocale) {
