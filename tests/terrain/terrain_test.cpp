@@ -404,15 +404,18 @@ TEST_F(Terrains, TiledAndBentRibbonsCountTheirPiecesAlike) {
 
 TEST_F(Terrains, ATemplateStandsAtARibbonsEndOnce) {
     Provide("templates/knot",
-            R"({"name": "Knot", "components": [{"type": "SpriteRenderer", "sprite": "builtin/white"}]})");
+            R"({"name": "Knot", "components": [{"type": "SpriteRenderer", "sprite": "builtin/white"}],
+                "children": [{"name": "Tail", "active": false, "position": [0, 1],
+                              "components": [{"type": "SpriteRenderer", "sprite": "builtin/white"}]}]})");
     LoadBaked(R"({"name": "R", "components": [{"type": "BezierSpline", "spline": [[0, 0], [0, 4]]},
         {"type": "SplineTexture", "scale": 2, "material": {}, "useTint": true, "tint": "#ff0000",
          "assetEnd": {"gameObj": "templates/knot", "offset": [0.5, 0]}}]})");
-    // The knot takes the ribbon's scale, so it is measured 2 wide, and half of that times the scale moves it 2.
+    // The knot takes the ribbon's scale and turns with its end, so its hidden tail lies 2 beside it: measured with the
+    // tail, it is 4 wide, and half of that times the scale moves it 4.
     for (int build = 0; build < 2; ++build) {
         const auto knots = At("R").FindAllBelow<SpriteRenderer>();
         ASSERT_EQ(knots.size(), 1u);
-        EXPECT_THAT(knots[0]->GetTransform().PositionXY(), IsNear(Vector2(0, 6), 1e-4));
+        EXPECT_THAT(knots[0]->GetTransform().PositionXY(), IsNear(Vector2(0, 8), 1e-4));
         EXPECT_EQ(knots[0]->material->color, red);
         EXPECT_EQ(Get<SplineTexture>("R").material->color, Color::white);
         Get<SplineTexture>("R").Refresh(false);

@@ -187,8 +187,9 @@ SceneObject* SplineTexture::AddAssetAtT(const MaterialAssetInfo& asset, float t,
     transform.SetLocalPosition(spline->GetPositionAtT(t));
     transform.SetLocalScale({asset.scale.XY(), 1});
     transform.SetLocalEuler({0, 0, degrees + asset.rotationAngle});
-    // An instance is measured as it now stands, with its own scale and turn and those of its parents.
-    const Vector3 size = asset.sprite ? asset.sprite->Size() : Utils::GetBounds(object).Size();
+    // An instance is measured as it now stands, with its own scale and turn and those of its parents, and with every
+    // part, shown or not.
+    const Vector3 size = asset.sprite ? asset.sprite->Size() : Utils::GetBounds(object, Inactive::Include).Size();
     transform.Translate(size * asset.offset * asset.scale);
     return &object;
 }

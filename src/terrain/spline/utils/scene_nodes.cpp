@@ -21,10 +21,9 @@ void DestroyChildNodes(Transform& parent, std::string_view name) {
     }
 }
 
-Bounds GetBounds(const SceneObject& object) {
+Bounds GetBounds(const SceneObject& object, Inactive shown) {
     Bounds bounds{object.GetTransform().Position(), {}};
-    // An object drawn by a renderer of its own is measured as it shows; one without is measured by all its parts.
-    Inactive parts = Inactive::Skip;
+    Inactive parts = shown;
     if (!object.Find<Renderer>()) {
         parts = Inactive::Include;
         const std::vector<BezierSpline*> splines = object.FindAllBelow<BezierSpline>(parts);
