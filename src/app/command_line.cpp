@@ -70,7 +70,7 @@ void AddPlayOptions(CLI::App& app, Options& options) {
                  "Use no display or sound device, and run at full speed on simulated clocks");
     app.add_option("--frames", options.frames, "Quit after this many frames")
         ->type_name("N")
-        ->check(CLI::NonNegativeNumber.description(""));
+        ->check(CLI::Range(0, std::numeric_limits<int>::max()).description(""));
     app.add_option("--frame-time", options.frameTime, "Give every frame this length (headless: 1/60 by default)")
         ->type_name("SECONDS")
         ->check(CheckFrameTime);

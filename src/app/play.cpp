@@ -24,7 +24,9 @@
 #include "platform/scene/scene.h"
 #include "platform/services/application.h"
 #include "platform/services/data_folder.h"
+#include "platform/services/preferences.h"
 #include "platform/services/wall_clock.h"
+#include "shell/ads/ads_manager.h"
 
 namespace App {
 namespace {
@@ -89,8 +91,10 @@ bool ClaimDataFolder() {
                         folder, failure.what()));
         return false;
     }
-    Files::RemoveLeftovers(DataFolder::Path(), Files::Depth::ThisFolder);
-    Files::RemoveLeftovers(Corvane::Storage::path(), Files::Depth::WithSubfolders);
+    Files::RemoveLeftovers(DataFolder::Path(), Files::Depth::ThisFolder, [](const std::filesystem::path& file, auto&) {
+        return file == Preferences::File() || file == ::AdsManager::LocationFilePath();
+    });
+    Corvane::Storage::RemoveLeftovers();
     return true;
 }
 
@@ -139,16 +143,23 @@ void LoadFirstScene(const Options& options) {
     SceneLoader::LoadNow(options.scene.empty() ? SceneLoader::NameAt(0) : options.scene);
 }
 
+/// Whether the lines could be written all along, and so every frame looked for each watched member.
+bool hasReader = true;
+/// For each watched member that a frame looked for, whether some frame had it, so that the end of the run can name
+/// those that none had.
+std::map<std::string, bool> watchesFound;
+
 /// A member that the running scene lacks is left out of the line, and said once until it is there again. Once the
 /// reader of the lines has gone, the game plays on without them.
 void PrintWatches(const std::vector<std::string>& watches) {
-    static bool hasReader = true;
     if (watches.empty() || !hasReader) return;
     static std::set<std::string> missing;
     Value::Map line{{"frame", Time::Frame()}, {"scene", SceneLoader::CurrentName()}};
     for (const std::string& address : watches) {
         std::optional<Value> value = ReadMember(address);
+        bool& found = watchesFound[address];
         if (value) {
+            found = true;
             missing.erase(address);
             line.emplace_back(address, std::move(*value));
         } else if (missing.insert(address).second) {
@@ -207,6 +218,14 @@ bool RunGame(const Options& options, std::optional<InputScript>& script) {
         RunFrame(options.frameTime.value_or(elapsed));
         WarnOfUnbakedScene(options);
         PrintWatches(options.watches);
+    }
+    // Most likely a name written wrong, which the lines alone would never show. Only where every frame looked is it
+    // known that none had it: not if no frame ran, nor once the reader went.
+    for (const std::string& address : options.watches) {
+        const auto found = watchesFound.find(address);
+        if (hasReader && found != watchesFound.end() && !found->second) {
+            Log::Error("--watch {}: no frame had this member", address);
+        }
     }
     return options.screenshot.empty() || SaveScreenshot(options.screenshot);
 }

@@ -3,6 +3,7 @@
 #include "ai/ai_fixture.h"
 #include "ai/tree/root.h"
 #include "core/level/world_manager.h"
+#include "core/save/storage.h"
 #include "platform/animation/skeleton_animation.h"
 #include "platform/render/sprite_renderer.h"
 #include "player/abilities/riding/cannon.h"
@@ -161,6 +162,26 @@ TEST_F(HoldingNodeTest, ANodeLiftsOnlyTheBlockThatItsOwnRunSet) {
         Brain().root->Reset();
         EXPECT_TRUE(Get<Player>("Hero").inputs.block) << branch;
     }
+}
+
+TEST_F(HoldingNodeTest, AnAnimatedExitWritesWhatThePlayerCarriesOnceWhileItWaitsForTheLoad) {
+    // The loader has no steps, so it never finishes, and the door asks for the load on every frame.
+    SpawnTree(R"({"type": "SceneDoorExit", "player": "Hero", "manageScenes": ".", "sceneName": "Level_1",
+                  "area": [9, 9, 0], "playAnimation": true, "signalTime": 0.05})",
+              R"({"type": "ManageScenes"})", ground + ", " + hero);
+    auto& coins = At("Hero").Add<WorldFloat>();
+    coins.variableName = "coins";
+    coins.save = true;
+    const std::filesystem::path file = Storage::path() / Storage::CurrentFolder() / "coins";
+    Step(10);
+    ASSERT_TRUE(std::filesystem::exists(file));
+    int writes = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        std::filesystem::remove(file);
+        Step();
+        writes += std::filesystem::exists(file);
+    }
+    EXPECT_EQ(writes, 0);
 }
 
 TEST_F(HoldingNodeTest, AScenePlacesThePlayerAtOneDoorOnly) {

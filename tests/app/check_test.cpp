@@ -1,4 +1,5 @@
 #include "platform/base/files.h"
+#include "platform/content/assets.h"
 #include "support/scene_test.h"
 
 namespace {
@@ -52,10 +53,16 @@ constexpr Mistake mistakes[] = {
     {"Sizes", "", "scenes/Sizes.json: Cave: the points of the fill's grid at Terrain2D.gridSize 0.5 come to 1298088697"},
     // A grid whose cells could not all load, and two grids that could each but not together.
     {"Grid", R"({"name": "Grid", "components": [{"type": "PathfindingBasic", "cellSize": 0.0071, "bounds": {"size": [10, 5]}}]})",
-     "scenes/Grid.json: Grid: the cells of PathfindingBasic.bounds at cellSize 0.0071 come to 993345, more than the 262144"},
-    {"Grids", R"({"name": "First", "components": [{"type": "PathfindingBasic", "cellSize": 0.0158, "bounds": {"size": [10, 5]}}]},
-                 {"name": "Second", "components": [{"type": "PathfindingBasic", "cellSize": 0.015, "bounds": {"size": [10, 5]}}]})",
-     "scenes/Grids.json: Second: the baked scene comes to more than the 16777216 bytes that the game loads"},
+     "scenes/Grid.json: Grid: the cells of PathfindingBasic.bounds at cellSize 0.0071 come to 993345, more than the 200000"},
+    {"Grids", R"({"name": "First", "components": [{"type": "PathfindingBasic", "cellSize": 0.02, "bounds": {"size": [10, 5]}}]},
+                 {"name": "Second", "components": [{"type": "PathfindingBasic", "cellSize": 0.02, "bounds": {"size": [10, 5]}}]})",
+     "scenes/Grids.json: Second: with the grids before it, the cells of PathfindingBasic.bounds at cellSize 0.02 come to 251502"},
+    // Small objects that only the baked scene shows to be too many together, named by what they have in common.
+    {"Ropes", R"({"name": "Rope", "template": "templates/objects/rope", "overrides": {"Interactables.Rope": {"segments": 1000}}})",
+     "scenes/Ropes.json: Rope: the baked scene comes to more than the 16777216 bytes that the game loads; of its objects the"},
+    // A text far longer than any level needs, which the game would lay out again each frame.
+    {"Words", R"({"name": "Sign", "template": "templates/game/sign", "overrides": {"#words": {"text": "__LONG__"}}})",
+     R"x(scenes/Words.json: the text "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww... (16385 letters)" holds 16385 bytes, more than the 16384)x"},
     // Counts that build nothing, where a bridge's, a zip line's or a pool's would still build one piece.
     {"Nothing", R"({"name": "Rope", "template": "templates/objects/rope", "overrides": {"Interactables.Rope": {"segments": 0}}},
                    {"name": "Bare", "template": "templates/objects/grass", "overrides": {"Interactables.Foliage": {"spacing": 0}}},
@@ -68,6 +75,26 @@ constexpr Mistake mistakes[] = {
     {"Stars", R"({"name": "Hero", "template": "templates/game/hero"}, {"name": "A", "template": "templates/game/star"}, {"name": "B", "template": "templates/game/star"},
                  {"name": "C", "template": "templates/game/star"}, {"name": "D", "template": "templates/game/star"})",
      "scenes/Stars.json: D: a level holds 3 stars, and this is one more"},
+    // What the player takes and reaches is kept as in the other levels.
+    {"Kept", R"({"name": "Level", "template": "templates/game/level"}, {"name": "Hero", "template": "templates/game/hero"},
+                {"name": "UI", "template": "templates/game/ui"}, {"name": "Bare star", "template": "templates/star"}, {"name": "Coin", "template": "templates/coin"},
+                {"name": "Kept coin", "template": "templates/game/kept_coin", "overrides": {"WorldBool": {"variableName": "Kept_coin"}}},
+                {"name": "Twin coin", "template": "templates/game/kept_coin", "overrides": {"WorldBool": {"variableName": "Kept_coin"}}},
+                {"name": "Flag", "template": "templates/checkpoint", "overrides": {"CheckPoint": {"checkPointName": "Kept_checkpoint"}}},
+                {"name": "Game flag", "template": "templates/game/checkpoint", "overrides": {"CheckPoint": {"checkPointName": "Kept_checkpoint"}}})",
+     "scenes/Kept.json: Bare star: a star whose Item.onFound does not call PlayerExtensions.OnCollectStar counts for nothing"},
+    {"Kept", "", "scenes/Kept.json: Coin: in a scene without an exit this comes back on every visit"},
+    {"Kept", "", "scenes/Kept.json: Flag: a finished level would start again at this flag"},
+    {"Kept", "", R"(scenes/Kept.json: Twin coin: is kept under the record "Kept_coin" of Kept coin)"},
+    // What is drawn as something to use must be one.
+    {"Drawn", R"({"name": "Ladder", "components": [{"type": "SpriteRenderer", "sprite": "art/ladder"}]},
+                 {"name": "Real ladder", "template": "templates/objects/ladder"},
+                 {"name": "Gate", "components": [{"type": "SpriteRenderer", "sprite": "art/props:gate"}]},
+                 {"name": "Post", "template": "templates/range/sign"},
+                 {"name": "Sign", "template": "templates/range/sign", "overrides": {"Board/Text:TextLabel": {"text": "Hello"}}})",
+     "warning: scenes/Drawn.json: Ladder: drawn as a ladder, but without an Interactables.Ladder the hero cannot climb it"},
+    {"Drawn", "", "error: scenes/Drawn.json: Gate: drawn as a door, but it leads nowhere"},
+    {"Drawn", "", "error: scenes/Drawn.json: Post: a sign without words tells the player nothing"},
     {"Gift", R"({"name": "Heart", "template": "templates/pick_up"})",
      "scenes/Gift.json: Heart: an Item without an itemSO does nothing when it is found"},
     {"Flag", R"({"name": "Flag", "template": "templates/checkpoint"},
@@ -178,6 +205,12 @@ protected:
         Write(content / file, text.replace(at, from.size(), to));
     }
 
+    static std::string Repeated(std::string_view object, int times) {
+        std::string objects(object);
+        for (int i = 1; i < times; ++i) objects += fmt::format(", {}", object);
+        return objects;
+    }
+
     const fs::path content = scratchFolder / "content";
 };
 
@@ -185,7 +218,12 @@ TEST_F(CheckTest, MistakesThatLoadAreReportedWithTheFileAndTheObject) {
     std::vector<std::string> scenes{"scenes/Missing"};
     for (const Mistake& mistake : mistakes) {
         if (mistake.objects.empty()) continue;
-        AddScene(mistake.scene, mistake.objects);
+        std::string objects(mistake.objects);
+        if (mistake.scene == "Ropes") objects = Repeated(objects, 100);
+        if (const std::size_t at = objects.find("__LONG__"); at != std::string::npos) {
+            objects.replace(at, 8, std::string(Platform::Assets::mostTextBytes + 1, 'w'));
+        }
+        AddScene(mistake.scene, objects);
         scenes.push_back(fmt::format("scenes/{}", mistake.scene));
     }
     ListScenes(scenes);
@@ -216,7 +254,8 @@ TEST_F(CheckTest, MistakesThatLoadAreReportedWithTheFileAndTheObject) {
     EXPECT_EQ(run.exitCode, 2);
     for (const Mistake& mistake : mistakes) EXPECT_THAT(run.log, HasSubstr(mistake.expected)) << mistake.scene;
     for (const std::string_view followOn : {R"(no object or file "Walker")", R"(no object or file "Front/Door A")",
-                                            "sprite: kits/far.json", R"(uses "kits/far")"}) {
+                                            "sprite: kits/far.json", R"(uses "kits/far")", "Kept.json: Kept coin:",
+                                            "Kept.json: Game flag:", "Drawn.json: Real ladder:", "Drawn.json: Sign:"}) {
         EXPECT_THAT(run.log, Not(HasSubstr(followOn)));
     }
 }
@@ -229,11 +268,11 @@ TEST_F(CheckTest, TheShippedContentPasses) {
 TEST_F(CheckTest, ABakeOfMistakesBuildsNothingAndLeavesNoGame) {
     const fs::path out = scratchFolder / "out";
     // One the loading finds, and one that only the baked scene would break.
-    for (const char* scene : {"Far", "Grids"}) {
+    for (const char* scene : {"Far", "Ropes"}) {
         Write(out / "settings.json", "{}");
         const Mistake& mistake = *std::ranges::find(mistakes, scene, &Mistake::scene);
         ListScenes({fmt::format("scenes/{}", scene)});
-        AddScene(scene, mistake.objects);
+        AddScene(scene, Repeated(mistake.objects, scene == std::string_view("Ropes") ? 100 : 1));
         const ProgramRun run =
             RunProgram(fmt::format("bake --content '{}' --out '{}'", content.string(), out.string()));
         EXPECT_EQ(run.exitCode, 2) << scene;
@@ -242,6 +281,67 @@ TEST_F(CheckTest, ABakeOfMistakesBuildsNothingAndLeavesNoGame) {
         EXPECT_FALSE(fs::exists(out / fmt::format("scenes/{}.json", scene))) << scene;
         fs::remove(content / fmt::format("scenes/{}.json", scene));
     }
+}
+
+/// Each stays within every bound of its own files, but is far more once its templates are made or it is baked: it is
+/// refused before it is built, quickly and in a few short lines, and one mistake of many objects alike is said once.
+TEST_F(CheckTest, WhatWouldBuildTooMuchIsRefusedBeforeItIsBuilt) {
+    // Twenty-three templates of one box, each holding two of the next.
+    for (int level = 0; level < 23; ++level) {
+        const std::string next = fmt::format(R"({{"name": "A", "template": "kits/double{}"}})", level + 1);
+        Write(content / fmt::format("kits/double{}.json", level),
+              level == 22 ? R"({"name": "Box", "components": [{"type": "BoxCollider"}]})"
+                          : fmt::format(R"({{"name": "Pair", "children": [{}, {}]}})", next, next));
+    }
+    // A component twice the most on one object, half of it in the template.
+    const std::string colliders = Repeated(R"({"type": "BoxCollider"})", 1500);
+    Write(content / "kits/crowded.json", fmt::format(R"({{"name": "Crowd", "components": [{}]}})", colliders));
+    // Objects whose long names alone come to more than a baked scene may hold.
+    Write(content / "kits/named.json",
+          fmt::format(R"({{"name": "Named", "children": [{{"name": "{}"}}]}})", std::string(1000, 'N')));
+    const std::string named = Repeated(R"({"name": "Named", "template": "kits/named"})", 17000);
+    const std::string ui = R"({"name": "UI", "template": "templates/game/ui"})";
+    // A terrain builds itself, so that a scene holding one is baked.
+    const std::string ground = R"({"name": "Ground", "template": "templates/terrain/meadow_hill"}, )";
+    const std::string star = R"({"name": "Star", "template": "templates/game/star"})";
+    const std::vector<std::pair<std::string, std::string>> scenes{
+        {"Doubled", ground + R"({"name": "Pairs", "template": "kits/double0"})"},
+        {"Crowded", fmt::format(R"({{"name": "Crowd", "template": "kits/crowded", "components": [{}]}})", colliders)},
+        {"Screens", Repeated(ui, 20001)},
+        {"Stars",
+         fmt::format(R"({{"name": "Hero", "template": "templates/game/hero"}}, {{"name": "Sky", "children": [{}]}})",
+                     Repeated(star, 2000))},
+        // Nothing here builds itself, so the scene is kept as it is and loads so.
+        {"Named", named},
+        {"Built", ground + named},
+        {"Typed", fmt::format(R"({{"name": "Odd", "components": [{{"type": "{}"}}, {{"type": "{}"}}]}})",
+                              std::string(10000, 'Q'), std::string(10000, 'Q'))},
+    };
+    std::vector<std::string> listed;
+    for (const auto& [name, objects] : scenes) {
+        AddScene(name, objects);
+        listed.push_back("scenes/" + name);
+    }
+    ListScenes(listed);
+
+    const ProgramRun run = RunProgram(fmt::format("check --content '{}'", content.string()));
+    EXPECT_EQ(run.exitCode, 2);
+    for (
+        const std::string_view expected : {
+            "kits/double0.json: there are too many objects: with their templates they come to 8388607",
+            "scenes/Crowded.json: with its templates, an object has 3000 components, more than the 2000",
+            R"(scenes/Doubled.json: its 8388608 objects, with their templates, come to)",
+            R"(that the game loads; the most is "Pairs")",
+            "scenes/Screens.json: there are too many objects: with their templates they come to",
+            R"(scenes/Built.json: its 34001 objects, with their templates, come to)",
+            R"(that the game loads; the most are of the 17000 named "Named")",
+            "scenes/Stars.json: Sky/Star: a level holds 3 stars, and this is one more (1997 times)",
+            R"x(unknown Component type "QQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQ... (10000 letters)")x",
+        }) {
+        EXPECT_THAT(run.log, HasSubstr(expected));
+    }
+    EXPECT_THAT(run.log, Not(HasSubstr("scenes/Named.json")));
+    EXPECT_LT(run.log.size(), 64u << 10);
 }
 
 TEST_F(CheckTest, TheGameOnContentNeverBakedSaysSoOnce) {

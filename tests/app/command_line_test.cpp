@@ -50,6 +50,24 @@ TEST_F(CommandLineTest, ArgumentsOutOfTheirRangeAreRefused) {
     for (const char* seed : {"9223372036854775807", "-9223372036854775808", "0"}) {
         EXPECT_EQ(Play(fmt::format("--seed {}", seed)).exitCode, 0) << seed;
     }
+    // Said in a line that can be read.
+    const ProgramRun negative =
+        RunProgram(fmt::format("--content '{0}' --data '{0}' --headless --frames -1", scratchFolder.string()));
+    EXPECT_EQ(negative.exitCode, 2);
+    EXPECT_THAT(negative.log, HasSubstr("--frames: Value -1 not in range 0 to 2147483647"));
+    EXPECT_LT(negative.log.size(), 300u) << negative.log;
+}
+
+TEST_F(CommandLineTest, AWatchThatNoFrameHadIsAnError) {
+    const ProgramRun run = Play("--strict --watch No:Transform.position");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_THAT(run.log, HasSubstr("--watch No:Transform.position: no frame had this member"));
+    // With no frame there is nothing that a frame lacked.
+    const ProgramRun none = RunProgram(
+        fmt::format("--content '{0}' --data '{0}' --headless --frames 0 --strict --watch No:Transform.position",
+                    scratchFolder.string()));
+    EXPECT_EQ(none.exitCode, 0) << none.log;
+    EXPECT_THAT(none.log, Not(HasSubstr("no frame had")));
 }
 
 TEST_F(CommandLineTest, AScriptThatTheRunCutsShortFails) {

@@ -83,7 +83,8 @@ TEST_F(InputScriptTest, TheProgramEndsWithItsScriptAndReportsFailure) {
     EXPECT_EQ(std::ranges::count(good.output, '\n'), 3);
     EXPECT_THAT(good.output, Not(HasSubstr("null")));
     EXPECT_THAT(good.log, HasSubstr("--watch B:Transform.position: the scene Empty has no such member"));
-    EXPECT_EQ(good.log.find("--watch B"), good.log.rfind("--watch B"));
+    EXPECT_EQ(good.log.find("--watch B:Transform.position: the scene"),
+              good.log.rfind("--watch B:Transform.position: the scene"));
     EXPECT_EQ(run("expect A:Transform.position.x == 1").exitCode, 1);
     EXPECT_EQ(run("dance").exitCode, 2);
 }

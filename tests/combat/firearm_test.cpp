@@ -305,6 +305,21 @@ TEST_F(HookTest, LiftsTheHolderHoldsThroughAPauseAndWorksAgainAfterAJump) {
     }
 }
 
+TEST_F(HookTest, HoldsAtAnySpeedAndResetsOnceLetGoEvenAtNone) {
+    for (const float speed : {-5.f, 0.f}) {
+        ArmWithHook(90, R"("minLength": 3)", Block({-9, 10}, {9, 11}));
+        hook->speed = speed;
+        Tap(KeyCode::X);
+        StepSeconds(0.5f);
+        EXPECT_TRUE(hook->anchorSet) << speed;
+    }
+    Press(KeyCode::Space);
+    Step();
+    Release(KeyCode::Space);
+    StepSeconds(3);
+    EXPECT_FALSE(At("Hook").IsActive());
+}
+
 TEST_F(HookTest, RetractsWhileItsButtonIsHeldAndLetsGoAtACeiling) {
     ArmWithHook(
         90, R"("retractType": "Button", "retractButton": "assets/input/up", "minLength": 0, "disableOnContact": true)",

@@ -1,5 +1,7 @@
 #include "core/save/storage.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -7,6 +9,7 @@
 #include <csignal>
 
 #include "core/level/world_manager.h"
+#include "core/save/save_options.h"
 #include "platform/base/files.h"
 #include "platform/services/data_folder.h"
 #include "support/scene_test.h"
@@ -15,7 +18,7 @@ namespace Corvane::TaldorEngine {
 namespace {
 
 namespace Files = Platform::Files;
-using testing::AllOf, testing::Not, testing::SizeIs;
+using testing::AllOf, testing::Each, testing::Not, testing::SizeIs;
 using namespace std::string_literals;
 
 class StorageTest : public SceneTest {
@@ -390,10 +393,22 @@ TEST_F(StorageTest, AHeldGroupThatIsDamagedOrTooLargeIsSetAsideWhole) {
         {"too many records", many},
         {"too many bytes",
          fmt::format(R"([{{"folder":"Slot0","key":"Coins","text":"\"{}\""}}])", std::string(16 << 20, 'c'))},
+        // A save folder unpacked from elsewhere, links and all: no record goes through a link to a file outside.
+        {"a folder that is a link out", group(R"({"folder":"Outside","key":"notes.txt","text":"0"})")},
+        {"a key through a link out", group(R"({"folder":"","key":"Outside/notes.txt","text":"0"})")},
+        {"a link inside the save folder", group(R"({"folder":"Slot0","key":"Outside/notes.txt","text":"0"})")},
+        // The folder that the game saves in, named by the group's own save options, may be a link: it holds records.
+        {"a save folder named to lead out",
+         group(R"({"folder":"Static","key":"Misc","text":"{\"slot\":[],\"gameName\":\"Outside\"}"},)"
+               R"({"folder":"Outside","key":"notes.txt","text":"0"})")},
     };
+    const fs::path outside = scratchFolder / "outside";
+    Files::Write(outside / "notes.txt", "mine");
     for (const auto& [name, pending] : cases) {
         fs::remove_all(Storage::path());
         Files::Write(Storage::path() / "Slot0/Coins", R"("old")");
+        fs::create_directory_symlink(outside, Storage::path() / "Outside");
+        fs::create_directory_symlink(outside, Storage::path() / "Slot0/Outside");
         Files::Write(Storage::path() / "Static/Pending", pending);
         EXPECT_EQ(ReadAtTheNextStart(), "old") << name;
         EXPECT_EQ(Files::Read(Storage::path() / "Slot0/Coins"), R"("old")") << name;
@@ -401,12 +416,17 @@ TEST_F(StorageTest, AHeldGroupThatIsDamagedOrTooLargeIsSetAsideWhole) {
         EXPECT_FALSE(fs::exists(Storage::path() / "Slot0/Many0")) << name;
         EXPECT_FALSE(fs::exists(Storage::path() / "Static/Pending")) << name;
         EXPECT_EQ(Files::Read(Storage::path() / "Static/Pending-set-aside"), pending) << name;
+        EXPECT_EQ(Files::Read(outside / "notes.txt"), "mine") << name;
+        EXPECT_THAT(std::vector(fs::directory_iterator(outside), {}), SizeIs(1)) << name;
     }
-    // A sound group is finished as before, also where a folder of the store is a link to one elsewhere.
+    // A sound group is finished as before, also where the folder that the game saves in is a link to one elsewhere.
     fs::remove_all(Storage::path());
     fs::create_directories(scratchFolder / "elsewhere");
-    fs::create_directories(Storage::path());
+    SaveOptions options;
+    options.slot.resize(1);
+    Files::Write(Storage::path() / "Static/Misc", Platform::ToSaveJson(options));
     fs::create_directory_symlink(scratchFolder / "elsewhere", Storage::path() / "Slot0");
+    Files::Write(scratchFolder / "elsewhere/Coins", R"("old")");
     Files::Write(Storage::path() / "Static/Pending", group(R"({"folder":"Slot0","key":"Coins","text":"\"new\""})"));
     const int finished =
         RunWithRoomFor(1 << 20, [] { _exit(Storage::Load<std::string>("", "Slot0", "Coins") == "new" ? 0 : 1); });
@@ -443,6 +463,25 @@ TEST_F(StorageTest, AGroupSetAsideKeepsThoseSetAsideBefore) {
         fmt::format("--headless --scene MainMenu --frames 1 --data '{}'", Platform::DataFolder::Path().string()));
     EXPECT_EQ(Files::Read(Storage::path() / "Static/Pending/by hand"), "kept");
     EXPECT_THAT(start.log, AllOf(HasSubstr("stays where it is"), Not(HasSubstr("is removed"))));
+}
+
+TEST_F(StorageTest, NothingIsSavedIntoADataFolderThatAnotherGameKeptOnceItWasRemoved) {
+    namespace fs = std::filesystem;
+    ASSERT_EQ(Platform::DataFolder::Claim(), Platform::DataFolder::Claimed::Alone);
+    Storage::Save(std::string("old"), "Slot0", "Key");
+    fs::remove_all(Platform::DataFolder::Path());
+    fs::create_directories(Platform::DataFolder::Path());
+    const int another = open((Platform::DataFolder::Path() / ".lock").c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_EQ(flock(another, LOCK_EX | LOCK_NB), 0);
+    EXPECT_FALSE(Storage::Save(std::string("new"), "Slot0", "Key"));
+    {
+        const Storage::Together together;
+        Storage::Save(std::string("new"), "Slot0", "Other");
+    }
+    EXPECT_FALSE(Storage::Delete("Slot0", "Key"));
+    close(another);
+    EXPECT_THAT(TakeLog(), Each(HasSubstr("writes nothing")));
+    EXPECT_THAT(std::vector(fs::recursive_directory_iterator(Platform::DataFolder::Path()), {}), SizeIs(1));
 }
 
 TEST_F(StorageTest, AGroupThatCouldNotBeWrittenAnywhereIsNotSaidToBeKept) {

@@ -60,6 +60,13 @@ TEST_F(DamageAbilitiesTest, AThrowGoesTheWayThePlayerFacesAndOneWithoutTimeKeeps
     EXPECT_TRUE(Signal("thrownLeft") && Velocity().y == 5);
     StepSeconds(0.6f);
     EXPECT_NEAR(Position().x, -2, 0.1);
+
+    // With no distance there is no way left to go, and the player ends facing right as after a throw without input.
+    thrown.distanceX = 0;
+    Player::SetPlayerDirection(Abilities().playerDirection = -1);
+    thrown.ActivateThrow();
+    StepSeconds(0.6f);
+    EXPECT_EQ(Abilities().playerDirection, 1);
 }
 
 TEST_F(DamageAbilitiesTest, AStompHurtsOneEnemyThatAcceptsItAndBounces) {

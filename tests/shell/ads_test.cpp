@@ -206,11 +206,13 @@ protected:
     int framesWaited = 0;
 };
 
-TEST_F(LocationTest, WithoutAnAddressTheLanguageDecidesAndNothingIsWrong) {
+TEST_F(LocationTest, WithoutAnAddressTheLanguageDecidesAndTheLogSaysWhyWithoutAnError) {
     Step();
     EXPECT_TRUE(ads().isGdprRegion);
     EXPECT_FALSE(ads().isCoppaRegion);
     EXPECT_EQ(Files::Read(AdsManager::LocationFilePath()), fallback);
+    EXPECT_THAT(TakeLog(), Contains(HasSubstr("Failed to get location data: ")));
+    EXPECT_EQ(Log::ErrorCount(), 0);
 }
 
 TEST_F(LocationTest, AGoodAnswerIsStampedAndCachedForADay) {

@@ -214,12 +214,16 @@ TEST_F(Terrains, EachEndCapTakesTheWidthAndNormalOfItsOwnEnd) {
 }
 
 TEST_F(Terrains, BadOutlinesAndSpritesEndQuietly) {
-    for (const char* points :
-         {"[[0, 0], [4, 4], [4, 0], [0, 7]]", "[[0, 0], [4, 0], [8, 0]]", "[[0, 0], [0, 0], [0, 0]]"}) {
+    // Only a crossing is worth a word; an outline of no area just builds no fill.
+    for (const auto& [points, words] : {std::pair{"[[0, 0], [4, 4], [4, 0], [0, 7]]", 1u},
+                                        {"[[0, 0], [4, 0], [8, 0]]", 0u},
+                                        {"[[0, 0], [0, 0], [0, 0]]", 0u}}) {
         Bake("island", points, "", R"("materialHolders": [
             {"terrainMaterial": "assets/terrain/meadow"}, {"terrainMaterial": "assets/terrain/cave"}])");
         EXPECT_THAT(Pieces("Fill-Mesh"), IsEmpty());
-        EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("no fill"))) << points;
+        const std::vector<std::string> log = TakeLog();
+        EXPECT_EQ(log.size(), words) << points;
+        EXPECT_THAT(log, testing::Each(HasSubstr("no fill"))) << points;
     }
     Bake("island", "[]");
     EXPECT_THAT(Pieces(""), IsEmpty());
@@ -315,10 +319,14 @@ TEST_F(Terrains, ATerrainCanBeDrawnFromItsFirstPoint) {
 }
 
 TEST_F(Terrains, ABareMaterialBakesWithQuadCornersDepthsAndABlendedFill) {
-    Provide("assets/bare", R"({"type": "Terrain2DMaterial", "fillType": "COLOR", "colorFill": "#0000ff",
-        "grounds": {"materialInfos": [{"sprite": "builtin/white"}], "offset": 0.25},
-        "cornerSprites": {"cornerDisplayType": "MESH", "exTopLeft": {"spr": "builtin/white", "offset": [-1, 0]}},
-        "sortingSettings": {"renderOrderType": "Z_DEPTH_3D"}})");
+    const auto bare = [](std::string_view offset) {
+        return fmt::format(R"({{"type": "Terrain2DMaterial", "fillType": "COLOR", "colorFill": "#0000ff", {}
+            "grounds": {{"materialInfos": [{{"sprite": "builtin/white"}}], "offset": 0.25}},
+            "cornerSprites": {{"cornerDisplayType": "MESH", "exTopLeft": {{"spr": "builtin/white", "offset": [-1, 0]}}}},
+            "sortingSettings": {{"renderOrderType": "Z_DEPTH_3D"}}}})",
+                           offset);
+    };
+    Provide("assets/bare", bare(""));
     LoadBaked(R"({"position": [0, 0, -10], "components": [{"type": "Camera", "background": "#000000"}]},)" +
               Describe("island", clockwise, "", R"("materialHolders": [
         {"terrainMaterial": "assets/bare", "useTint": true, "tint": "#ff0000"}])"));
@@ -332,6 +340,12 @@ TEST_F(Terrains, ABareMaterialBakesWithQuadCornersDepthsAndABlendedFill) {
     for (Vector3& vertex : deformer.verts) vertex.x /= 2;
     deformer.RefreshMeshPoints();
     EXPECT_THAT(ColorAt({2, 0}), LooksLike(Color::black));
+
+    // The material's own offset moves the corner sideways too, though it has no walls.
+    Provide("assets/shifted", bare(R"("offset": 0.5,)"));
+    LoadBaked(Describe("island", clockwise, "", R"("materialHolders": [{"terrainMaterial": "assets/shifted"}])"));
+    ASSERT_EQ(Pieces("corner").size(), 1u);
+    EXPECT_THAT(Pieces("corner")[0]->GetTransform().Position(), IsNear(Vector3(-4.5f, 3.75f, -0.2f), 1e-4));
 }
 
 TEST_F(Terrains, APickFromNoTypeIsABlankEntryWithoutAWord) {

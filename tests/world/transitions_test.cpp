@@ -108,8 +108,10 @@ TEST_F(TransitionsTest, AStagedLoadPausesCoversFillsItsBarAndWaitsForAKey) {
     loader.step[1].loadingProgress.Add(loader, [&](float shownShare) { fullReports += shownShare == 1; });
     loader.step[1].loadingProgressString.Add(loader, [&](std::string text) { shown = text; });
     loader.step[1].onComplete.Add(loader, [&] { ++completions; });
-    loader.LoadScene("Nowhere");
-    EXPECT_FALSE(ManageScenes::enteringScene);
+    for (const char* unknown : {"Nowhere", "scenes/Next"}) {
+        loader.LoadScene(unknown);
+        EXPECT_FALSE(ManageScenes::enteringScene) << unknown;
+    }
 
     for (const char* scene : {"Broken", "Next"}) {
         completions = 0;

@@ -3,14 +3,19 @@
 #include "app/check/size_checks.h"
 
 #include "ai/blackboard/target_lists.h"
+#include "combat/ladders/ladder.h"
 #include "combat/teleports/teleport_base.h"
 #include "combat/water/water.h"
+#include "core/events/world_event.h"
 #include "platform/base/spelling.h"
 #include "platform/content/bake.h"
 #include "platform/content/scene_loader.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/tiles/tilemap.h"
 #include "platform/tiles/tilemap_renderer.h"
 #include "shell/level/level_controller.h"
+#include "shell/level/player_extensions.h"
+#include "shell/ui/input_prompt.h"
 #include "terrain/generation/terrain/terrain_2d.h"
 #include "terrain/generation/water/spline_water_2d.h"
 #include "terrain/spline/curve/bezier_spline.h"
@@ -252,6 +257,98 @@ void CheckOtherScenesRecords(const CheckedFile& file) {
     }
 }
 
+/// Whether content wired a call of this method, on whatever target, to the event.
+template <class Wired>
+bool Calls(const Wired& event, std::string_view method) {
+    Writer writer;
+    const Value calls = Codec<Wired>::Write(event, writer);
+    return std::ranges::any_of(calls.Items(), [&](const Value& call) {
+        const Value* name = call.Find("call");
+        return name && name->Text() == method;
+    });
+}
+
+bool ForgetsOnCompletion(const CheckPoint& checkPoint) {
+    return std::ranges::any_of(checkPoint.Owner().FindAll<WorldEventListener>(), [](const WorldEventListener* each) {
+        return each->worldEvent && each->worldEvent->Label() == "assets/events/level_completed" &&
+               Calls(each->onWorldEvent, "ResetCheckPoint");
+    });
+}
+
+/// What the player takes and reaches is kept as the other levels keep it: a star lights the HUD, a room without an
+/// exit, which the player may visit again and again, keeps its coins and stars taken, and a finished level forgets
+/// its flags.
+void CheckWhatALevelKeeps(const CheckedFile& file) {
+    if (!file.isScene) return;
+    const bool roomWithoutExit =
+        !All<TovaleeAdventure::PlayerExtensions>(file).empty() && All<TovaleeAdventure::LevelController>(file).empty();
+    std::map<std::string, const SceneObject*> keptBy;
+    for (const Item* item : All<Item>(file)) {
+        if (!item->itemSO) continue;
+        const std::string kind = item->itemSO->Label();
+        const bool star = kind == "assets/items/star";
+        if (star && !Calls(item->onFound, "OnCollectStar")) {
+            file.Error(item->Owner(),
+                       "a star whose Item.onFound does not call PlayerExtensions.OnCollectStar counts "
+                       "for nothing: place templates/game/star");
+        }
+        if (!roomWithoutExit || !(star || kind == "assets/items/coin")) continue;
+        const WorldBool* kept = item->Owner().Find<WorldBool>();
+        if (!(kept && kept->save)) {
+            file.Error(item->Owner(),
+                       "in a scene without an exit this comes back on every visit: keep it taken with "
+                       "a saved WorldBool, as templates/game/kept_coin does");
+        } else if (const auto [first, added] = keptBy.try_emplace(kept->variableName, &item->Owner()); !added) {
+            file.Error(item->Owner(), fmt::format(R"(is kept under the record "{}" of {}, so taking one hides both: )"
+                                                  "give each its own WorldBool.variableName",
+                                                  kept->variableName, first->second->GetName()));
+        }
+    }
+    for (const CheckPoint* checkPoint : All<CheckPoint>(file)) {
+        if (ForgetsOnCompletion(*checkPoint)) continue;
+        file.Error(checkPoint->Owner(),
+                   "a finished level would start again at this flag: place "
+                   "templates/game/checkpoint, which forgets it");
+    }
+}
+
+std::string SpriteOf(const SceneObject& object) {
+    const auto* renderer = object.Find<SpriteRenderer>();
+    return renderer && renderer->GetSprite() ? renderer->GetSprite()->Label() : "";
+}
+
+bool HasComponentNamed(const SceneObject& object, std::string_view type) {
+    return std::ranges::any_of(object.Components(),
+                               [&](const Component* each) { return each->GetType().ShortName() == type; });
+}
+
+/// What is drawn as a ladder or a door can be used as one, and a sign has words.
+void CheckWhatIsDrawn(const CheckedFile& file) {
+    if (!file.isScene) return;
+    for (const SpriteRenderer* renderer : All<SpriteRenderer>(file)) {
+        const SceneObject& object = renderer->Owner();
+        const std::string sprite = SpriteOf(object);
+        if (sprite == "art/ladder" && !object.Find<Interactables::Ladder>()) {
+            file.Warning(object,
+                         "drawn as a ladder, but without an Interactables.Ladder the hero cannot climb it: "
+                         "place templates/objects/ladder");
+        } else if ((sprite == "art/props:gate" || sprite == "art/props:door") &&
+                   !(object.Find<Interactables::TeleportBase>() || object.Find<TovaleeAdventure::LevelController>() ||
+                     HasComponentNamed(object, "SceneDoorExit"))) {
+            file.Error(object,
+                       "drawn as a door, but it leads nowhere: give it a SceneDoorExit, or place "
+                       "templates/objects/door or templates/game/exit");
+        } else if (sprite == "art/props:sign" || sprite == "art/props:sign_blank") {
+            const auto labels = object.FindAllBelow<TextLabel>(Inactive::Include);
+            const bool words = std::ranges::any_of(labels, [](const TextLabel* label) {
+                const auto* prompt = label->Owner().Find<TovaleeAdventure::InputPrompt>();
+                return !label->Text().empty() || (prompt && !prompt->text.empty());
+            });
+            if (!words) file.Error(object, "a sign without words tells the player nothing");
+        }
+    }
+}
+
 void CheckTeleports(const CheckedFile& file) {
     for (const Interactables::TeleportBase* teleport : All<Interactables::TeleportBase>(file)) {
         if (teleport->destination.Get() != &teleport->Owner().GetTransform()) continue;
@@ -293,7 +390,8 @@ void AddGameChecks() {
     for (const auto check : {CheckTilemaps, CheckRoutes, CheckSplines, CheckLevelPieces, CheckBuildSizes}) {
         AddFileCheck(check);
     }
-    for (const auto check : {CheckOtherScenesRecords, CheckTeleports, CheckWaters, CheckClosedTerrain}) {
+    for (const auto check : {CheckOtherScenesRecords, CheckWhatALevelKeeps, CheckWhatIsDrawn, CheckTeleports,
+                             CheckWaters, CheckClosedTerrain}) {
         AddFileCheck(check);
     }
 }

@@ -24,10 +24,11 @@ using namespace Corvane::TaldorEngine;
 constexpr double mostLinks = 1'000;
 constexpr double mostBlades = 10'000;
 constexpr double mostWaterColumns = 10'000;
-/// A cell of a path grid, or a point of a fill's grid, takes some 64 bytes of the baked scene or more, which the game
-/// loads only up to its bound: a grid of more could not load, and is refused before the bake spends memory on it.
-/// Whatever grid passes, `check` bakes, and the bake refuses a scene that comes to more than the bound as a whole.
-constexpr double mostGridCells = double{Platform::Assets::mostJsonBytes} / 64;
+/// A cell of a path grid, or a point of a fill's grid, takes some 66 bytes of the baked scene, which the game loads
+/// only up to its bound: the grids of a scene together hold no more than leaves room for the rest of it, and what would
+/// hold more is refused before the bake spends memory on it. Whatever passes, `check` bakes, and the bake refuses a
+/// scene that comes to more than the bound as a whole.
+constexpr double mostGridCells = 200'000;
 
 template <class T>
 void ForEach(const CheckedFile& file, const std::function<void(const T&)>& check) {
@@ -81,6 +82,15 @@ float MarginOf(const SceneObject& object) {
 
 void CheckBuildSizes(const CheckedFile& file) {
     using namespace Interactables;
+    // Each grid within the bound, and all of them so far.
+    double cells = 0;
+    const auto boundGrid = [&](const Component& grid, const std::string& what, double count) {
+        Bound(file, grid, what, count, mostGridCells);
+        // Once the grids together are over, that is said once.
+        if (count > mostGridCells || cells > mostGridCells) return;
+        cells += count;
+        Bound(file, grid, fmt::format("with the grids before it, {}", what), cells, mostGridCells);
+    };
     using namespace AI::BlackboardData;
     ForEach<Rope>(file, [&](const Rope& rope) {
         if (rope.segments < 1)
@@ -106,25 +116,24 @@ void CheckBuildSizes(const CheckedFile& file) {
               foliage.endOffset.Length() / foliage.spacing, mostBlades);
     });
     ForEach<Pathfinding>(file, [&](const Pathfinding& map) {
-        Bound(file, map, fmt::format("the cells of Pathfinding.bounds at cellSize {}", map.cellSize),
-              CellsOf(map.bounds, map.cellSize), mostGridCells);
+        boundGrid(map, fmt::format("the cells of Pathfinding.bounds at cellSize {}", map.cellSize),
+                  CellsOf(map.bounds, map.cellSize));
     });
     ForEach<PathfindingBasic>(file, [&](const PathfindingBasic& map) {
-        Bound(file, map, fmt::format("the cells of PathfindingBasic.bounds at cellSize {}", map.cellSize),
-              CellsOf(map.bounds, map.cellSize), mostGridCells);
+        boundGrid(map, fmt::format("the cells of PathfindingBasic.bounds at cellSize {}", map.cellSize),
+                  CellsOf(map.bounds, map.cellSize));
     });
     ForEach<Zephrin2d::Terrain2D>(file, [&](const Zephrin2d::Terrain2D& terrain) {
         const auto* spline = terrain.Owner().Find<Zephrin2d::BezierSpline>();
         if (!terrain.useGridMesh || terrain.gridSize <= 0 || !spline) return;
-        Bound(file, terrain, fmt::format("the points of the fill's grid at Terrain2D.gridSize {}", terrain.gridSize),
-              GridPointsOf(*spline, terrain.gridSize, MarginOf(terrain.Owner())), mostGridCells);
+        boundGrid(terrain, fmt::format("the points of the fill's grid at Terrain2D.gridSize {}", terrain.gridSize),
+                  GridPointsOf(*spline, terrain.gridSize, MarginOf(terrain.Owner())));
     });
     ForEach<Zephrin2d::SplinePolygon>(file, [&](const Zephrin2d::SplinePolygon& polygon) {
         const auto* spline = polygon.Owner().Find<Zephrin2d::BezierSpline>();
         if (!polygon.useGridMesh || polygon.gridSize <= 0 || !spline) return;
-        Bound(file, polygon,
-              fmt::format("the points of the fill's grid at SplinePolygon.gridSize {}", polygon.gridSize),
-              GridPointsOf(*spline, polygon.gridSize), mostGridCells);
+        boundGrid(polygon, fmt::format("the points of the fill's grid at SplinePolygon.gridSize {}", polygon.gridSize),
+                  GridPointsOf(*spline, polygon.gridSize));
     });
 }
 

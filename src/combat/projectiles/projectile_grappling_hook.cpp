@@ -87,7 +87,7 @@ void ProjectileGrapplingHook::LateExecute(Firearm& firearm, AbilityManager& play
 
     if (retreat) {
         handle.SetPosition(Origin());
-        ExtendRope(-1.5f * speed, 0.4f);
+        ExtendRope(speed, -1, 1.5f, 0.4f);
     }
     if (!anchorSet) {
         if (firearm.firePoint) PlaceHook(firearm.firePoint->PositionXY(), firearm.Aim());
@@ -95,7 +95,7 @@ void ProjectileGrapplingHook::LateExecute(Firearm& firearm, AbilityManager& play
     }
     Retract(player);
     Swing(player, velocity);
-    ExtendRope(speed, 1);
+    ExtendRope(speed, 1, 1, 1);
     CheckForExit(player, velocity);
     if (!anchorSet) return;
     SetSignals(player);
@@ -179,7 +179,7 @@ bool ProjectileGrapplingHook::BeginGrab() {
 void ProjectileGrapplingHook::GrabItem(const Firearm& firearm) {
     Owner().SetActive(true);
     if (grabItemState == GrabItemState::Extending) {
-        ExtendRope(speed, 1);
+        ExtendRope(speed, 1, 1, 1);
         if (itemTransform) retreatOffset = itemTransform->PositionXY() - hookPosition;
         if (extendTime >= 1 && retreatTime >= 1) grabItemState = GrabItemState::Retract;
     }
@@ -188,7 +188,7 @@ void ProjectileGrapplingHook::GrabItem(const Firearm& firearm) {
 
 void ProjectileGrapplingHook::PullItem(const Firearm& firearm) {
     handle.SetPosition(Origin());
-    ExtendRope(-grabRetractSpeed, 0.5f);
+    ExtendRope(grabRetractSpeed, -1, 1, 0.5f);
     const auto isNear = [&] {
         return itemTransform && Distance(itemTransform->PositionXY(), Origin()) <= releaseDistance;
     };
@@ -207,11 +207,11 @@ void ProjectileGrapplingHook::ReleaseItem(const Firearm& firearm) {
     if (Impact* item = itemTransform ? itemTransform->Owner().Find<Impact>() : nullptr) item->Activate(effect());
 }
 
-void ProjectileGrapplingHook::ExtendRope(float pace, float waveScale) {
-    extendTime = Maths::Clamp01(extendTime + pace * Time::Delta());
-    retreatTime = extendTime < 1 ? 0 : Maths::Clamp01(retreatTime + std::abs(pace) * Time::Delta());
+void ProjectileGrapplingHook::ExtendRope(float ropeSpeed, float sign, float speedBoost, float waveScale) {
+    extendTime = Maths::Clamp01(extendTime + Time::Delta() * ropeSpeed * speedBoost * sign);
+    retreatTime = extendTime < 1 ? 0 : Maths::Clamp01(retreatTime + Time::Delta() * ropeSpeed);
     DrawRope(waveScale);
-    if (pace < 0 && extendTime <= 0) ResetAll();
+    if (sign < 0 && extendTime <= 0) ResetAll();
 }
 
 void ProjectileGrapplingHook::DrawRope(float waveScale) {

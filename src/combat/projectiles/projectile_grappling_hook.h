@@ -97,8 +97,9 @@ private:
     void PullItem(const Firearm& firearm);
     void ReleaseItem(const Firearm& firearm);
 
-    /// Draws one frame of the rope flying out, or for a negative `pace` of it winding in, which ends in a reset.
-    void ExtendRope(float pace, float waveScale);
+    /// Draws one frame of the rope flying out (`sign` +1) or winding in (−1); winding in ends in a reset once the
+    /// rope is in, whatever the speed.
+    void ExtendRope(float ropeSpeed, float sign, float speedBoost, float waveScale);
     void DrawRope(float waveScale);
     void PlaceHook(Vector2 position, Vector2 direction) const;
 

@@ -78,6 +78,11 @@ public:
         ~Together();
     };
 
+    /// Removes what a game killed while writing left in the store: the half-written files of a record that is there,
+    /// of the group saved together, and those that hold a record's text. Only while this game alone keeps the data
+    /// folder.
+    static void RemoveLeftovers();
+
     /// Its own inverse. Text passes unchanged while `encrypt` is off.
     static std::string EncryptDecrypt(std::string_view text);
 

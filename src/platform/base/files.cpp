@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <limits>
 #include <system_error>
 
 namespace Platform::Files {
@@ -64,25 +65,38 @@ std::string TemporaryName(const fs::path& file) {
            std::string(temporaryEnding);
 }
 
-bool IsNumber(std::string_view text) {
-    return !text.empty() && std::ranges::all_of(text, [](char each) { return each >= '0' && each <= '9'; });
+/// A count as `TemporaryName` writes it: no sign, no leading zero, at most `most`.
+bool IsCount(std::string_view text, unsigned long most) {
+    constexpr std::size_t mostDigits = 19;
+    if (text.empty() || text.size() > mostDigits || text.front() == '0') return false;
+    if (!std::ranges::all_of(text, [](char each) { return each >= '0' && each <= '9'; })) return false;
+    return std::stoull(std::string(text)) <= most;
 }
 
-/// Named as `TemporaryName` names it, "<file>.<process>-<write>.writing": a file of the user's that merely ends in
-/// ".writing" is not one.
-bool IsTemporaryName(std::string_view name) {
-    if (!name.ends_with(temporaryEnding)) return false;
+/// The file that a name given by `TemporaryName`, "<file>.<process>-<write>.writing", was written for; empty for any
+/// other name. No process number is above the kernel's bound.
+std::string_view WrittenFor(std::string_view name) {
+    constexpr unsigned long mostProcess = 1UL << 22;
+    if (!name.ends_with(temporaryEnding)) return {};
     name.remove_suffix(temporaryEnding.size());
     const std::size_t dot = name.rfind('.');
-    if (dot == std::string_view::npos || dot == 0) return false;
+    if (dot == std::string_view::npos || dot == 0) return {};
     const std::string_view counts = name.substr(dot + 1);
     const std::size_t dash = counts.find('-');
-    return dash != std::string_view::npos && IsNumber(counts.substr(0, dash)) && IsNumber(counts.substr(dash + 1));
+    if (dash == std::string_view::npos || !IsCount(counts.substr(0, dash), mostProcess) ||
+        !IsCount(counts.substr(dash + 1), std::numeric_limits<unsigned long>::max())) {
+        return {};
+    }
+    return name.substr(0, dot);
 }
 
-void RemoveIfLeftover(const fs::directory_entry& entry) {
+void RemoveIfLeftover(const fs::directory_entry& entry,
+                      const std::function<bool(const fs::path&, const fs::path&)>& isOwn) {
     std::error_code error;
-    if (IsTemporaryName(entry.path().filename().string()) && entry.is_regular_file(error) && !entry.is_symlink(error)) {
+    const std::string name = entry.path().filename().string();
+    const std::string_view file = WrittenFor(name);
+    if (!file.empty() && entry.is_regular_file(error) && !entry.is_symlink(error) &&
+        isOwn(entry.path().parent_path() / file, entry.path())) {
         fs::remove(entry.path(), error);
     }
 }
@@ -126,20 +140,21 @@ void WritePlain(const fs::path& file, std::string_view bytes) {
     Replace(file, bytes);
 }
 
-void RemoveLeftovers(const fs::path& folder, Depth depth) {
+void RemoveLeftovers(const fs::path& folder, Depth depth,
+                     const std::function<bool(const fs::path&, const fs::path&)>& isOwn) {
     std::error_code error;
     // Neither the folder nor anything in it is followed through a link, so nothing outside it is touched.
     if (!fs::is_directory(fs::symlink_status(folder, error))) return;
     if (depth == Depth::ThisFolder) {
         for (auto entry = fs::directory_iterator(folder, error); !error && entry != fs::end(entry);
              entry.increment(error)) {
-            RemoveIfLeftover(*entry);
+            RemoveIfLeftover(*entry, isOwn);
         }
         return;
     }
     for (auto entry = fs::recursive_directory_iterator(folder, error); !error && entry != fs::end(entry);
          entry.increment(error)) {
-        RemoveIfLeftover(*entry);
+        RemoveIfLeftover(*entry, isOwn);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -24,9 +25,13 @@ inline constexpr std::size_t leastTemporaryExtraBytes = 12;
 enum class Depth { ThisFolder, WithSubfolders };
 
 /// Removes the half-written files that a process killed while `Write` left in the folder, and in its subfolders if
-/// asked. Only files named as `Write` names its own go, so a user's "draft.writing" stays. Only for a folder that no
-/// other process writes in, whose half-written files would go too.
-void RemoveLeftovers(const std::filesystem::path& folder, Depth depth);
+/// asked. Only files named as `Write` names its own go, with a number that a process can have, and only those that
+/// `isOwn` says the caller wrote, given the file written and the half-written one: a user's "draft.writing" or
+/// "diary.2024-12.writing" stays. Only for a folder that no other process writes in, whose half-written files would go
+/// too.
+void RemoveLeftovers(
+    const std::filesystem::path& folder, Depth depth,
+    const std::function<bool(const std::filesystem::path& file, const std::filesystem::path& leftover)>& isOwn);
 
 /// False for a path that could leave the folder it is joined to: absolute, with a ".." part or with a NUL.
 bool StaysInside(std::string_view relativePath);

@@ -71,4 +71,10 @@ std::string NameLike(std::string_view name, std::string_view written) {
     return std::string(name.substr(start + 1));
 }
 
+std::string Shortened(std::string_view text) {
+    constexpr std::size_t longestQuoted = 80;
+    if (text.size() <= longestQuoted) return std::string(text);
+    return fmt::format("{}... ({} letters)", text.substr(0, longestQuoted - 20), text.size());
+}
+
 }  // namespace Platform

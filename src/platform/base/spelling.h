@@ -14,4 +14,8 @@ std::string DidYouMean(std::string_view wrong, std::span<const std::string> vali
 /// "Corvane.TaldorEngine.ThePlayer.Swim" for "ThePlayer.Swimm".
 std::string NameLike(std::string_view name, std::string_view written);
 
+/// `text` as a message quotes it: whole if short, else its start and its length, so that a name of millions of
+/// letters makes a line of the usual size.
+std::string Shortened(std::string_view text);
+
 }  // namespace Platform

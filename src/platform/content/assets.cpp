@@ -30,6 +30,30 @@ void RefuseHugeFile(std::uintmax_t bytes) {
         fmt::format("the file holds {} bytes, more than the {} that any level needs", bytes, Assets::mostJsonBytes));
 }
 
+/// Any text far longer than a level needs, whether a member's value or its name.
+void RefuseHugeTexts(const Value& value) {
+    const auto refuse = [](std::string_view text) {
+        if (text.size() <= Assets::mostTextBytes) return;
+        throw ContentError(fmt::format("the text \"{}\" holds {} bytes, more than the {} that any level needs",
+                                       Shortened(text), text.size(), Assets::mostTextBytes));
+    };
+    if (value.IsText()) refuse(value.Text());
+    if (value.IsList()) {
+        for (const Value& item : value.Items()) RefuseHugeTexts(item);
+    }
+    if (!value.IsMap()) return;
+    for (const auto& [key, member] : value.Members()) {
+        refuse(key);
+        RefuseHugeTexts(member);
+    }
+}
+
+Value ParseContent(std::string_view text) {
+    Value document = Value::Parse(text);
+    RefuseHugeTexts(document);
+    return document;
+}
+
 Library& TheLibrary() {
     static Library library;
     return library;
@@ -141,12 +165,12 @@ Value Assets::ReadJson(std::string_view path) {
         const auto text = provided.find(path);
         if (text != provided.end()) {
             RefuseHugeFile(text->second.size());
-            return Value::Parse(text->second);
+            return ParseContent(text->second);
         }
         std::error_code unknown;
         const std::uintmax_t bytes = std::filesystem::file_size(File(path, ".json"), unknown);
         if (!unknown) RefuseHugeFile(bytes);
-        return Value::Parse(Files::Read(File(path, ".json")));
+        return ParseContent(Files::Read(File(path, ".json")));
     } catch (const std::runtime_error& error) {
         throw ContentError(fmt::format("{}.json: {}", path, error.what()));
     }

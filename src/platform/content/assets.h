@@ -13,6 +13,9 @@ public:
     /// The most that one content file may hold. Parsing takes some forty times a file's size in memory, and the largest
     /// scene, baked, holds under a megabyte.
     static constexpr std::uintmax_t mostJsonBytes = 16 << 20;
+    /// The most that one text of a content file may hold, a name or a sign's words: the longest shipped is some 130
+    /// letters, and a text is laid out again each frame it is shown, in some 300 bytes a letter.
+    static constexpr std::size_t mostTextBytes = 16 << 10;
 
     /// Makes `folder` the content folder and reads its settings. Throws ContentError.
     static void Open(const std::filesystem::path& folder);

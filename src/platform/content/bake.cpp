@@ -88,11 +88,22 @@ void CheckWords(const std::string& path, const Value& value, std::string_view ho
     }
 }
 
+void Say(const CheckedFile& file, bool isError, std::string line) {
+    const auto same = std::ranges::find_if(
+        file.said, [&](const auto& each) { return std::get<0>(each) == isError && std::get<1>(each) == line; });
+    if (same != file.said.end()) {
+        ++std::get<2>(*same);
+    } else {
+        file.said.emplace_back(isError, std::move(line), 1);
+    }
+}
+
 void RunFileChecks(const std::string& path, std::span<Transform* const> roots, const ContentLoader& loader) {
-    for (const std::string& note : loader.Notes()) Log::Warning("{}", note);
-    for (const std::string& ambiguity : loader.Ambiguities()) Log::Error("{}", ambiguity);
     const CheckedFile file{path, roots, IsScene(path)};
+    for (const std::string& note : loader.Notes()) Say(file, false, note);
+    for (const std::string& ambiguity : loader.Ambiguities()) Say(file, true, ambiguity);
     for (const auto& check : FileChecks()) check(file);
+    file.Flush();
 }
 
 void CheckFile(const std::string& path) {
@@ -168,6 +179,28 @@ void RefuseCrowdedObjects(const Value& description, const std::string& file) {
     }
 }
 
+/// What a scene's templates multiply to, refused before it is built: the objects of one that bakes beyond the bound
+/// would first take many times that in memory, and minutes.
+void RefuseWhatWouldBakeTooLarge(const std::string& path, const Value& description) {
+    const Expansion expansion = Expansion::Of(description);
+    if (expansion.mostComponentsOnOneObject > mostComponentsOnOneObject) {
+        throw ContentError(
+            fmt::format("{}.json: with its templates, an object has {:.0f} components, more than the {} "
+                        "that any level needs",
+                        path, expansion.mostComponentsOnOneObject, mostComponentsOnOneObject));
+    }
+    // A scene in which nothing builds is kept as it is, and its templates are made as it loads.
+    if (!IsScene(path) || !expansion.builds || expansion.leastBakedBytes <= double(Assets::mostJsonBytes)) return;
+    const std::string largest = expansion.rootsOfThatName == 1
+                                    ? fmt::format("the most is \"{}\"", Shortened(expansion.largestRoot))
+                                    : fmt::format("the most are of the {:.0f} named \"{}\"", expansion.rootsOfThatName,
+                                                  Shortened(expansion.largestRoot));
+    throw ContentError(fmt::format(
+        "{}.json: its {:.0f} objects, with their templates, come to {:.0f} bytes or more baked, more than the {} that "
+        "the game loads; {}",
+        path, expansion.objects, expansion.leastBakedBytes, Assets::mostJsonBytes, largest));
+}
+
 /// The loader's own bounds, which a bake must not break where its source kept them: what builds itself may add
 /// objects, components and bytes.
 void RefuseWhatTheGameWouldNotLoad(const Value& baked) {
@@ -182,11 +215,22 @@ void RefuseWhatTheGameWouldNotLoad(const Value& baked) {
 }  // namespace
 
 void CheckedFile::Error(const SceneObject& object, std::string_view what) const {
-    Log::Error("{}.json: {}: {}", path, object.Path(), what);
+    Say(*this, true, fmt::format("{}.json: {}: {}", path, Shortened(object.Path()), what));
 }
 
 void CheckedFile::Warning(const SceneObject& object, std::string_view what) const {
-    Log::Warning("{}.json: {}: {}", path, object.Path(), what);
+    Say(*this, false, fmt::format("{}.json: {}: {}", path, Shortened(object.Path()), what));
+}
+
+void CheckedFile::Flush() const {
+    for (const auto& [isError, line, times] : std::exchange(said, {})) {
+        const std::string count = times > 1 ? fmt::format(" ({} times)", times) : "";
+        if (isError) {
+            Log::Error("{}{}", line, count);
+        } else {
+            Log::Warning("{}{}", line, count);
+        }
+    }
 }
 
 void AddFileCheck(std::function<void(const CheckedFile&)> check) { FileChecks().push_back(std::move(check)); }
@@ -261,6 +305,7 @@ bool CheckContent() {
         try {
             const Value description = Assets::ReadJson(path);
             RefuseCrowdedObjects(description, path + ".json");
+            RefuseWhatWouldBakeTooLarge(path, description);
             CheckWords(path, description, "");
             const int errorsOfOthers = Log::ErrorCount();
             CheckFile(path);
@@ -273,7 +318,14 @@ bool CheckContent() {
                 end = std::min(mistakes.find('\n'), mistakes.size());
                 if (said.emplace(mistakes.substr(0, end)).second) Log::Error("{}", mistakes.substr(0, end));
             }
+        } catch (const std::bad_alloc&) {
+            // What is held is let go on the way out, and the other files are checked as usual.
+            Log::Error("{}.json: there is not memory enough to check it, and the game would not have enough to load it",
+                       path);
         }
+        // What a file made is let go before the next is read, so that the memory taken is that of the largest file
+        // rather than of all of them.
+        LifeCycle::FreeDestroyed();
     }
     for (const fs::path& file : files) CheckMedia(file);
     return Log::ErrorCount() == errorsBefore;

@@ -18,6 +18,12 @@ struct CheckedFile {
     void Error(const SceneObject& object, std::string_view what) const;
     /// The same, for what may be meant.
     void Warning(const SceneObject& object, std::string_view what) const;
+    /// Logs what was said, each line once and with how often it was said, since many objects made alike are most
+    /// often wrong alike.
+    void Flush() const;
+
+    /// What was said, in the order first said, and how often.
+    mutable std::vector<std::tuple<bool, std::string, int>> said;
 };
 
 /// Checks of the game's own. `check` runs them on every scene and template, and the bake checks first.

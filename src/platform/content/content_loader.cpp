@@ -14,6 +14,9 @@ constexpr int deepestHierarchy = 200;
 constexpr std::size_t mostCreated = 2'000'000;
 /// Mistakes reported from one file: beyond these, one mistake has most likely caused the rest.
 constexpr std::size_t mostMistakes = 20;
+/// The objects whose paths a missing one is compared with, many times what a level holds: past them a suggestion would
+/// cost seconds for each mistake of a file of many objects alike.
+constexpr std::size_t mostObjectsSuggested = 10'000;
 
 const Value::List& ListOrEmpty(const Value& description, std::string_view key) {
     static const Value::List empty;
@@ -83,7 +86,133 @@ bool MayHoldReferences(const ValueType& type) {
     return type.reference || type.record || (type.element && MayHoldReferences(*type.element));
 }
 
+/// What one description and its templates come to; the object that a template describes is the one that uses it.
+struct Counted {
+    double objects = 0;
+    double ownComponents = 0;  ///< Of the object itself.
+    double mostComponents = 0;
+    double bytes = 0;      ///< Beside the object's own name, which the one that uses a template may change.
+    double nameBytes = 0;  ///< `"name":"",` with the name, for an object that has one.
+    bool builds = false;   ///< Whether a component builds something in a bake.
+};
+
+/// The written length of a component's type, since a bake writes its whole name: at least what the file says.
+std::size_t WrittenLength(const TypeInfo* type, std::string_view name) {
+    return type ? type->name.size() : name.size();
+}
+
+/// As the bake decides whether a scene builds: by either of the two hooks that it runs for that.
+bool BuildsItself(const TypeInfo& type) {
+    constexpr HookSet building = HookBit(Hook::Validated) | HookBit(Hook::EditorUpdate);
+    return (type.hooks & building) != 0 || std::ranges::any_of(type.requirements, [](TypeGetter required) {
+               return (required().hooks & building) != 0;
+           });
+}
+
+class Counter {
+public:
+    Counted OfObject(const Value& description, int depth) {
+        Counted counted;
+        if (!description.IsMap() || depth > deepestHierarchy) return counted;
+        const Value* base = description.Find("template");
+        if (base && base->IsText()) {
+            counted = OfTemplate(base->Text(), depth + 1);
+        } else {
+            // `{"components":[]},` is the least that an object is written as.
+            counted.objects = 1;
+            counted.bytes = 18;
+        }
+        // A name is written unless it is empty, the default.
+        const Value* name = description.Find("name");
+        if (name && name->IsText()) counted.nameBytes = name->Text().empty() ? 0 : 10 + double(name->Text().size());
+        const Value* components = description.Find("components");
+        for (const Value& component : components && components->IsList() ? components->Items() : Value::List{}) {
+            const Value* typeName = component.IsMap() ? component.Find("type") : nullptr;
+            if (!typeName || !typeName->IsText()) continue;
+            const TypeInfo* type = Known(typeName->Text());
+            const bool isTransform =
+                type ? type->IsA(Transform::StaticType()) : typeName->Text().find("Transform") != std::string::npos;
+            if (isTransform) continue;
+            // `{"type":""},` with the name.
+            counted.ownComponents += 1;
+            counted.bytes += 12 + double(WrittenLength(type, typeName->Text()));
+            counted.builds = counted.builds || (type && BuildsItself(*type));
+        }
+        counted.mostComponents = std::max(counted.mostComponents, counted.ownComponents);
+        const Value* children = description.Find("children");
+        for (const Value& child : children && children->IsList() ? children->Items() : Value::List{}) {
+            const Counted inner = OfObject(child, depth + 1);
+            counted.objects += inner.objects;
+            counted.bytes += inner.bytes + inner.nameBytes;
+            counted.mostComponents = std::max(counted.mostComponents, inner.mostComponents);
+            counted.builds = counted.builds || inner.builds;
+        }
+        return counted;
+    }
+
+private:
+    Counted OfTemplate(const std::string& path, int depth) {
+        if (const auto known = templates.find(path); known != templates.end()) return known->second;
+        // One that includes itself is refused as it is built.
+        if (!open.insert(path).second) return {};
+        Counted counted;
+        try {
+            const Value document = Assets::ReadJson(path);
+            const Value* objects = document.IsMap() ? document.Find("objects") : nullptr;
+            if (!objects) counted = OfObject(document, depth);
+            if (objects && objects->IsList() && objects->Items().size() == 1) {
+                counted = OfObject(objects->Items().front(), depth);
+            }
+        } catch (const ContentError&) {
+        }
+        open.erase(path);
+        return templates[path] = counted;
+    }
+
+    /// Null for a type that loading will refuse.
+    const TypeInfo* Known(const std::string& name) {
+        const auto [known, isNew] = types.emplace(name, nullptr);
+        if (!isNew) return known->second;
+        try {
+            known->second = &TypeInfo::Named(name, Component::StaticType());
+        } catch (const ContentError&) {
+        }
+        return known->second;
+    }
+
+    std::map<std::string, Counted, std::less<>> templates;
+    std::set<std::string, std::less<>> open;
+    std::map<std::string, const TypeInfo*, std::less<>> types;
+};
+
 }  // namespace
+
+Expansion Expansion::Of(const Value& document) {
+    Expansion expansion;
+    const Value* listed = document.IsMap() ? document.Find("objects") : nullptr;
+    const std::span<const Value> roots = !listed            ? std::span(&document, 1)
+                                         : listed->IsList() ? listed->Items()
+                                                            : std::span<const Value>();
+    Counter counter;
+    std::map<std::string, std::pair<double, double>, std::less<>> bytesByName;
+    for (const Value& root : roots) {
+        const Counted counted = counter.OfObject(root, 0);
+        expansion.objects += counted.objects;
+        expansion.leastBakedBytes += counted.bytes + counted.nameBytes;
+        expansion.builds = expansion.builds || counted.builds;
+        expansion.mostComponentsOnOneObject = std::max(expansion.mostComponentsOnOneObject, counted.mostComponents);
+        const Value* name = root.IsMap() ? root.Find("name") : nullptr;
+        auto& [bytes, count] = bytesByName[name && name->IsText() ? name->Text() : ""];
+        bytes += counted.bytes + counted.nameBytes;
+        count += 1;
+    }
+    const auto largest = std::ranges::max_element(bytesByName, {}, [](const auto& each) { return each.second.first; });
+    if (largest != bytesByName.end()) {
+        expansion.largestRoot = largest->first;
+        expansion.rootsOfThatName = largest->second.second;
+    }
+    return expansion;
+}
 
 ContentLoader::ContentLoader(std::string path, Value parsed) : document(std::move(parsed)) {
     current.scope = &scopes.emplace_back(Scope{nullptr, std::move(path)});
@@ -117,7 +246,17 @@ std::string ContentLoader::Explain(const std::exception& failure) const {
 
 std::span<Transform* const> ContentLoader::CreateObjects() {
     std::span<const Value> descriptions;
-    ExplainingFailure([&] { descriptions = ObjectsOf(document); });
+    ExplainingFailure([&] {
+        descriptions = ObjectsOf(document);
+        // Templates that hold others multiply: counted first, what would come to too many is never built.
+        const double objects = Expansion::Of(document).objects;
+        if (objects > mostCreated) {
+            throw ContentError(
+                fmt::format("there are too many objects: with their templates they come to {:.0f}, "
+                            "more than {}",
+                            objects, mostCreated));
+        }
+    });
     for (const Value& description : descriptions) {
         const std::size_t made = roots.size();
         try {
@@ -449,8 +588,7 @@ Object& ContentLoader::Locate(std::string_view reference, const TypeInfo& wanted
     const std::size_t colon = std::min(reference.find(':'), reference.size());
     const std::string_view path = reference.substr(0, colon);
     const std::string_view typeName = reference.substr(std::min(colon + 1, reference.size()));
-    const bool isFile =
-        !path.starts_with('.') && !rootsByName.contains(path.substr(0, path.find('/'))) && Assets::Exists(path);
+    const bool isFile = !path.starts_with('.') && !rootsByName.contains(path.substr(0, path.find('/'))) && IsFile(path);
     Object& found = isFile ? LoadAsset(path, Object::StaticType()) : LocateObject(path);
 
     auto* object = As<SceneObject>(&found);
@@ -460,6 +598,13 @@ Object& ContentLoader::Locate(std::string_view reference, const TypeInfo& wanted
     std::vector<std::string> names;
     for (Component* component : object->Components()) names.push_back(NameLike(component->GetType().name, typeName));
     throw ContentError(fmt::format("\"{}\" has no {}{}", object->Path(), typeName, DidYouMean(typeName, names)));
+}
+
+/// Many objects made alike name the same files, and each look would otherwise ask the file system again.
+bool ContentLoader::IsFile(std::string_view path) {
+    auto known = filesFound.find(path);
+    if (known == filesFound.end()) known = filesFound.emplace(std::string(path), Assets::Exists(path)).first;
+    return known->second;
 }
 
 /// An image or a sound that cannot be read is logged where it is read; this adds who refers to it.
@@ -489,10 +634,11 @@ SceneObject& ContentLoader::LocateObject(std::string_view path) {
     const bool fromOrigin = path.starts_with("./") && current.origin;
     const std::string ownPath = fromOrigin ? current.origin->Path() : "";
     for (const Transform* top : fromOrigin ? current.origin->GetTransform().Children() : roots) {
-        top->Owner().VisitTree(Inactive::Include, [&](const SceneObject& object) {
+        const bool visitedAll = top->Owner().VisitTree(Inactive::Include, [&](const SceneObject& object) {
             paths.push_back((fromOrigin ? "." : "") + object.Path().substr(ownPath.size()));
-            return true;
+            return paths.size() < mostObjectsSuggested;
         });
+        if (!visitedAll) break;
     }
     // A template checked alone leaves what only a scene holds unread, and need not look through the files.
     const bool isOutside = standsAlone && !path.starts_with("./");

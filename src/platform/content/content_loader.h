@@ -9,6 +9,24 @@
 
 namespace Platform {
 
+/// What a file's objects come to once their templates are made, counted on the descriptions before anything is
+/// built, so that a file whose templates multiply past a bound is refused without the memory and time of building it.
+struct Expansion {
+    double objects = 0;
+    double mostComponentsOnOneObject = 0;  ///< Of those that a description names, beside the transform.
+    /// The least that the objects come to as a baked scene writes them, in bytes: each at least its name and its
+    /// components' whole types.
+    double leastBakedBytes = 0;
+    /// Whether a component builds something in a bake. A file in which nothing does is not baked but kept as it is,
+    /// and loaded so.
+    bool builds = false;
+    std::string largestRoot;  ///< The name of the roots that come to the most bytes together.
+    double rootsOfThatName = 0;
+
+    /// Counts `document`, reading each template it uses once. What cannot be read counts as nothing: loading says why.
+    static Expansion Of(const Value& document);
+};
+
 /// Turns one content file into objects outside the scene. Everything is created first and filled in afterwards, so
 /// a reference may point anywhere. Failures are thrown as ContentError, naming the file and the place.
 class ContentLoader final : private Reader {
@@ -90,6 +108,7 @@ private:
     Object& Resolve(const Value& reference, const ReferenceKind& kind) override;
     Object& Locate(std::string_view reference, const TypeInfo& wanted);
     Object& LoadAsset(std::string_view path, const TypeInfo& wanted);
+    bool IsFile(std::string_view path);
     SceneObject& LocateObject(std::string_view path);
     Object& LocateId(std::string_view id, const SceneObject* instance, const Scope* scope) const;
 
@@ -106,6 +125,7 @@ private:
     Job current;  ///< What an error would be about.
     std::vector<std::string> notes;
     std::vector<std::string> ambiguities;
+    std::map<std::string, bool, std::less<>> filesFound;  ///< Whether each path that a reference names is a file.
     std::vector<std::string> creationMistakes;  ///< Objects of a scene that could not be made, reported by Fill.
     bool standsAlone = false;
 };

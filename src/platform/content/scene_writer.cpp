@@ -1,5 +1,7 @@
 #include "platform/content/scene_writer.h"
 
+#include <unordered_set>
+
 #include "platform/content/assets.h"
 #include "platform/reflect/codec.h"
 #include "platform/scene/life_cycle.h"
@@ -36,18 +38,23 @@ public:
     }
 
 private:
-    /// The JSON of the members, which is most of what is written.
+    /// The JSON of the members, which is most of what is written. Roots of one name are counted together, since a
+    /// scene grows large as often by many objects made alike as by one large one.
     void Count(const SceneObject& root, const Value::Map& written) {
         const std::uintmax_t bytes = Value(written).ToJson().size();
         bytesWritten += bytes;
-        std::uintmax_t& ofRoot = bytesOfRoot[&root];
-        ofRoot += bytes;
-        if (ofRoot > bytesOfRoot[largest]) largest = &root;
+        Group& group = groups[root.GetName()];
+        if (group.roots.insert(&root).second) group.name = &root;
+        group.bytes += bytes;
+        if (!largest || group.bytes > largest->bytes) largest = &group;
         if (bytesWritten <= mostBytes) return;
+        const std::string which = largest->roots.size() == 1
+                                      ? "this one is"
+                                      : fmt::format("the {} of this name together are", largest->roots.size());
         throw ContentError(
             fmt::format("{}: the baked scene comes to more than the {} bytes that the game loads; of "
-                        "its objects this one is the largest, with {} bytes or more",
-                        largest->Path(), mostBytes, bytesOfRoot[largest]));
+                        "its objects {} the largest, with {} bytes or more",
+                        largest->name->Path(), mostBytes, which, largest->bytes));
     }
 
     Value Refer(Object& target) override {
@@ -138,8 +145,13 @@ private:
     std::unordered_map<const TypeInfo*, Value> defaults;
     const std::uintmax_t mostBytes;
     std::uintmax_t bytesWritten = 0;
-    std::unordered_map<const SceneObject*, std::uintmax_t> bytesOfRoot;
-    const SceneObject* largest = nullptr;
+    struct Group {
+        const SceneObject* name = nullptr;  ///< The first, whose path names them.
+        std::unordered_set<const SceneObject*> roots;
+        std::uintmax_t bytes = 0;
+    };
+    std::unordered_map<std::string, Group> groups;
+    const Group* largest = nullptr;
 };
 
 }  // namespace

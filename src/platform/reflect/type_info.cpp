@@ -43,7 +43,8 @@ void Apply(const Detail::Entry& entry, TypeInfo& type) {
     for (const TypeInfo* type : TypeInfo::All()) {
         if (type->CanCreate() && type->IsA(base)) names.push_back(NameLike(type->name, tail));
     }
-    throw ContentError(fmt::format("unknown {} type \"{}\"{}", base.ShortName(), tail, DidYouMean(tail, names)));
+    throw ContentError(
+        fmt::format("unknown {} type \"{}\"{}", base.ShortName(), Shortened(tail), DidYouMean(tail, names)));
 }
 
 }  // namespace

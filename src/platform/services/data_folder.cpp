@@ -6,9 +6,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <system_error>
+#include <thread>
+
+#include "platform/base/log.h"
 
 namespace Platform::DataFolder {
 namespace {
@@ -40,22 +44,68 @@ fs::path& Current() {
     return folder;
 }
 
-/// Made afresh if anything but a plain file lies at its name, so that no link or pipe is followed. A plain one is
-/// never replaced, even when it cannot be opened: another game may hold the lock on it. Reading is all that a lock
-/// needs, so one that another user made serves too.
+/// The lock that `Claim` took, kept open for as long as the process runs.
+struct Held {
+    fs::path file;
+    int descriptor = -1;
+    /// Another game keeps the folder now.
+    bool isLost = false;
+};
+
+Held& TheHeld() {
+    static Held held;
+    return held;
+}
+
+/// Whether `file` still names what `descriptor` has open: a hand or a game may have removed or replaced it.
+bool Names(const fs::path& file, int descriptor) {
+    struct stat named {};
+    struct stat opened {};
+    return lstat(file.c_str(), &named) == 0 && fstat(descriptor, &opened) == 0 && named.st_dev == opened.st_dev &&
+           named.st_ino == opened.st_ino;
+}
+
+/// What a file system answers that keeps no locks at all, such as a network share without its lock service.
+bool KeepsNoLocks(int error) { return error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS; }
+
+/// Whether the folder lock came within a few seconds, or cannot be had at all here. A game that the system froze
+/// while it held it must not keep this one waiting; a killed one let it go as it died.
+bool LockFolderAWhile(int folder) {
+    constexpr auto mostWait = std::chrono::seconds(3);
+    constexpr auto pause = std::chrono::milliseconds(20);
+    for (auto waited = std::chrono::milliseconds(0); waited < mostWait; waited += pause) {
+        if (flock(folder, LOCK_EX | LOCK_NB) == 0 || (errno != EWOULDBLOCK && errno != EINTR)) return true;
+        std::this_thread::sleep_for(pause);
+    }
+    return false;
+}
+
+/// Anything but a plain file at the lock's name is removed, so that no link or pipe is followed. One game at a time
+/// does it, under a lock on the folder, and looks again once it has that: another may have just made a plain one in
+/// its place, which must stay. A plain one is never removed, even when it cannot be opened: another game may hold the
+/// lock on it. When the folder lock does not come, nothing is removed, and the lock's name is then opened as it
+/// stands: a plain lock that the other game made, or a refusal.
+void RemoveIfNotPlain(const fs::path& file) {
+    struct stat status {};
+    if (lstat(file.c_str(), &status) != 0 || S_ISREG(status.st_mode)) return;
+    const int folder = open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // On a file system that keeps no locks, nothing keeps another game out anyway.
+    const bool isAlone = folder < 0 || LockFolderAWhile(folder);
+    if (isAlone && lstat(file.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) unlink(file.c_str());
+    if (folder >= 0) close(folder);
+}
+
+/// Reading is all that a lock needs, so one that another user made serves too.
 int OpenLockFile(const fs::path& file) {
     constexpr int flags = O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-    struct stat status {};
-    if (lstat(file.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) unlink(file.c_str());
+    RemoveIfNotPlain(file);
     const int descriptor = open(file.c_str(), flags, 0644);
+    struct stat status {};
     if (descriptor < 0 || (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode))) return descriptor;
     close(descriptor);
     errno = EEXIST;
     return -1;
 }
-
-/// What a file system answers that keeps no locks at all, such as a network share without its lock service.
-bool KeepsNoLocks(int error) { return error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS; }
 
 }  // namespace
 
@@ -64,20 +114,77 @@ const fs::path& Path() {
     return Current();
 }
 
-void Use(fs::path folder) { Current() = std::move(folder); }
+void Use(fs::path folder) {
+    // A claim on another folder keeps nothing of this one.
+    Held& held = TheHeld();
+    if (held.descriptor >= 0) close(held.descriptor);
+    held = {};
+    Current() = std::move(folder);
+}
 
 Claimed Claim() {
     const fs::path file = Path() / ".lock";
     fs::create_directories(Path());
-    // Never closed: the lock lasts as long as the process.
-    const int descriptor = OpenLockFile(file);
-    if (descriptor < 0) throw std::system_error(errno, std::generic_category(), "cannot open " + file.string());
-    if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return Claimed::Alone;
-    const int error = errno;
-    close(descriptor);
-    if (error == EWOULDBLOCK) return Claimed::ByAnother;
-    if (KeepsNoLocks(error)) return Claimed::WithoutLocks;
-    throw std::system_error(error, std::generic_category(), "cannot lock " + file.string());
+    // A lock taken on a file that was removed or replaced meanwhile keeps out no game that opens the new one.
+    constexpr int mostTries = 10;
+    for (int tries = 1;; ++tries) {
+        const int descriptor = OpenLockFile(file);
+        if (descriptor < 0) throw std::system_error(errno, std::generic_category(), "cannot open " + file.string());
+        if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;
+            close(descriptor);
+            if (error == EWOULDBLOCK) return Claimed::ByAnother;
+            if (KeepsNoLocks(error)) return Claimed::WithoutLocks;
+            throw std::system_error(error, std::generic_category(), "cannot lock " + file.string());
+        }
+        if (Names(file, descriptor)) {
+            // Never closed: the lock lasts as long as the process.
+            Held& held = TheHeld();
+            if (held.descriptor >= 0) close(held.descriptor);
+            held = {file, descriptor};
+            return Claimed::Alone;
+        }
+        close(descriptor);
+        if (tries == mostTries) {
+            throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again),
+                                    file.string() + " is replaced whenever it is locked");
+        }
+    }
+}
+
+void KeepClaim() {
+    Held& held = TheHeld();
+    const fs::path folder = held.file.parent_path();
+    if (held.isLost) {
+        throw std::system_error(std::make_error_code(std::errc::device_or_resource_busy),
+                                folder.string() + " is kept by another game now, so this one writes nothing there");
+    }
+    if (held.descriptor < 0 || Names(held.file, held.descriptor)) return;
+    close(held.descriptor);
+    held.descriptor = -1;
+    Claimed again = Claimed::ByAnother;
+    std::string why;
+    struct stat status {};
+    if (lstat(held.file.c_str(), &status) == 0) {
+        // Another game made it, and may have saved there and ended since: what this one holds is older.
+        why = ": another lock lies there";
+    } else {
+        try {
+            again = Claim();
+        } catch (const std::system_error& failure) {
+            why = std::string(": ") + failure.what();
+        }
+    }
+    if (again == Claimed::Alone) {
+        Log::Warning("{}: the folder or its lock was removed while the game ran, so it is kept again", folder.string());
+        return;
+    }
+    held.isLost = true;
+    throw std::system_error(std::make_error_code(std::errc::device_or_resource_busy),
+                            folder.string() +
+                                " was removed or its lock replaced while the game ran, and it cannot be "
+                                "kept again" +
+                                why + ", so this game writes nothing more there");
 }
 
 }  // namespace Platform::DataFolder

@@ -23,4 +23,10 @@ enum class Claimed { Alone, ByAnother, WithoutLocks };
 /// be writing unkept too.
 Claimed Claim();
 
+/// Before each write into the folder: when the lock that `Claim` took no longer lies at its name (the folder or the
+/// lock was removed while the game ran), the folder is kept again, and that is logged. Throws std::system_error when
+/// it cannot be: another game may keep it now, and nothing more may be written there by this one. Does nothing
+/// without a claim.
+void KeepClaim();
+
 }  // namespace Platform::DataFolder

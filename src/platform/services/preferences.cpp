@@ -24,8 +24,6 @@ struct Store {
 std::optional<Store> loaded;
 bool hasChanges = false;
 
-std::filesystem::path File() { return DataFolder::Path() / "preferences.json"; }
-
 Store ReadStore() {
     std::filesystem::path file = "The preferences file";
     try {
@@ -79,6 +77,8 @@ void Set(Table<T>& table, std::string_view key, T value) {
 
 }  // namespace
 
+std::filesystem::path File() { return DataFolder::Path() / "preferences.json"; }
+
 int GetInt(std::string_view key, int fallback) { return Get(Loaded().integers, key, fallback); }
 float GetFloat(std::string_view key, float fallback) { return Get(Loaded().floats, key, fallback); }
 std::string GetString(std::string_view key, std::string_view fallback) {
@@ -106,6 +106,7 @@ void DeleteAll() {
 void Flush() {
     if (!hasChanges) return;
     try {
+        DataFolder::KeepClaim();
         Files::Write(File(), ToJson(Loaded()));
         hasChanges = false;
     } catch (const std::system_error& error) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,9 @@ void DeleteAll();
 /// Writes any changes that could not be written when they were made; a failure is logged. The game also flushes
 /// when it quits.
 void Flush();
+
+/// The file that holds them.
+std::filesystem::path File();
 
 /// Drops what is held in memory, unwritten changes too. The next use reads the file again.
 void Unload();

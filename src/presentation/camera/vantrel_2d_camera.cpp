@@ -78,7 +78,7 @@ bool Vantrel2DCamera::FindCameraAndTarget() {
 }
 
 void Vantrel2DCamera::InitializeModules() {
-    resolutionScaling.Execute(*this, *cameraRef);
+    resolutionScaling.Execute(*cameraRef);
     GetPlayerDepth();
     timeManager.Initialize();
     worldClamp.Initialize();

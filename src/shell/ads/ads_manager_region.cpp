@@ -23,6 +23,7 @@ std::string ReadCache() try {
 }
 
 void WriteCache(const std::string& json) try {
+    Platform::DataFolder::KeepClaim();
     Platform::Files::Write(AdsManager::LocationFilePath(), json);
 } catch (const std::system_error& failure) {
     Log::Warning("The location was not cached: {}", failure.what());
@@ -50,8 +51,13 @@ void AdsManager::GetLocation(LocationCallback callback, int frequencyInSeconds) 
 
 Routine AdsManager::FetchLocationData(LocationCallback callback) {
     const Platform::ServiceSettings& services = Platform::Settings::Get().services;
-    std::string json = LocationRecord::GetFallbackJson();
-    if (!services.geolocationUrl.empty()) {
+    std::string json;
+    if (services.geolocationUrl.empty()) {
+        // A game may ship without a look-up service. That is a setting, not a fault, so a strict run still passes;
+        // the line says why the region comes from the device's language.
+        Log::Warning("Failed to get location data: no address is set");
+        json = LocationRecord::GetFallbackJson();
+    } else {
         Platform::HttpRequest request(services.geolocationUrl, services.geolocationTimeout);
         while (!request.Poll()) co_await NextFrame();
         json = RecordFrom(request);

@@ -8,7 +8,10 @@ DESCRIBE(ManageScenes, Component, FIELDS(nextSceneName, menuName, loadSceneOn, p
          METHODS(LoadScene, LoadNextScene, LoadMenu));
 
 void ManageScenes::LoadScene(std::string_view name) {
-    if (Platform::SceneLoader::IndexOf(name) >= 0) BeginSceneLoad(name);
+    // Only a scene's own name starts a load, not the path that the list gives it.
+    for (int index = 0; index < Platform::SceneLoader::Count(); ++index) {
+        if (Platform::SceneLoader::NameAt(index) == name) return BeginSceneLoad(name);
+    }
 }
 
 void ManageScenes::BeginSceneLoad(std::string_view name) {

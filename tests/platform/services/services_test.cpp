@@ -1,8 +1,13 @@
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
+#include <thread>
 
 #include "platform/base/files.h"
 #include "platform/frame/frame.h"
@@ -132,7 +137,7 @@ TEST_F(ServicesTest, TwoProcessesWritingOneFileBothSucceed) {
 }
 
 TEST_F(ServicesTest, ASecondGameOnADataFolderInUseRefusesToStartAndLeavesItAsItWas) {
-    const std::filesystem::path leftover = DataFolder::Path() / "Corvane/Static/Misc.1-1.writing";
+    const std::filesystem::path leftover = DataFolder::Path() / "preferences.json.1-1.writing";
     const std::string play =
         fmt::format("--headless --scene MainMenu --frames 1 --data '{}'", DataFolder::Path().string());
     Files::Write(leftover, "{");
@@ -165,19 +170,129 @@ TEST_F(ServicesTest, AGameThatCannotKeepTheDataFolderDoesNotStart) {
 
 TEST_F(ServicesTest, AStartRemovesOnlyTheHalfWrittenFilesOfTheGamesOwn) {
     const std::filesystem::path data = DataFolder::Path();
+    // Named as the game names its own, but for a file that it does not write, or with a number that no process has.
     const std::string users[] = {"draft.writing",
                                  "notes/chapter.writing",
                                  "notes/deep/poem.writing",
                                  "notes/story.txt.12-3.writing",
                                  "preferences.json.writing",
-                                 "a.b-3.writing"};
-    const std::string games[] = {"preferences.json.1-1.writing", "Corvane/Static/Misc.1-1.writing",
-                                 "Corvane/Game/deep/Key.2345-17.writing"};
+                                 "a.b-3.writing",
+                                 "diary.2024-12.writing",
+                                 "Corvane/diary.2024-12.writing",
+                                 "Corvane/Game/Notes.txt.1-1.writing",
+                                 "preferences.json.01-1.writing",
+                                 "preferences.json.99999999-1.writing",
+                                 "Corvane/Static/Misc.1-0.writing"};
+    const std::string games[] = {"preferences.json.1-1.writing", "location.json.7-2.writing",
+                                 "Corvane/Static/Misc.1-1.writing", "Corvane/Game/deep/Key.2345-17.writing",
+                                 "Corvane/Static/Pending.4194304-9.writing"};
     for (const std::string& file : users) Files::Write(data / file, "mine");
     for (const std::string& file : games) Files::Write(data / file, "{");
+    // A record's leftover goes beside the record, or when it holds a record's text: the game was killed as it first
+    // wrote the record.
+    for (const char* file : {"Corvane/Static/Misc", "Corvane/Game/deep/Key"}) Files::Write(data / file, "{}");
+    Files::Write(data / "Corvane/Game/Notes.txt", "mine");
+    Files::Write(data / "Corvane/Game/First.3-4.writing", R"({"value":1})");
     ASSERT_EQ(RunProgram(fmt::format("--headless --scene MainMenu --frames 1 --data '{}'", data.string())).exitCode, 0);
     for (const std::string& file : users) EXPECT_EQ(Files::Read(data / file), "mine") << file;
     for (const std::string& file : games) EXPECT_FALSE(std::filesystem::exists(data / file)) << file;
+    EXPECT_FALSE(std::filesystem::exists(data / "Corvane/Game/First.3-4.writing"));
+    EXPECT_TRUE(std::filesystem::exists(data / "Corvane/Game/deep/Key"));
+}
+
+TEST_F(ServicesTest, AGameThatReplacesALockThatIsNoPlainFileNeverRemovesAnothersNewOne) {
+    namespace fs = std::filesystem;
+    const fs::path lock = DataFolder::Path() / ".lock";
+    fs::create_directories(DataFolder::Path());
+    fs::create_symlink("nowhere", lock);
+    // This process stands for a game in the midst of replacing the link: it keeps the folder while it does.
+    const int folder = open(DataFolder::Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(flock(folder, LOCK_EX), 0);
+    const pid_t second = fork();
+    if (second == 0) {
+        close(folder);
+        try {
+            _exit(DataFolder::Claim() == DataFolder::Claimed::ByAnother ? 0 : 1);
+        } catch (const std::system_error&) {
+            _exit(2);
+        }
+    }
+    // The second game found the link and waits for the folder; this one puts its own lock in the link's place.
+    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(fs::is_symlink(lock)) << "the second game removed the link while another was replacing it";
+    fs::remove(lock);
+    const int first = open(lock.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_EQ(flock(first, LOCK_EX | LOCK_NB), 0);
+    close(folder);
+    int status = 0;
+    waitpid(second, &status, 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the second game took a lock of its own";
+    struct stat named {
+    }, held{};
+    ASSERT_EQ(lstat(lock.c_str(), &named), 0);
+    ASSERT_EQ(fstat(first, &held), 0);
+    EXPECT_EQ(named.st_ino, held.st_ino);
+    close(first);
+}
+
+TEST_F(ServicesTest, AGameWhoseDataFolderIsRemovedKeepsItAgainOrWritesNothingThere) {
+    namespace fs = std::filesystem;
+    ASSERT_EQ(DataFolder::Claim(), DataFolder::Claimed::Alone);
+    fs::remove_all(DataFolder::Path());
+    Preferences::SetInt("Volume", 3);
+    ASSERT_TRUE(fs::exists(DataFolder::Path() / "preferences.json"));
+    EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("removed while the game ran, so it is kept again")));
+    const auto claimedElsewhere = [] {
+        if (fork() == 0) _exit(DataFolder::Claim() == DataFolder::Claimed::ByAnother ? 0 : 1);
+        int status = 0;
+        wait(&status);
+        return WEXITSTATUS(status) == 0;
+    };
+    EXPECT_TRUE(claimedElsewhere()) << "the folder made again is kept by this game";
+
+    // Another game started on the folder made anew before this one wrote again: it may still play, or have saved
+    // there and ended.
+    for (const bool hasEnded : {false, true}) {
+        DataFolder::Use(DataFolder::Path());
+        ASSERT_EQ(DataFolder::Claim(), DataFolder::Claimed::Alone);
+        fs::remove_all(DataFolder::Path());
+        fs::create_directories(DataFolder::Path());
+        const int another = open((DataFolder::Path() / ".lock").c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+        ASSERT_EQ(flock(another, LOCK_EX | LOCK_NB), 0);
+        if (hasEnded) close(another);
+        Preferences::SetInt("Volume", 4);
+        if (!hasEnded) close(another);
+        Preferences::SetInt("Volume", 5);
+        EXPECT_FALSE(fs::exists(DataFolder::Path() / "preferences.json")) << hasEnded;
+        EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("cannot be kept again"), HasSubstr("kept by another game now")))
+            << hasEnded;
+    }
+}
+
+TEST_F(ServicesTest, AGameFrozenWhileItReplacesALockThatIsNoPlainFileKeepsNoOtherWaiting) {
+    namespace fs = std::filesystem;
+    fs::create_directories(DataFolder::Path());
+    fs::create_symlink("nowhere", DataFolder::Path() / ".lock");
+    // This process stands for the frozen game: it keeps the folder and never lets it go while the other starts.
+    const int folder = open(DataFolder::Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(flock(folder, LOCK_EX), 0);
+    const pid_t second = fork();
+    if (second == 0) {
+        close(folder);
+        try {
+            _exit(DataFolder::Claim() == DataFolder::Claimed::Alone ? 1 : 0);
+        } catch (const std::system_error&) {
+            _exit(0);
+        }
+    }
+    int status = -1;
+    for (int waited = 0; waited < 100 && waitpid(second, &status, WNOHANG) == 0; ++waited) {
+        std::this_thread::sleep_for(100ms);
+    }
+    if (status == -1) kill(second, SIGKILL), waitpid(second, &status, 0);
+    close(folder);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the second game still waits, or took the lock";
+    EXPECT_TRUE(fs::is_symlink(DataFolder::Path() / ".lock"));
 }
 
 TEST_F(ServicesTest, AGameOfAnotherUserKeepsTheDataFolderToo) {

@@ -210,6 +210,7 @@ TEST_F(CameraEffects, PixelViewKeepsToWholePixelsWithoutLosingSlowMoves) {
     Rig().pixelPerfect->resolution.y = 0;
     Step();
     EXPECT_EQ(Size(), 11.25f);
+    EXPECT_EQ(View().x, 4.f / 32) << "still on the grid without a view to fit";
     Rig().pixelPerfect->SetEnabled(false);
     Step();
     EXPECT_EQ(Size(), 5);
@@ -233,7 +234,7 @@ TEST_F(CameraEffects, ResolutionScalingFitsAFourByThreeScreen) {
     } cases[] = {{R"("$type": "Width")", 15, 0},
                  {R"("$type": "Height")", 11.25f, 0},
                  {R"("targetPPU": 0)", 5, 0},
-                 {R"("color": "#00ff00")", 11.25f, 37.5f}};
+                 {R"("color": "#00ff0080")", 11.25f, 37.5f}};
     for (const auto& [settings, size, barHeight] : cases) {
         Start(fmt::format(
             R"("resolutionScaling": {{"enable": true, "resolution": {{"type": "ResolutionScalingComponent", {}}}}})",
@@ -243,6 +244,23 @@ TEST_F(CameraEffects, ResolutionScalingFitsAFourByThreeScreen) {
         EXPECT_NEAR(Rig().cameraRef->PixelRect().y, barHeight, 0.5f) << settings;
     }
     EXPECT_EQ(Platform::Drawing::Screenshot().At(200, 290).ToColor(), Color(0, 1, 0));
+}
+
+TEST_F(CameraEffects, ResolutionScalingRunsByItselfAndFitsAPerspectiveCamera) {
+    Platform::Screen::SetMode({400, 300}, false);
+    Start(R"("resolutionScaling": {"enable": false, "resolution": "#fit"})", {},
+          R"({"name": "Fit", "components": [{"type": "ResolutionScalingComponent", "id": "fit", "cam": "Camera"}]})");
+    Step();
+    EXPECT_NEAR(Size(), 11.25f, 0.001f);
+    EXPECT_EQ(Rig().cameraRef->viewport, (Rect{0, 0.125f, 1, 0.75f}));
+
+    // A perspective view is never divided by the pixels per unit.
+    Start(
+        R"("resolutionScaling": {"enable": true, "resolution": {"type": "ResolutionScalingComponent", "targetPPU": 0}})",
+        {}, "", R"("orthographic": false)");
+    Step();
+    EXPECT_NEAR(Rig().cameraRef->fieldOfView, 100, 0.001f);
+    EXPECT_EQ(Rig().cameraRef->viewport, (Rect{0, 0.125f, 1, 0.75f}));
 }
 
 TEST_F(CameraEffects, BusyCameraAllocatesNothingAndSurvivesPauses) {

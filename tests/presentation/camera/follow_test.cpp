@@ -125,7 +125,8 @@ TEST_F(CameraFollow, PushBuildsUpOnlyOnAnAxisThatPushes) {
 }
 
 TEST_F(CameraFollow, RailGivesTheHeightAndLetsGoPastItsEnd) {
-    Start(R"("follow": {"rails": {"enable": true, "startPoint": [1, 1], "rails": [{"targets": [[0, 0], [4, 4]],
+    Start(
+        R"("follow": {"rails": {"enable": true, "startPoint": [1, 1], "rails": [{"targets": [[0, 0], [4, 4]], "smooth": 0.2,
         "enterLeft": {"position": [0.5, -1], "size": [1, 2]}, "enterRight": {"size": [0, 0], "position": [99, 0]}}]}})");
     Walk({2, 0});
     StepSeconds(0.4f);

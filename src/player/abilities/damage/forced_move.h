@@ -23,6 +23,8 @@ protected:
     void ResetPush(AbilityManager& player);
 
     bool IsFirstFrame() const { return counter == 0 && Time::Delta() != 0; }
+    /// A move of no time has no path, and so no motion left at its end to read.
+    bool HasDuration() const { return duration > 0; }
     static void Kick(AbilityManager& player, Vector2& velocity, float upwardSpeed);
     /// One frame of the sideways move. False, with the velocity untouched, once the time is up.
     bool Advance(Vector2& velocity);

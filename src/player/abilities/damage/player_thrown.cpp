@@ -24,8 +24,11 @@ void PlayerThrown::ExecuteAbility(AbilityManager& player, Vector2& velocity, boo
 }
 
 void PlayerThrown::Finish(AbilityManager& player, Vector2& velocity) {
-    // A throw that did not go the way the player faced leaves that facing; any other leaves it to the walk.
-    if (!Compute::SameSign(facing, speedX)) velocity.x = 0.001f * facing;
+    // Motion left against the facing the throw began with keeps that facing, and none at all faces right, as a throw
+    // without input does. A throw of no time has no motion to read, so it keeps the facing; any other leaves it to
+    // the walk.
+    if (!Compute::SameSign(facing, speedX))
+        velocity.x = !HasDuration() ? 0.001f * facing : speedX <= 0 ? 0.001f : -0.001f;
     player.playerDirection = velocity.x >= 0 ? 1 : -1;
     player.signals.SetDirection(player.playerDirection);
     ResetPush(player);

@@ -42,7 +42,7 @@ void PixelView::WhenDisabled() {
 }
 
 void PixelView::Execute() {
-    if (!SetPixelCameraView()) return;
+    SetPixelCameraView();
     const Vector3 position = GetTransform().Position();
     GetTransform().SetPosition({SnapToPixelGrid(position.x), SnapToPixelGrid(position.y), SnapToPixelGrid(position.z)});
 }

@@ -16,10 +16,8 @@ constexpr int barOrder = -10;
 DESCRIBE(ResolutionScalingComponent, Component, FIELDS(type, color, targetPPU, targetFOV, resolution, cam));
 DESCRIBE(ResolutionScaling, Record, FIELDS(enable, resolution));
 
-void ResolutionScaling::Execute(const Component& owner, Camera& camera) {
-    if (!resolution) return;
-    resolution->resolutionRef = {owner, *this};
-    if (!enable) return;
+void ResolutionScaling::Execute(Camera& camera) {
+    if (!enable || !resolution) return;
     resolution->cam = camera;
     resolution->Execute();
 }
@@ -27,7 +25,9 @@ void ResolutionScaling::Execute(const Component& owner, Camera& camera) {
 void ResolutionScalingComponent::Execute() {
     if (!cam || (resolutionRef && !resolutionRef->enable)) return;
     const Vector2 screen = Screen::Size();
-    if (std::min({screen.x, screen.y, resolution.x, resolution.y, targetPPU}) <= 0) return;
+    // Only an orthographic size is divided by the pixels per unit.
+    const float unitPixels = cam->orthographic ? targetPPU : 1;
+    if (std::min({screen.x, screen.y, resolution.x, resolution.y, unitPixels}) <= 0) return;
 
     const Inputs inputs{screen, resolution, type, cam->orthographic, targetPPU, targetFOV};
     if (std::exchange(applied, inputs) != inputs) Apply((screen.x / screen.y) / (resolution.x / resolution.y));
@@ -51,12 +51,13 @@ void ResolutionScalingComponent::EachLateFrame() {
     if (!cam || type != ResolutionType::AspectRatio) return;
     const Rect view = cam->PixelRect();
     const Vector2 screen = Screen::Size();
+    const Color opaque = color.WithAlpha(1);  // The bars are a texture without an alpha channel.
     const Rect bars[] = {{0, 0, screen.x, view.y},
                          Rect::FromCorners({0, view.Max().y}, screen),
                          {0, 0, view.x, screen.y},
                          Rect::FromCorners({view.Max().x, 0}, screen)};
     for (const Rect& bar : bars) {
-        if (bar.width > 0 && bar.height > 0) Platform::DrawQueue::AddOverlay(bar, color, barOrder);
+        if (bar.width > 0 && bar.height > 0) Platform::DrawQueue::AddOverlay(bar, opaque, barOrder);
     }
 }
 

@@ -21,7 +21,7 @@ public:
     Vector2 resolution{320, 180};
     Ref<Camera> cam;
 
-    Ref<ResolutionScaling> resolutionRef;  ///< The module that can switch this off.
+    Ref<ResolutionScaling> resolutionRef;  ///< A module that can switch this off; none unless code links one.
 
     void Execute();
 
@@ -51,7 +51,7 @@ struct ResolutionScaling {
     bool enable = false;
     Ref<ResolutionScalingComponent> resolution;
 
-    void Execute(const Component& owner, Camera& camera);
+    void Execute(Camera& camera);
 };
 
 }  // namespace Corvane::Vantrel2DCamera

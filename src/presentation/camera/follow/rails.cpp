@@ -14,7 +14,7 @@ constexpr float arrivalDistance = 0.01f;
 
 DESCRIBE(Rail, Record,
          FIELDS(railType, name, autoSpeed, offsetLeft, offsetRight, onComplete, targets, enterRight, enterLeft,
-                pauseAuto));
+                pauseAuto, smooth));
 DESCRIBE(Rails, Record, FIELDS(enable, rails, startPoint));
 
 bool Rail::Contains(Vector2 target) const {

@@ -26,6 +26,7 @@ public:
     SimpleBounds enterRight;  ///< Not an entry of an automatic rail.
     SimpleBounds enterLeft;
     bool pauseAuto = false;
+    float smooth = 0;  ///< Seconds into the blend onto the rail; every entry starts it again.
 
     bool Contains(Vector2 target) const;
     void Restart();
@@ -37,7 +38,6 @@ private:
     std::optional<Vector2> AutoFollow(Follow& follow);
     std::optional<Vector2> FirstCrossing(Vector2 from, Vector2 to) const;
 
-    float smooth = 0;  ///< Seconds into the blend onto the rail.
     Vector2 startPoint;
     std::size_t followIndex = 0;
 };

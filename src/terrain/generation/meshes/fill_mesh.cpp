@@ -53,7 +53,10 @@ MeshRenderer* CreatePolygonObject(const std::string& name, SceneObject& parent, 
         Utils::MeshHelper2::Subdivide(*renderer.GetMesh(), shape.meshSubdivision);
         return &renderer;
     }
-    Log::Warning("{}: no fill, since the outline crosses itself or has no area", parent.Path());
+    // An outline of no area simply builds nothing; one that crosses itself is a mistake worth a word.
+    if (polygon.CalcPlaneNormal() != Vector3::zero) {
+        Log::Warning("{}: no fill, since the outline crosses itself", parent.Path());
+    }
     Scene::DestroyNow(renderer.Owner());
     return nullptr;
 }

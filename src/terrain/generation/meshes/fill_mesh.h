@@ -16,7 +16,7 @@ struct FillShape {
 std::vector<Vector2> CalculateUVS(const MaterialTextureInfo& texture, std::span<const Vector3> points,
                                   const Bounds& bounds);
 
-/// A new child that shows the shape. Null, with a warning, if the outline crosses itself or has no area.
+/// A new child that shows the shape. Null if the outline has no area, and with a warning if it crosses itself.
 MeshRenderer* CreatePolygonObject(const std::string& name, SceneObject& parent, const FillShape& shape,
                                   const MaterialTextureInfo& texture);
 

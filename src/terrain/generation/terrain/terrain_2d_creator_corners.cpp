@@ -14,7 +14,7 @@ bool IsOnGround(CornerType type, CornerSide side) { return IsTop(type) == (side 
 
 /// How far the strips that meet at the corner lie from the spline->
 Vector2 StripOffsets(const Terrain2DMaterial& material, CornerType type, CornerSide side) {
-    const float wall = material.walls.IsEmpty() ? 0 : material.GetOffsetByType(RIGHT_WALL);
+    const float wall = material.walls.IsEmpty() ? material.offset : material.GetOffsetByType(RIGHT_WALL);
     const bool facesRight = IsLeft(type) == (side == CornerSide::Interior);
     return {facesRight ? wall : -wall,
             IsOnGround(type, side) ? material.GetOffsetByType(GROUND) : -material.GetOffsetByType(CEILING)};

@@ -117,7 +117,9 @@ TerrainType Terrain2DArchitecture::GetTerrainTypeFromSplineLengthTotal(float len
 }
 
 TerrainType Terrain2DArchitecture::GetTerrainTypeBySplinePoint(int pointIndex) const {
-    const bool exists = pointIndex >= 0 && pointIndex < CountOf(terrainTypesByPoint);
+    // The list is only as new as the last refresh; the spline may have lost points since.
+    const bool exists =
+        pointIndex >= 0 && pointIndex < Spline().PointCount() && pointIndex < CountOf(terrainTypesByPoint);
     return exists ? terrainTypesByPoint[pointIndex] : TerrainType::NONE;
 }
 

@@ -36,7 +36,8 @@ int BezierSpline::GetStepPointIndexMod(int index) const { return Modulo(index, G
 int BezierSpline::GetStepIndexFromCyclic(int index) const {
     const int count = GetAllStepPointsCount();
     if (count == 0) return 0;
-    return (Loop() ? index - index / count : index) % count;
+    if (!Loop()) return index % count;
+    return index < count ? index : (index - index / count) % count;
 }
 
 std::pair<int, float> BezierSpline::SplitT(float t) const {
@@ -60,17 +61,23 @@ Vector3 BezierSpline::GetVelocityAtT(float t) const {
     return GetSegment(segment).GetFirstDerivative(t <= 0 ? 1e-5f : t >= 1 ? 0.99999f : within);
 }
 
-// Measured on the samples of the segment that GetPositionAtT finds, closing segment included, so that the length at t
-// is that of the point at t.
+// Spreads t over the control points, as many as the spline has, and reads the samples that the point's subdivision
+// amount says it holds; where it holds fewer, the nearest one stands in.
 float BezierSpline::GetLengthAtT(float t) const {
     if (allStepPoints.empty() || t >= 1) return Length();
-    const auto [segment, within] = SplitT(t);
-    const int first = GetPointData(segment).stepPointIndex;
-    const int last = segment < LastPointIndex() ? GetPointData(segment + 1).stepPointIndex : LastStep();
-    const float place = within * static_cast<float>(last - first);
-    const int step = std::min(Maths::ToInt(place), last - first - 1);
-    return Maths::Lerp(allStepLengths.at(first + step), allStepLengths.at(first + step + 1),
-                       place - static_cast<float>(step));
+    if (!(t > 0)) return 0;
+    const float place = t * static_cast<float>(LastPointIndex());
+    const int point = std::min(Maths::ToInt(place), LastPointIndex() - 1);
+    const float within = place - static_cast<float>(point);
+    const int amount = GetPointSubdivisionsAmount(point);
+    const int sample = Maths::ToInt(within * static_cast<float>(amount));
+    const auto entry = [this](int index, int at) {
+        const std::vector<float>& lengths = GetPointData(index).lengths;
+        return lengths.empty() ? Length() : lengths[std::min<std::size_t>(at, lengths.size() - 1)];
+    };
+    const float from = entry(point, sample);
+    const float to = sample < amount - 1 ? entry(point, sample + 1) : entry(point + 1, 0);
+    return from + within * (to - from);
 }
 
 Vector3 BezierSpline::PositionAlong(const std::vector<float>& lengths, float length) const {
