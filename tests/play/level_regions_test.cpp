@@ -51,6 +51,6 @@ TEST_P(LevelRegions, TheViewNearARegionNeverJumps) {
     EXPECT_THAT(jumps, IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(StoryLevels, LevelRegions, testing::Values("Level_2", "Level_3"));
+INSTANTIATE_TEST_SUITE_P(StoryLevels, LevelRegions, testing::Values("Level_1", "Level_2", "Level_3"));
 
 }  // namespace
